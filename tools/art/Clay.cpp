@@ -68,7 +68,7 @@ float Clay::Distance(Vec3 point) const {
 Vec3 Clay::Normal(Vec3 point) const {
     constexpr float step = 0.004f;
     Vec3 slope(0);
-    for (const Vec3 corner : {Vec3(1, -1, -1), Vec3(-1, -1, 1), Vec3(-1, 1, -1), Vec3(1, 1, 1)})
+    for (const Vec3& corner : {Vec3(1, -1, -1), Vec3(-1, -1, 1), Vec3(-1, 1, -1), Vec3(1, 1, 1)})
         slope += corner * Distance(point + corner * step);
     return slope == Vec3(0) ? axis::up : glm::normalize(slope);
 }

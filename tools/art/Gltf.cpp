@@ -113,15 +113,17 @@ private:
                         if (vertex.binding.weights[i] > 0 && std::ranges::count(_joints, vertex.binding.bones[i]) == 0)
                             _joints.push_back(vertex.binding.bones[i]);
         if (_joints.empty()) return;
-        if (_joints.size() > Model::maxBones) throw std::length_error(fmt::format("a skin of {} bones", _joints.size()));
+        if (_joints.size() > Model::maxBones)
+            throw std::length_error(fmt::format("a skin of {} bones", _joints.size()));
         std::ranges::sort(_joints);
 
         const std::vector<Mat4> rest = _model.Matrices(_model.RestPose());
         const Mat4 mirror = Compose(Vec3(0), Quat(), {1, 1, -1});
         gltf::Skin& skin = _file.skins.emplace_back();
         skin.joints = _joints;
-        skin.inverseBindMatrices = AddAccessor(
-            Gather(_joints, [&](int joint) { return mirror * glm::inverse(rest.at(joint)) * mirror; }), TINYGLTF_TYPE_MAT4);
+        skin.inverseBindMatrices =
+            AddAccessor(Gather(_joints, [&](int joint) { return mirror * glm::inverse(rest.at(joint)) * mirror; }),
+                        TINYGLTF_TYPE_MAT4);
     }
 
     void AddNode(const Model::Node& node) {
@@ -162,7 +164,8 @@ private:
             return _file.accessors[out.attributes[name] = AddAccessor(Gather(vertices, convert), type, componentType)];
         };
 
-        auto& positions = add("POSITION", TINYGLTF_TYPE_VEC3, floats, [](const Vertex& v) { return Mirror(v.position); });
+        auto& positions =
+            add("POSITION", TINYGLTF_TYPE_VEC3, floats, [](const Vertex& v) { return Mirror(v.position); });
         const auto [min, max] = part.mesh.Extent();
         positions.minValues = {min.x, min.y, -max.z};
         positions.maxValues = {max.x, max.y, -min.z};
@@ -197,7 +200,8 @@ private:
         out.name = material.name;
         out.alphaMode = material.transparent || material.shader == Shader::Additive ? "BLEND" : "OPAQUE";
         out.doubleSided = material.doubleSided;
-        out.extras = gltf::Value(gltf::Value::Object{{"shader", ToValue(std::string(shaderNames[int(material.shader)]))}});
+        out.extras =
+            gltf::Value(gltf::Value::Object{{"shader", ToValue(std::string(shaderNames[int(material.shader)]))}});
         auto& surface = out.pbrMetallicRoughness;
         surface.baseColorFactor = {material.color.r, material.color.g, material.color.b, material.color.a};
         surface.metallicFactor = 0;
@@ -322,7 +326,7 @@ private:
             for (int i = 0; i < 4; ++i)
                 v.binding.bones[i] = _file.skins.at(0).joints.at(joints[i]);
         });
-        for (const glm::u16vec3 face : Items<glm::u16vec3>(primitive.indices))
+        for (const glm::u16vec3& face : Items<glm::u16vec3>(primitive.indices))
             mesh.triangles.push_back({face.x, face.z, face.y});
         return mesh;
     }
@@ -331,7 +335,8 @@ private:
         const auto& surface = material.pbrMetallicRoughness;
         const auto color = Gather(surface.baseColorFactor, [](double channel) { return float(channel); });
         Material out{material.name, Shader(IndexOf(shaderNames, material.extras.Get("shader").Get<std::string>())),
-                     Color{color[0], color[1], color[2], color[3]}, material.alphaMode == "BLEND", material.doubleSided};
+                     Color{color[0], color[1], color[2], color[3]}, material.alphaMode == "BLEND",
+                     material.doubleSided};
         if (const int texture = surface.baseColorTexture.index; texture >= 0) {
             const auto png = View<char>(_file.images.at(_file.textures.at(texture).source).bufferView);
             out.texture = std::make_shared<Picture>(Picture::FromPng({png.data(), png.size()}));

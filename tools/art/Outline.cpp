@@ -41,7 +41,7 @@ Outline Leaf(float length, float width, float widestAt, int pointsASide) {
 
 Outline Symmetric(const Outline& rightHalf) {
     Outline outline = rightHalf;
-    for (const Vec2 point : rightHalf | std::views::reverse)
+    for (const Vec2& point : rightHalf | std::views::reverse)
         if (point.x != 0) outline.push_back({-point.x, point.y});
     return outline;
 }

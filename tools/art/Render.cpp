@@ -8,8 +8,10 @@ namespace {
 
 /// Where a pixel is sampled: no two samples share a row or a column.
 constexpr int sampleCount = 8;
-constexpr std::array<float, sampleCount> sampleX{0.5625f, 0.4375f, 0.8125f, 0.3125f, 0.1875f, 0.0625f, 0.6875f, 0.9375f};
-constexpr std::array<float, sampleCount> sampleY{0.3125f, 0.6875f, 0.5625f, 0.1875f, 0.8125f, 0.4375f, 0.9375f, 0.0625f};
+constexpr std::array<float, sampleCount> sampleX{0.5625f, 0.4375f, 0.8125f, 0.3125f,
+                                                 0.1875f, 0.0625f, 0.6875f, 0.9375f};
+constexpr std::array<float, sampleCount> sampleY{0.3125f, 0.6875f, 0.5625f, 0.1875f,
+                                                 0.8125f, 0.4375f, 0.9375f, 0.0625f};
 /// From the camera to the model, in lengths of the model's diagonal.
 constexpr float cameraDistance = 2.2f;
 
@@ -30,12 +32,12 @@ class Camera {
 public:
     Camera(const View& view, const std::vector<Vec3>& subject) {
         Bounds bounds, seen;
-        for (const Vec3 point : subject)
+        for (const Vec3& point : subject)
             bounds.Include(point);
         const Vec3 outward = Heading(view.yaw, view.rise);
         _position = bounds.Center() + outward * glm::length(bounds.Size()) * cameraDistance;
         _toView = glm::transpose(glm::mat3_cast(LookRotation(-outward)));
-        for (const Vec3 point : subject)
+        for (const Vec3& point : subject)
             seen.Include(Project(point));
         _zoom = float(view.size) * view.fill / std::max({seen.Size().x, seen.Size().y, 1e-6f});
         _shift = float(view.size) / 2 - Vec2(seen.Center()) * _zoom;
@@ -75,7 +77,7 @@ public:
         Picture picture(_size, _size);
         for (int i = 0; i < _size * _size; ++i) {
             glm::ivec4 sum(0);
-            for (const glm::u8vec4 color : _pixels[i].colors)
+            for (const glm::u8vec4& color : _pixels[i].colors)
                 sum += color;
             if (sum.a == 0) continue;
             const Vec3 color = Vec3(sum) / float(sum.a);
@@ -110,7 +112,9 @@ private:
                     nearness[i] = origin.z + ab.z * u[i] + ac.z * v[i];
                 }
                 for (int i = 0; i < sampleCount; ++i)
-                    covered |= unsigned(std::min({u[i], v[i], 1 - u[i] - v[i]}) >= -1e-5f && nearness[i] > pixel.nearness[i]) << i;
+                    covered |=
+                        unsigned(std::min({u[i], v[i], 1 - u[i] - v[i]}) >= -1e-5f && nearness[i] > pixel.nearness[i])
+                        << i;
                 if (!covered) continue;
                 const int any = std::countr_zero(covered);
                 Store(pixel, covered, nearness, ColorAt(a, b, c, u[any], v[any], material, area < 0), material);
@@ -140,8 +144,9 @@ private:
         for (int i = 0; i < sampleCount; ++i) {
             if (!(covered >> i & 1)) continue;
             if (isOpaque) pixel.nearness[i] = nearness[i];
-            pixel.colors[i] = isOpaque ? solid
-                                       : glm::u8vec4(glm::min(source + Vec4(pixel.colors[i]) * (adds ? 1 : 1 - color.a), 255.0f));
+            pixel.colors[i] =
+                isOpaque ? solid
+                         : glm::u8vec4(glm::min(source + Vec4(pixel.colors[i]) * (adds ? 1 : 1 - color.a), 255.0f));
         }
     }
 
@@ -156,8 +161,7 @@ Picture Render(const Model& model, const View& view) {
 }
 
 Picture Render(const Model& model, const Pose& pose, const View& view) {
-    std::vector<Model::Part> parts = model.Posed(pose);
-    std::ranges::stable_partition(parts, [](const Model::Part& part) { return !part.material.transparent; });
+    const std::vector<Model::Part> parts = model.Posed(pose);
 
     std::vector<Vec3> subject;
     if (view.framed) {
@@ -171,8 +175,9 @@ Picture Render(const Model& model, const Pose& pose, const View& view) {
 
     const Camera camera(view, subject);
     Canvas canvas(view.size);
-    for (const Model::Part& part : parts)
-        canvas.Draw(part, camera);
+    for (const bool transparent : {false, true})
+        for (const Model::Part& part : parts)
+            if (part.material.transparent == transparent) canvas.Draw(part, camera);
     return canvas.Resolve();
 }
 

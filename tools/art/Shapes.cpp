@@ -35,7 +35,7 @@ Outline Inset(const Outline& outline, float distance) {
 
 std::vector<Vec3> AtDepth(const Outline& outline, float z) {
     std::vector<Vec3> ring;
-    for (const Vec2 point : outline)
+    for (const Vec2& point : outline)
         ring.emplace_back(point, z);
     return ring;
 }
@@ -85,7 +85,7 @@ Mesh Loft(const Rings& rings, float creaseDegrees) {
 
 Mesh Lathe(const Outline& profile, int sides, float creaseDegrees) {
     Rings rings;
-    for (const Vec2 point : profile) {
+    for (const Vec2& point : profile) {
         auto& ring = rings.emplace_back();
         for (int side = 0; side < sides; ++side)
             ring.push_back(Heading(360.0f * side / sides) * point.x + axis::up * point.y);
@@ -130,9 +130,8 @@ Mesh Block(Vec3 size, float bevel) {
                                  {cut - x, y, -z}, {-x, y, cut - z}, {-x, y, z - cut}, {cut - x, y, z}};
     };
     const auto middle = [](float y) { return std::vector(8, Vec3(0, y, 0)); };
-    return Loft({middle(0), ring(bevel, 0), ring(0, bevel), ring(0, size.y - bevel), ring(bevel, size.y),
-                 middle(size.y)},
-                1);
+    return Loft(
+        {middle(0), ring(bevel, 0), ring(0, bevel), ring(0, size.y - bevel), ring(bevel, size.y), middle(size.y)}, 1);
 }
 
 Mesh Gem(float radius, float height, float tip, float foot, int sides) {
@@ -143,7 +142,7 @@ Mesh Rock(Vec3 size, uint32_t seed) {
     constexpr int sides = 7;
     Dice dice(seed);
     Rings rings;
-    for (const Vec2 level : {Vec2(0.42f, -0.1f), Vec2(0.52f, 0.35f), Vec2(0.33f, 0.85f)}) {
+    for (const Vec2& level : {Vec2(0.42f, -0.1f), Vec2(0.52f, 0.35f), Vec2(0.33f, 0.85f)}) {
         auto& ring = rings.emplace_back();
         for (int side = 0; side < sides; ++side) {
             const Vec3 outward = Heading(360 * (side + level.y) / sides);
@@ -174,7 +173,7 @@ Mesh Tube(const std::vector<Vec4>& path, int sides) {
 Mesh Sheet(const Outline& outline) {
     const Outline points = Anticlockwise(outline);
     Mesh mesh{.triangles = Triangulate(points)};
-    for (const Vec2 point : points)
+    for (const Vec2& point : points)
         mesh.vertices.push_back({.position = {point, 0}, .normal = axis::forward});
     const Bounds bounds = mesh.Extent();
     // Seen from the front, +x is on the left.
@@ -200,7 +199,7 @@ Mesh Cushion(const Outline& outline, float thickness, Vec2 center, int rings) {
     for (int level = -rings - 1; level <= rings + 1; ++level) {
         const Vec2 round = OnCircle(90.0f * level / (rings + 1));
         auto& ring = levels.emplace_back();
-        for (const Vec2 point : edge)
+        for (const Vec2& point : edge)
             ring.emplace_back(Lerp(center, point, std::abs(level) > rings ? 0 : round.x), round.y * thickness / 2);
     }
     return Loft(levels);

@@ -26,9 +26,9 @@ public:
             ForEach(first, first + block, [&](Cell cell) { _values[Index(cell)] = field(Position(cell)); });
             sampled.push_back(first);
         });
-        for (const Cell first : sampled)
+        for (const Cell& first : sampled)
             ForEach(first, glm::min(first + block, _count - 1), [&](Cell cell) { PlacePoint(cell); });
-        for (const Cell first : sampled)
+        for (const Cell& first : sampled)
             ForEach(glm::max(first, 1), glm::min(first + block, _count - 1), [&](Cell cell) { AddQuads(cell); });
         return std::move(_surface);
     }
@@ -62,7 +62,8 @@ private:
         for (int from = 0; from < 8; ++from)
             for (const int to : {from | 1, from | 2, from | 4})
                 if ((values[from] < 0) != (values[to] < 0))
-                    sum += Vec4(Lerp(Vec3(Corner(from)), Vec3(Corner(to)), values[from] / (values[from] - values[to])), 1);
+                    sum +=
+                        Vec4(Lerp(Vec3(Corner(from)), Vec3(Corner(to)), values[from] / (values[from] - values[to])), 1);
         _points[Index(cell)] = int(_surface.points.size());
         _surface.points.push_back(Position(Vec3(cell) + Vec3(sum) / sum.w));
     }
@@ -100,7 +101,7 @@ Surface Trace(const LocalField& fieldNear, const Bounds& bounds, float cellSize)
 
 void Cut(Surface& surface, const Field& area, int region) {
     std::vector<float> values;
-    for (const Vec3 point : surface.points)
+    for (const Vec3& point : surface.points)
         values.push_back(area(point));
 
     std::map<std::pair<uint32_t, uint32_t>, uint32_t> crossings;

@@ -67,9 +67,10 @@ Svg& Svg::Circle(Vec2 center, float radius, const Style& style) {
 }
 
 Svg& Svg::Ellipse(Vec2 center, Vec2 radii, const Style& style, float degrees) {
-    std::string tag =
-        fmt::format(R"(<ellipse cx="{:.2f}" cy="{:.2f}" rx="{:.2f}" ry="{:.2f}")", center.x, center.y, radii.x, radii.y);
-    if (degrees != 0) tag += fmt::format(R"svg( transform="rotate({:.2f} {:.2f} {:.2f})")svg", degrees, center.x, center.y);
+    std::string tag = fmt::format(R"(<ellipse cx="{:.2f}" cy="{:.2f}" rx="{:.2f}" ry="{:.2f}")", center.x, center.y,
+                                  radii.x, radii.y);
+    if (degrees != 0)
+        tag += fmt::format(R"svg( transform="rotate({:.2f} {:.2f} {:.2f})")svg", degrees, center.x, center.y);
     _elements.push_back({std::move(tag), style});
     return *this;
 }
@@ -83,7 +84,7 @@ Svg& Svg::Rect(Vec2 corner, Vec2 size, float rounding, const Style& style) {
 
 Svg& Svg::Shape(const Outline& outline, Vec2 at, const Style& style) {
     std::string data;
-    for (const Vec2 point : outline)
+    for (const Vec2& point : outline)
         data += fmt::format("{}{:.2f} {:.2f}", data.empty() ? 'M' : 'L', at.x + point.x, at.y - point.y);
     return Path(data + 'Z', style);
 }
@@ -94,20 +95,22 @@ Svg& Svg::Gloss(Vec2 center, Vec2 radii, float degrees, float opacity) {
 }
 
 Svg& Svg::Glow(Vec2 center, float radius, Color color) {
-    return Circle(
-        center, radius,
-        {Brush::Radial(center, radius, {{0, color}, {0.5f, color.WithAlpha(color.a * 0.55f)}, {1, color.WithAlpha(0)}})});
+    return Circle(center, radius,
+                  {Brush::Radial(center, radius,
+                                 {{0, color}, {0.5f, color.WithAlpha(color.a * 0.55f)}, {1, color.WithAlpha(0)}})});
 }
 
 Svg& Svg::Sparkle(Vec2 center, float radius, Color color) {
-    return Place(Svg().Path("M0-100Q14-14 100 0Q14 14 0 100Q-14 14-100 0Q-14-14 0-100Z", {color}), {center, radius / 100});
+    return Place(Svg().Path("M0-100Q14-14 100 0Q14 14 0 100Q-14 14-100 0Q-14-14 0-100Z", {color}),
+                 {center, radius / 100});
 }
 
 Svg& Svg::Place(const Svg& drawing, const Placement& placement) {
     const auto& [offset, scale, degrees, mirrored] = placement;
     std::vector<Element> group = drawing._elements;
-    _elements.push_back({fmt::format(R"svg(<g transform="translate({:.2f} {:.2f}) rotate({:.2f}) scale({:.4f} {:.4f})">)svg",
-                                     offset.x, offset.y, degrees, mirrored ? -scale : scale, scale)});
+    _elements.push_back(
+        {fmt::format(R"svg(<g transform="translate({:.2f} {:.2f}) rotate({:.2f}) scale({:.4f} {:.4f})">)svg", offset.x,
+                     offset.y, degrees, mirrored ? -scale : scale, scale)});
     _elements.insert(_elements.end(), group.begin(), group.end());
     _elements.push_back({"</g>"});
     return *this;
@@ -120,13 +123,15 @@ std::string Svg::Text() const {
         body += markup;
         if (style) body += Apply(style->fill, "fill", definitions);
         if (style && style->width > 0)
-            body += Apply(style->stroke, "stroke", definitions) +
-                    fmt::format(R"( stroke-width="{:.2f}" stroke-linejoin="round" stroke-linecap="round")", style->width);
+            body +=
+                Apply(style->stroke, "stroke", definitions) +
+                fmt::format(R"( stroke-width="{:.2f}" stroke-linejoin="round" stroke-linecap="round")", style->width);
         body += style ? "/>\n" : "\n";
     }
-    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0:g}" height="{1:g}" viewBox="0 0 {0:g} {1:g}">)"
-                       "\n<defs>\n{2}\n</defs>\n{3}</svg>\n",
-                       _size.x, _size.y, fmt::join(definitions, "\n"), body);
+    return fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0:g}" height="{1:g}" viewBox="0 0 {0:g} {1:g}">)"
+        "\n<defs>\n{2}\n</defs>\n{3}</svg>\n",
+        _size.x, _size.y, fmt::join(definitions, "\n"), body);
 }
 
 } // namespace art

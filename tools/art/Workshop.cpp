@@ -46,7 +46,8 @@ int Workshop::Run(int argc, const char* const* argv) {
     const std::span picks(argv + 2, argv + argc);
     if (!picks.empty())
         std::erase_if(_jobs, [&](const Job& job) {
-            return std::ranges::none_of(picks, [&](const char* pick) { return job.name.find(pick) != std::string::npos; });
+            return std::ranges::none_of(picks,
+                                        [&](const char* pick) { return job.name.find(pick) != std::string::npos; });
         });
     if (!RunJobs()) return 1;
     if (picks.empty()) UpdateManifest();

@@ -32,7 +32,7 @@ Model Tree() {
     const int top = model.AddNode("Crown", {0, 2, 0});
     model.Add(Occluded(trunk.ToMesh(150)));
     model.Add(Occluded(crown.ToMesh(520) + fruit).Moved({0, -2, 0}), materials::lit, top);
-    model.Animate("idle", 4, true, [=](Pose& pose, float t) { pose[top].Turn({Wave(t, 2), 0, 2.5f * Wave(t)}); });
+    model.Animate("Idle", 4, true, [=](Pose& pose, float t) { pose[top].Turn({Wave(t, 2), 0, 2.5f * Wave(t)}); });
     return model;
 }
 
@@ -52,7 +52,7 @@ Model Crystal() {
     const int motes = model.AddNode("Motes", {0, 1.15f, 0});
     const Mesh mote = Gem(0.06f, 0.2f, 0.1f, 0.1f, 4).Painted(Rising(0, Hex(0x8FD8FF), 0.2f, colors::white));
     model.Add(mote.Moved({0.62f, 0, 0}).Around(3), materials::unlit, motes);
-    model.Animate("idle", 6, true,
+    model.Animate("Idle", 6, true,
                   [=](Pose& pose, float t) { pose[motes].Turn({0, 360 * t, 0}).Move({0, 0.08f * Wave(t, 2), 0}); });
     return model;
 }

@@ -45,7 +45,7 @@ Picture LoadPicture(const fs::path& path, int size) {
     const Outline taps = fitted == extent ? Outline{{0, 0}} : Oval(0.35f / fitted, 8);
     return Picture::Drawn(int(fitted.x), int(fitted.y), [&](Vec2 at) {
         Vec4 sum(0);
-        for (const Vec2 tap : taps) {
+        for (const Vec2& tap : taps) {
             const glm::ivec2 texel(glm::clamp((at + tap) * extent, Vec2(0), extent - 1.0f));
             const Vec4 color = static_cast<const glm::u8vec4*>(image->pixels)[texel.y * image->pitch / 4 + texel.x];
             sum += Vec4(Vec3(color) / 255.0f, 1) * (color.a / 255);
@@ -71,7 +71,7 @@ void AddModel(std::vector<Tile>& tiles, const fs::path& path, const Request& req
     View view = request.view;
     tiles.push_back({Render(model, view), fmt::format("{} ({})", path.stem().string(), model.TriangleCount())});
     if (request.sides || !request.clips.empty()) {
-        for (const Vec2 side : {Vec2(0, 0), Vec2(90, 0), Vec2(150, 15), Vec2(-60, 5), Vec2(20, 55)}) {
+        for (const Vec2& side : {Vec2(0, 0), Vec2(90, 0), Vec2(150, 15), Vec2(-60, 5), Vec2(20, 55)}) {
             view.yaw = side.x;
             view.rise = side.y;
             tiles.push_back({Render(model, view), fmt::format("yaw {:g}, rise {:g}", side.x, side.y)});
