@@ -2,6 +2,8 @@
 
 #include "engine/math/Math.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -33,6 +35,10 @@ double TileId::SideLength() const {
 
 double TileId::DiagonalLength() const {
     return SideLength() * std::numbers::sqrt2;
+}
+
+std::string TileId::Path() const {
+    return fmt::format("all/{}/{}/{}.mvt", zoom, x, y);
 }
 
 } // namespace maps

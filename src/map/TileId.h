@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 #include <compare>
+#include <string>
 
 namespace maps {
 
@@ -30,6 +31,9 @@ struct TileId {
     /// Ground metres, measured through its centre.
     double SideLength() const;
     double DiagonalLength() const;
+
+    /// "all/ZOOM/X/Y.mvt", its place below a tile server's address or a folder of tiles.
+    std::string Path() const;
 
     auto operator<=>(const TileId&) const = default;
 };

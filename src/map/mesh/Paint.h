@@ -1,0 +1,20 @@
+// What a surface of the map is made of. Meshes name a paint, and the style of the hour gives it a colour.
+#pragma once
+
+#include <cstdint>
+
+namespace maps {
+
+// clang-format off
+enum class Paint : uint8_t {
+    Lawn, Park, Wood, Field, Pitch, Paving, Yard, Sand, Shore, Water,
+    // The paint of a line's edge follows that of the line.
+    Stream, StreamEdge, Rail, RailEdge, Trail, TrailEdge, Street, StreetEdge, Avenue, AvenueEdge,
+    WallCream, WallWhite, WallBlush,
+    RoofClay, RoofPeach, RoofSlate, RoofMint, RoofLilac,
+    Trunk, LeafFresh, LeafDeep, LeafBlossom, LeafGold, Needles,
+    Count
+};
+// clang-format on
+
+} // namespace maps
