@@ -1,0 +1,52 @@
+// Draws the objects of its layers as seen from its own object, looking along +z.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Layer.h"
+#include "engine/math/Geometry.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// Linear, by the distance from the camera.
+struct Fog {
+    bool enabled = false;
+    Color color;
+    float start = 0, end = 300;
+};
+
+struct Lighting {
+    Vec3 towardsSun{-0.4f, 0.8f, -0.45f};
+    Color sun{0.45f, 0.43f, 0.38f};
+    Color sky{0.68f, 0.70f, 0.75f};    ///< the ambient light from above
+    Color ground{0.52f, 0.50f, 0.48f}; ///< and from below
+};
+
+class Camera : public Component {
+public:
+    /// The live camera tagged "MainCamera" that was enabled last; null when there is none.
+    static Camera* Main();
+
+    /// In all four, z is the depth along the view. A viewport point runs from (0, 0) to (1, 1).
+    Vec3 WorldToScreen(Vec3 world) const;
+    Vec3 ScreenToWorld(Vec3 screen) const;
+    Vec3 WorldToViewport(Vec3 world) const;
+    Vec3 ViewportToWorld(Vec3 viewport) const;
+    Ray ScreenRay(Vec2 screen) const;
+
+    float fieldOfView = 60; ///< vertical
+    float nearPlane = 0.3f, farPlane = 1000;
+    LayerMask layers;
+    /// Cameras and canvases draw in ascending order, after the cameras that have a target.
+    int order = 0;
+    /// With none, it draws over what is there.
+    std::optional<Color> background = colors::black;
+    /// A picture that fills the view behind the objects.
+    TexturePtr backdrop;
+    /// A render target; null for the screen.
+    TexturePtr target;
+    Fog fog;
+    Lighting lighting;
+};
+
+} // namespace engine

@@ -1,0 +1,28 @@
+// A tree of meshes with its bones and clips, read from binary glTF.
+#pragma once
+
+#include "engine/core/GameObject.h"
+
+#include <memory>
+#include <span>
+#include <string_view>
+
+namespace engine {
+
+class Model;
+using ModelPtr = std::shared_ptr<const Model>;
+
+class Model {
+public:
+    /// The resource at a path without its extension; null when there is none. One path gives one model.
+    static ModelPtr Load(std::string_view path);
+    /// Null for bytes that are no sound model, whatever they hold.
+    static ModelPtr Decode(std::span<const uint8_t> bytes, std::string name);
+
+    const std::string& Name() const;
+    /// Adds the model's nodes under `root`. Meshes and materials are shared between copies. With clips, `root` gets an
+    /// Animator that has a state for each; a node with extras gets a ModelExtras.
+    void BuildInto(GameObject& root) const;
+};
+
+} // namespace engine

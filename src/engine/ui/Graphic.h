@@ -1,0 +1,39 @@
+// Base of everything that the interface draws: it fills its object's rectangle, while it is enabled.
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+/// The graphics of one object draw in the order in which they were added, and before those of its children.
+class Graphic : public Component {
+public:
+    RectTransform& Frame() const { return RectTransform::Of(Object()); }
+
+    Color GetColor() const { return _color; }
+    void SetColor(Color color) { _color = color; }
+    /// Multiplies the colour's own alpha, so that fading and tinting leave each other alone.
+    float Alpha() const { return _alpha; }
+    void SetAlpha(float alpha) { _alpha = Clamp01(alpha); }
+    /// In real time; a later fade replaces it.
+    void FadeAlpha(float alpha, float seconds);
+
+    /// Whether the pointer hits it, however transparent it is.
+    bool rayTarget = false;
+
+private:
+    Color _color;
+    float _alpha = 1;
+};
+
+/// Multiplies the alpha of every graphic on its object and below.
+class GroupAlpha final : public Component {
+public:
+    float alpha = 1;
+};
+
+/// Clips the graphics below its object, and their hits, to its rectangle.
+class Mask final : public Component {};
+
+} // namespace engine

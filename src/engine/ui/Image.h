@@ -1,0 +1,33 @@
+// A texture in the interface, tinted by the graphic's colour. With no texture it draws nothing.
+#pragma once
+
+#include "engine/render/Texture.h"
+#include "engine/ui/Box.h"
+
+namespace engine {
+
+class Image final : public Fillable {
+public:
+    enum class Fit {
+        Contain, ///< all of the picture, in its own proportions
+        Cover,   ///< all of the rectangle, in the picture's proportions
+        Stretch,
+    };
+
+    const TexturePtr& GetTexture() const { return _texture; }
+    void SetTexture(TexturePtr texture) { _texture = std::move(texture); }
+    /// Gives the rectangle one unit for each pixel of the texture.
+    void SetNativeSize();
+
+    Fit fit = Fit::Contain;
+    Rect uv{{0, 0}, {1, 1}};
+    /// Rounds the picture's corners.
+    float radius = 0;
+    /// 0 is grey.
+    float saturation = 1;
+
+private:
+    TexturePtr _texture;
+};
+
+} // namespace engine
