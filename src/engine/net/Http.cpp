@@ -1,0 +1,125 @@
+#include "engine/net/Http.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/net/HttpTransfer.h"
+
+#include <curl/curl.h>
+
+#include <chrono>
+
+namespace engine {
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+
+constexpr long connectionsPerHost = 6;
+constexpr std::chrono::milliseconds frameBudget{2};
+/// A lock-step wait this long means a stuck server.
+constexpr std::chrono::seconds lockStepPatience{30};
+
+CURLM* CreateMulti() {
+    [[maybe_unused]] static const CURLcode once = curl_global_init(CURL_GLOBAL_DEFAULT);
+    CURLM* multi = curl_multi_init();
+    if (!multi) throw std::runtime_error("cannot start the HTTP library");
+    curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, connectionsPerHost);
+    return multi;
+}
+
+} // namespace
+
+void HttpCall::Cancel() const {
+    if (_transfer) _transfer->Cancel();
+}
+
+Http::Http() : _multi(CreateMulti(), [](void* multi) { curl_multi_cleanup(multi); }) {
+    Scene::Current().Join(Phase::Replies, Bind(this, &Http::Update));
+}
+
+Http::~Http() = default;
+
+HttpCall Http::Send(HttpRequest request) {
+    Http& http = Scene::Current().Service<Http>();
+    HttpCall call;
+    call._transfer =
+        *http._transfers.emplace_back(std::make_unique<HttpTransfer>(http._multi.get(), std::move(request), call));
+    http.Advance();
+    return call;
+}
+
+int Http::InFlight() {
+    const Http* http = Scene::Current().FindService<Http>();
+    return http ? int(std::ranges::count_if(http->_transfers, [](const auto& one) { return !one->IsCancelled(); })) : 0;
+}
+
+void Http::SetLockStep(Callback<int()> heldReplies) {
+    Scene::Current().Service<Http>()._heldReplies = std::move(heldReplies);
+}
+
+std::string Http::HostOf(const std::string& url) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    char* part = nullptr;
+    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+        curl_url_get(parsed.get(), CURLUPART_HOST, &part, 0) != CURLUE_OK)
+        return {};
+    const std::unique_ptr<char, decltype(&curl_free)> owned(part, curl_free);
+    const std::string_view host = part;
+    return std::string(host.starts_with('[') ? host.substr(1, host.size() - 2) : host);
+}
+
+void Http::Update() {
+    if (_transfers.empty()) return;
+    if (_heldReplies)
+        WaitForReplies();
+    else
+        Drain();
+    for (const auto& transfer : _transfers)
+        transfer->ExpireIfDue(Time::Real());
+    Deliver();
+}
+
+void Http::Advance() {
+    int count = 0;
+    curl_multi_perform(_multi.get(), &count);
+    while (const CURLMsg* message = curl_multi_info_read(_multi.get(), &count))
+        if (message->msg == CURLMSG_DONE) HttpTransfer::Of(message->easy_handle).Finish(message->data.result);
+}
+
+void Http::Drain() {
+    const auto deadline = Stopwatch::now() + frameBudget;
+    do
+        Advance();
+    while (AwaitTraffic(0) && Stopwatch::now() < deadline);
+}
+
+void Http::WaitForReplies() {
+    const auto deadline = Stopwatch::now() + lockStepPatience;
+    const auto running = [](const auto& transfer) { return transfer->IsRunning(); };
+    for (Advance(); std::ranges::count_if(_transfers, running) > _heldReplies(); Advance()) {
+        if (Stopwatch::now() > deadline) {
+            Logger::Error("Gave up waiting for a web request in lock step");
+            for (const auto& transfer : _transfers)
+                transfer->Fail("The server is stuck");
+            return;
+        }
+        AwaitTraffic(1);
+    }
+}
+
+bool Http::AwaitTraffic(int milliseconds) {
+    int ready = 0;
+    curl_multi_poll(_multi.get(), nullptr, 0, milliseconds, &ready);
+    return ready > 0;
+}
+
+void Http::Deliver() {
+    // Taken out first: what the receivers send has its turn in a later frame.
+    std::vector<std::unique_ptr<HttpTransfer>> ended;
+    for (auto& transfer : _transfers)
+        if (!transfer->IsRunning()) ended.push_back(std::move(transfer));
+    std::erase(_transfers, nullptr);
+    for (const auto& transfer : ended)
+        transfer->Deliver();
+}
+
+} // namespace engine
