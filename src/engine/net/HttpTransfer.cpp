@@ -19,8 +19,8 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 std::string Escaped(const std::string& text) {
-    const std::unique_ptr<char, decltype(&curl_free)> escaped(
-        curl_easy_escape(nullptr, text.c_str(), int(text.size())), curl_free);
+    const std::unique_ptr<char, decltype(&curl_free)> escaped(curl_easy_escape(nullptr, text.c_str(), int(text.size())),
+                                                              curl_free);
     if (!escaped) throw std::bad_alloc();
     return escaped.get();
 }
