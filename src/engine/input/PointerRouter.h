@@ -20,7 +20,6 @@ public:
 
     /// The scene's one.
     static PointerRouter& Get();
-    PointerRouter();
 
     /// The canvases and the physics world plug themselves in. The interface blocks the world.
     void SetInterface(HitList hits) { _interface = std::move(hits); }
@@ -62,7 +61,6 @@ private:
     Ref<GameObject> _pressReceiver, _dragReceiver, _selected;
     bool _enabled = true;
     bool _held = false;
-    bool _pressedInterface = false;
     bool _dragging = false;
 };
 

@@ -22,6 +22,11 @@ public:
     /// Screen pixels a canvas unit.
     float Scale() const;
     Vec2 Size() const;
+    /// The scale of a canvas whose match is not set.
+    static float FittingScale();
+
+    /// The graphics under a screen point that are ray targets, topmost first, of all canvases.
+    static std::vector<GameObject*> HitAll(Vec2 screenPoint);
 
     void OnCreate() override;
     void OnEnable() override;

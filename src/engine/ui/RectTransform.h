@@ -6,6 +6,8 @@
 
 #include <glm/mat3x2.hpp>
 
+#include <optional>
+
 namespace engine {
 
 class Canvas;
@@ -85,19 +87,19 @@ private:
     friend class Canvas;
     friend class LayoutPass;
 
-    template <class T>
-    void Resize(T& field, T value);
+    Vec2 ParentSize() const;
 
     Vec2 _anchorMin{0}, _anchorMax{1};
     Vec2 _pivot{0.5f};
     Vec2 _position{0};
     Vec2 _sizeDelta{0};
+    Vec2 _ownSize{0}; // the size last asked for, which a layout takes as the preferred one when nothing else speaks
     mutable Ref<RectTransform> _parent;
     Ref<Canvas> _canvas; // only on the canvas's own rectangle
 
     /// What the layout remembers, so that it revisits only what has changed.
     struct LayoutCache {
-        bool dirty = true; // then so is every ancestor
+        bool dirty = true;
         Vec2 arrangedSize{-1};
         std::optional<float> width;
         std::optional<Vec2> heightAtWidth;
