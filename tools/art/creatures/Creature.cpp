@@ -35,7 +35,8 @@ void AddPlacements(Extras& extras, const Bounds& bounds, float share) {
     };
     for (const char* screen : {"BattleAttacker", "BattleDefender"})
         place(screen, 0, 1);
-    for (const char* screen : {"BuddySmall", "BuddyPanel", "CreadexDetails", "AttackEncounter", "Arena", "BuddyWithAvatarScreen", "Evolve"})
+    for (const char* screen :
+         {"BuddySmall", "BuddyPanel", "CreadexDetails", "AttackEncounter", "Arena", "BuddyWithAvatarScreen", "Evolve"})
         place(screen, 0, fitted);
     place("CreatureDetails", 1.85f, fitted);
 }
@@ -61,7 +62,11 @@ Extras RootExtras(const Figure& figure, const Bounds& bounds) {
 } // namespace
 
 Color ElementColor(std::string_view element) {
-    static const Catalogue<Color> colors{{"WATER", Hex(0x3B9BEF)}, {"WIND", Hex(0x6FD3C0)}, {"FIRE", Hex(0xF2693B)}, {"EARTH", Hex(0x8CB843)}, {"DUNGEON", Hex(0x8B5CD6)}};
+    static const Catalogue<Color> colors{{"WATER", Hex(0x3B9BEF)},
+                                         {"WIND", Hex(0x6FD3C0)},
+                                         {"FIRE", Hex(0xF2693B)},
+                                         {"EARTH", Hex(0x8CB843)},
+                                         {"DUNGEON", Hex(0x8B5CD6)}};
     return Pick(colors, element);
 }
 
@@ -72,14 +77,16 @@ Model MakeCreature(const Species& species) {
     Mesh skin = MakeSkin(figure);
 
     const Bounds rough = skin.Extent();
-    const float scale = figure.Grown(0.8f, 1.3f) / std::max({rough.max.y, rough.Size().x * 0.8f, rough.Size().z * 0.8f});
+    const float scale =
+        figure.Grown(0.8f, 1.3f) / std::max({rough.max.y, rough.Size().x * 0.8f, rough.Size().z * 0.8f});
     skin = skin.Scaled(scale);
     Model& model = figure.model;
     for (Model::Node& node : model.nodes)
         node.rest.position *= scale;
 
     model.AddSkin(skin);
-    model.AddNode("SightPlaceholder", {0, (figure.head.center.y + figure.trunk.center.y) / 2 * scale, 0}, figure.rig.motion);
+    model.AddNode("SightPlaceholder", {0, (figure.head.center.y + figure.trunk.center.y) / 2 * scale, 0},
+                  figure.rig.motion);
     AddCollider(figure, "BodyCollider", figure.trunk, scale);
     AddCollider(figure, "HeadCollider", figure.head, scale);
     model.nodes[Model::root].extras = RootExtras(figure, skin.Extent());

@@ -37,7 +37,9 @@ Mesh Stroke(const Outline& points, float width, float level, Color color) {
         const Vec2 across = Vec2(-along.y, along.x) * width * (i % last == 0 ? 0.3f : 0.5f);
         for (const Vec2& point : {points[i] - across, points[i] + across})
             mesh.vertices.push_back({.position = {point, level * layer}, .color = color});
-        if (i > 0) mesh.triangles.insert(mesh.triangles.end(), {{2 * i - 2, 2 * i, 2 * i + 1}, {2 * i - 2, 2 * i + 1, 2 * i - 1}});
+        if (i > 0)
+            mesh.triangles.insert(mesh.triangles.end(),
+                                  {{2 * i - 2, 2 * i, 2 * i + 1}, {2 * i - 2, 2 * i + 1, 2 * i - 1}});
     }
     return mesh;
 }
@@ -59,8 +61,8 @@ Mesh Tucked(const Mesh& mesh, Vec3 pivot) {
 
 struct EyeStyle {
     Vec2 size{1};
-    float iris = 0;             ///< its radius in a white eye; 0 for an eye that is all iris
-    float lid = 2, slant = 0;   ///< the upper lid's height, and how it rises towards the temple
+    float iris = 0;           ///< its radius in a white eye; 0 for an eye that is all iris
+    float lid = 2, slant = 0; ///< the upper lid's height, and how it rises towards the temple
     bool lashes = false, glows = false;
 };
 
@@ -83,7 +85,8 @@ Mesh Eye(const EyeStyle& style, Color color, float side) {
         eye += disc(gaze, Vec2(radius), 16, 3, Rising(-0.8f, color, 0.6f, color.Lighter(0.75f)));
     } else {
         const Vec2 radii(radius, hasWhite ? radius * 1.08f : radius);
-        eye += disc(gaze, radii, 16, 3, Rising(-radius * 0.85f, color.Lighter(0.2f), radius * 0.55f, Lerp(color, ink, 0.85f)));
+        eye += disc(gaze, radii, 16, 3,
+                    Rising(-radius * 0.85f, color.Lighter(0.2f), radius * 0.55f, Lerp(color, ink, 0.85f)));
         eye += disc(gaze + Vec2(0, 0.1f * radius), radii * 0.6f, 12, 3.7f, ink);
     }
     const float glintHeight = std::min(0.42f * radius, lidAt(gaze.x + 0.3f) - 0.42f);
@@ -91,7 +94,8 @@ Mesh Eye(const EyeStyle& style, Color color, float side) {
     eye += Patch(Disc(gaze + Vec2(-0.38f, -0.42f) * radius, Vec2(0.15f * radius), 6), 4.5f, colors::white);
     if (style.lashes || style.lid < 1) {
         const float height = std::min(0.62f, lidAt(side * 0.8f));
-        eye += Patch({{side * 0.62f, height + 0.1f}, {side * 1.42f, height + 0.26f}, {side * 0.93f, height - 0.36f}}, 1.6f, ink);
+        eye += Patch({{side * 0.62f, height + 0.1f}, {side * 1.42f, height + 0.26f}, {side * 0.93f, height - 0.36f}},
+                     1.6f, ink);
     }
     if (style.lashes) eye += Patch({{side * 0.3f, 0.95f}, {side * 1.02f, 1.26f}, {side * 0.72f, 0.66f}}, 1.6f, ink);
     return eye;
@@ -103,7 +107,13 @@ Mesh OpenMouth(float level) {
 }
 
 Mesh Smile(float width = 1) {
-    return Stroke(Spline<Vec2>({{-0.85f * width, 0.22f}, {-0.45f * width, -0.12f}, {0, -0.22f}, {0.45f * width, -0.12f}, {0.85f * width, 0.22f}}, 2), 0.21f, 2, ink);
+    return Stroke(Spline<Vec2>({{-0.85f * width, 0.22f},
+                                {-0.45f * width, -0.12f},
+                                {0, -0.22f},
+                                {0.45f * width, -0.12f},
+                                {0.85f * width, 0.22f}},
+                               2),
+                  0.21f, 2, ink);
 }
 
 Mesh CatSmile() {
@@ -121,7 +131,9 @@ void AddNose(Figure& f, Vec3 from, Vec3 direction, float size, Color color) {
 
 void AddNostrils(Figure& f, Vec3 from, Vec3 direction, float size) {
     for (const float side : bothSides)
-        f.features += f.Decal(Patch(Oval({size * 0.8f, size}, 7), 1.5f, Lerp(Deep(f.colors.coat, 1), ink, 0.6f)), f.On({from, OnSide(direction, side)})).Bound(f.rig.head);
+        f.features += f.Decal(Patch(Oval({size * 0.8f, size}, 7), 1.5f, Lerp(Deep(f.colors.coat, 1), ink, 0.6f)),
+                              f.On({from, OnSide(direction, side)}))
+                          .Bound(f.rig.head);
 }
 
 /// The root of a snout: a little under the skin, below the eyes.
@@ -132,9 +144,11 @@ Vec3 SnoutRoot(const Figure& f, float rise = -19) {
 void Muzzle(Figure& f, const Look& look, float length) {
     const float r = f.HeadRadius() * look.size;
     const Vec3 root = SnoutRoot(f, -22), end = root + Vec3(0, 0.02f, length) * r;
-    const Form form = length > 0.15f ? Form::Limb(root - Vec3(0, 0, 0.1f * r), 0.34f * r, end, 0.19f * r) : Form::Egg(root, Vec3(0.4f, 0.29f, 0.32f) * r);
+    const Form form = length > 0.15f ? Form::Limb(root - Vec3(0, 0, 0.1f * r), 0.34f * r, end, 0.19f * r)
+                                     : Form::Egg(root, Vec3(0.4f, 0.29f, 0.32f) * r);
     f.clay.Add(form, f.coat, 0.04f, f.rig.head);
-    f.clay.Stain(Form::Egg(root + Vec3(0, -0.1f, 0.2f + length * 0.4f) * r, Vec3(0.44f, 0.35f, 0.45f + length) * r), look.main);
+    f.clay.Stain(Form::Egg(root + Vec3(0, -0.1f, 0.2f + length * 0.4f) * r, Vec3(0.44f, 0.35f, 0.45f + length) * r),
+                 look.main);
     AddNose(f, end, {0, 0.6f, 1}, 0.088f * r, look.second);
     f.face.mouth = {Lerp(root, end, 0.7f), {0, length > 0.15f ? -0.5f : -0.18f, 1}};
 }
@@ -175,9 +189,11 @@ void Beak(Figure& f, const Look& look, Vec3 size, float hook) {
     const float r = f.HeadRadius() * look.size;
     const Mesh cone = Lathe({{1, -0.15f}, {0.92f, 0.3f}, {0.55f, 0.72f}, {0, 1}}, 8, 180).Turned(Vec3(90, 0, 0));
     const Mesh upper = cone.Warped([=](Vec3 p) { return Vec3(p.x, p.y - hook * p.z * p.z, p.z); }).Scaled(size * r);
-    const Mesh lower = cone.Scaled(size * Vec3(0.8f, 0.7f, 0.68f) * r).Turned(Vec3(16, 0, 0)).Moved({0, -size.y * 0.55f * r, 0});
+    const Mesh lower =
+        cone.Scaled(size * Vec3(0.8f, 0.7f, 0.68f) * r).Turned(Vec3(16, 0, 0)).Moved({0, -size.y * 0.55f * r, 0});
     const Vec3 root = SnoutRoot(f, -13) + Vec3(0, 0, 0.09f * r);
-    f.trimmings += (upper.Painted(f.colors.trim) + lower.Painted(Deep(f.colors.trim, 0.8f))).Moved(root).Bound(f.rig.head);
+    f.trimmings +=
+        (upper.Painted(f.colors.trim) + lower.Painted(Deep(f.colors.trim, 0.8f))).Moved(root).Bound(f.rig.head);
     f.face.mouth.reset();
 }
 
@@ -185,13 +201,23 @@ void Beak(Figure& f, const Look& look, Vec3 size, float hook) {
 
 void AddSnout(Figure& figure, const Look& look) {
     static const Catalogue<void (*)(Figure&, const Look&)> snouts{
-        {"button", [](Figure& f, const Look& l) { AddNose(f, f.head.center, Heading(0, f.face.eyeRise - 10), 0.06f * f.HeadRadius() * l.size, l.second); }},
+        {"button",
+         [](Figure& f, const Look& l) {
+             AddNose(f, f.head.center, Heading(0, f.face.eyeRise - 10), 0.06f * f.HeadRadius() * l.size, l.second);
+         }},
         {"muzzle", [](Figure& f, const Look& l) { Muzzle(f, l, 0); }},
         {"long", [](Figure& f, const Look& l) { Muzzle(f, l, f.Grown(0.24f, 0.44f)); }},
         {"jaw", Jaw},
         {"pig", PigSnout},
-        {"trunk", [](Figure& f, const Look& l) { Trunk(f, l, {{0, 0, 0, 0.26f}, {0, -0.32f, 0.42f, 0.2f}, {0, -0.4f, 0.85f, 0.16f}, {0, -0.02f, 1.1f, 0.15f}}); }},
-        {"pipe", [](Figure& f, const Look& l) { Trunk(f, l, {{0, -0.08f, 0, 0.25f}, {0, -0.14f, 0.36f, 0.15f}, {0, -0.16f, 0.62f, 0.2f}}); }},
+        {"trunk",
+         [](Figure& f, const Look& l) {
+             Trunk(f, l,
+                   {{0, 0, 0, 0.26f}, {0, -0.32f, 0.42f, 0.2f}, {0, -0.4f, 0.85f, 0.16f}, {0, -0.02f, 1.1f, 0.15f}});
+         }},
+        {"pipe",
+         [](Figure& f, const Look& l) {
+             Trunk(f, l, {{0, -0.08f, 0, 0.25f}, {0, -0.14f, 0.36f, 0.15f}, {0, -0.16f, 0.62f, 0.2f}});
+         }},
         {"beak", [](Figure& f, const Look& l) { Beak(f, l, {0.2f, 0.14f, f.Grown(0.32f, 0.48f)}, 0.3f); }},
         {"hook", [](Figure& f, const Look& l) { Beak(f, l, {0.17f, 0.2f, f.Grown(0.3f, 0.46f)}, 1.3f); }},
         {"bill", [](Figure& f, const Look& l) { Beak(f, l, {0.42f, 0.12f, 0.55f}, -0.4f); }},
@@ -213,8 +239,11 @@ void AddEyes(Figure& f, const Look& look) {
         {"glare", {.size = {1.08f, 1}, .lid = 0.55f, .slant = 0.34f, .glows = true}},
     };
     const EyeStyle& style = Pick(styles, look.kind);
-    const Vec2 size = Vec2(0.215f, 0.265f) * style.size * f.HeadRadius() * f.face.scale * f.Grown(1.05f, 0.96f) * look.size;
-    const Mesh arch = Stroke(Spline<Vec2>({{-0.95f, -0.3f}, {-0.55f, 0.22f}, {0, 0.4f}, {0.55f, 0.22f}, {0.95f, -0.3f}}, 2), 0.32f, 2, style.glows ? look.main : ink);
+    const Vec2 size =
+        Vec2(0.215f, 0.265f) * style.size * f.HeadRadius() * f.face.scale * f.Grown(1.05f, 0.96f) * look.size;
+    const Mesh arch =
+        Stroke(Spline<Vec2>({{-0.95f, -0.3f}, {-0.55f, 0.22f}, {0, 0.4f}, {0.55f, 0.22f}, {0.95f, -0.3f}}, 2), 0.32f, 2,
+               style.glows ? look.main : ink);
 
     f.rig.eyes.emplace();
     f.rig.smiles.emplace();
@@ -222,7 +251,8 @@ void AddEyes(Figure& f, const Look& look) {
         Clay::Spot spot = f.OnHead(bothSides[i] * f.face.eyeYaw, f.face.eyeRise);
         spot.normal = Normalized(spot.normal * Vec3(1, 0.6f, 1) + axis::forward * 0.2f);
         const std::string side = i == 0 ? "R" : "L";
-        const int eye = (*f.rig.eyes)[i] = f.model.AddBone("Eye" + side, spot.position, f.rig.head, LookRotation(spot.normal));
+        const int eye = (*f.rig.eyes)[i] =
+            f.model.AddBone("Eye" + side, spot.position, f.rig.head, LookRotation(spot.normal));
         const Vec3 inside = spot.position - spot.normal * 0.02f;
         const int smile = (*f.rig.smiles)[i] = f.model.AddBone("Smile" + side, inside, f.rig.head);
         f.features += f.Decal(Flattened(Eye(style, look.main, bothSides[i]), size), spot).Bound(eye);
@@ -238,8 +268,16 @@ void AddMouth(Figure& f, const Look& look) {
         {"open", [] { return OpenMouth(2); }},
         {"fangs", [] { return Smile(1.3f) + Fang(0.58f, -0.16f, 0.52f).Paired(); }},
         {"grin", [] { return Flattened(OpenMouth(2), {1.5f, 1}) + Fang(0.62f, 0.04f, 0.42f).Paired(); }},
-        {"buck", [] { return CatSmile() + Patch({{-0.3f, -0.16f}, {0.3f, -0.16f}, {0.26f, -0.72f}, {-0.26f, -0.72f}}, 1.4f, colors::white); }},
-        {"pout", [] { return Patch(Disc({0, -0.2f}, {0.4f, 0.46f}, 10), 2, throat) + Patch(Disc({0, -0.38f}, {0.25f, 0.2f}, 6), 2.6f, tongue); }},
+        {"buck",
+         [] {
+             return CatSmile() +
+                    Patch({{-0.3f, -0.16f}, {0.3f, -0.16f}, {0.26f, -0.72f}, {-0.26f, -0.72f}}, 1.4f, colors::white);
+         }},
+        {"pout",
+         [] {
+             return Patch(Disc({0, -0.2f}, {0.4f, 0.46f}, 10), 2, throat) +
+                    Patch(Disc({0, -0.38f}, {0.25f, 0.2f}, 6), 2.6f, tongue);
+         }},
     };
     const Mesh flat = Pick(mouths, look.kind)();
     if (!f.face.mouth) return;
@@ -248,15 +286,18 @@ void AddMouth(Figure& f, const Look& look) {
     const Vec3 inside = spot.position - spot.normal * 0.02f;
     f.rig.mouth = f.model.AddBone("Mouth", inside, f.rig.head);
     f.features += f.Decal(Flattened(flat, size), spot).Bound(f.rig.head);
-    f.features += Tucked(f.Decal(Flattened(OpenMouth(3.6f).Moved({0, 0.1f, 0}), size * 1.35f), spot), inside).Bound(*f.rig.mouth);
+    f.features +=
+        Tucked(f.Decal(Flattened(OpenMouth(3.6f).Moved({0, 0.1f, 0}), size * 1.35f), spot), inside).Bound(*f.rig.mouth);
 }
 
 void AddBlush(Figure& f, const Look& look) {
     if (look.kind == "never") return;
     const Vec2 size = Vec2(0.15f, 0.09f) * f.HeadRadius() * f.face.scale * look.size;
     for (const float side : bothSides) {
-        const Clay::Spot spot = f.OnHead(side * (f.face.eyeYaw + 15 * f.face.scale), std::min(f.face.eyeRise, 20.0f) - 21 * f.face.scale);
-        f.features += f.Decal(Patch(Oval(size, 10), 1, Lerp(look.main, f.colors.coat.Lighter(0.4f), 0.25f)), spot).Bound(f.rig.head);
+        const Clay::Spot spot =
+            f.OnHead(side * (f.face.eyeYaw + 15 * f.face.scale), std::min(f.face.eyeRise, 20.0f) - 21 * f.face.scale);
+        f.features += f.Decal(Patch(Oval(size, 10), 1, Lerp(look.main, f.colors.coat.Lighter(0.4f), 0.25f)), spot)
+                          .Bound(f.rig.head);
     }
 }
 

@@ -18,13 +18,15 @@ void StainAll(Figure& f, std::vector<Form> forms, Color color) {
 
 /// An oval on the skin; `size` is its half width and half height.
 Form Dab(const Clay::Spot& spot, Vec2 size, float roll = 0) {
-    return Form::Egg(spot.position, {size, std::max(size.x, size.y) * 0.8f}, LookRotation(spot.normal) * FromEuler({0, 0, roll}));
+    return Form::Egg(spot.position, {size, std::max(size.x, size.y) * 0.8f},
+                     LookRotation(spot.normal) * FromEuler({0, 0, roll}));
 }
 
 void AroundEyes(Figure& f, const Look& look, Vec2 size, Vec2 shift, float roll) {
     std::vector<Form> forms;
     for (const float side : bothSides)
-        forms.push_back(Dab(f.OnHead(side * (f.face.eyeYaw + shift.x), f.face.eyeRise + shift.y), size * f.HeadRadius() * f.face.scale * look.size, side * roll));
+        forms.push_back(Dab(f.OnHead(side * (f.face.eyeYaw + shift.x), f.face.eyeRise + shift.y),
+                            size * f.HeadRadius() * f.face.scale * look.size, side * roll));
     StainAll(f, forms, look.main);
 }
 
@@ -47,7 +49,8 @@ void Stripes(Figure& f, const Look& look) {
     }
     for (const float along : {0.1f, 0.5f, 0.9f}) {
         const Clay::Spot spot = f.OnBack(along);
-        stripes.push_back(Form::Egg(spot.position, {f.trunk.radii.x * 1.6f, 0.036f, f.trunk.radii.x * 1.25f}, LookRotation(spot.normal, axis::forward)));
+        stripes.push_back(Form::Egg(spot.position, {f.trunk.radii.x * 1.6f, 0.036f, f.trunk.radii.x * 1.25f},
+                                    LookRotation(spot.normal, axis::forward)));
     }
     StainAll(f, stripes, look.main);
 }
@@ -56,9 +59,15 @@ void Stripes(Figure& f, const Look& look) {
 void Bands(Figure& f, const Look& look) {
     const bool allHead = f.rig.head == f.rig.body;
     const int along = f.trunk.radii.z > f.trunk.radii.y * 1.05f ? 2 : 1;
-    const Form face = allHead ? Form::Ball(f.OnHead(0, 0).position, f.HeadRadius() * 0.92f) : Form::Egg(f.head.center, f.head.radii * 1.22f);
+    const Form face = allHead ? Form::Ball(f.OnHead(0, 0).position, f.HeadRadius() * 0.92f)
+                              : Form::Egg(f.head.center, f.head.radii * 1.22f);
     const float period = 0.19f * look.size;
-    f.clay.Stain([=](Vec3 p) { return std::max(std::abs(engine::Repeat(p[along], period) - period / 2) - period * 0.22f, -face.Distance(p)); }, look.main);
+    f.clay.Stain(
+        [=](Vec3 p) {
+            return std::max(std::abs(engine::Repeat(p[along], period) - period / 2) - period * 0.22f,
+                            -face.Distance(p));
+        },
+        look.main);
 }
 
 /// All of the head above a line that dips to a peak on the forehead.
@@ -69,7 +78,8 @@ void Cap(Figure& f, const Look& look) {
     f.clay.Stain(
         [=](Vec3 point) {
             const Vec3 p = (point - center) / radii;
-            const float line = brow + 0.3f * std::sin(std::min(std::abs(p.x) * 2.9f, 4.2f)) - 0.7f * std::max(0.2f - p.z, 0.0f);
+            const float line =
+                brow + 0.3f * std::sin(std::min(std::abs(p.x) * 2.9f, 4.2f)) - 0.7f * std::max(0.2f - p.z, 0.0f);
             return std::max((line - p.y) * radii.y, skull.Distance(point));
         },
         look.main);
@@ -101,10 +111,25 @@ void AddMarking(Figure& figure, const Look& look) {
         {"face", [](Figure& f, const Look& l) { AroundEyes(f, l, {0.58f, 0.6f}, {-5, -7}, 0); }},
         {"cheeks", [](Figure& f, const Look& l) { AroundEyes(f, l, {0.8f, 0.42f}, {3, -34}, 12); }},
         {"brows", [](Figure& f, const Look& l) { AroundEyes(f, l, {0.16f, 0.11f}, {-4, 28}, 15); }},
-        {"blaze", [](Figure& f, const Look& l) { f.clay.Stain(Dab(f.OnHead(0, 36), Vec2(0.2f, 0.66f) * f.HeadRadius() * l.size), l.main); }},
-        {"visor", [](Figure& f, const Look& l) { f.clay.Stain(Dab(f.OnHead(0, f.face.eyeRise - 4), Vec2(0.95f, 0.58f) * f.HeadRadius() * f.face.scale * l.size), l.main); }},
-        {"socks", [](Figure& f, const Look& l) { f.clay.Stain([top = f.Grown(0.085f, 0.14f) * l.size](Vec3 p) { return p.y - top; }, l.main); }},
-        {"dusk", [](Figure& f, const Look& l) { f.clay.Tint(Form::Ball(f.head.center + f.head.radii * Vec3(0, 1.35f, -0.3f), f.HeadRadius() * l.size), l.main, f.HeadRadius() * 1.2f); }},
+        {"blaze",
+         [](Figure& f, const Look& l) {
+             f.clay.Stain(Dab(f.OnHead(0, 36), Vec2(0.2f, 0.66f) * f.HeadRadius() * l.size), l.main);
+         }},
+        {"visor",
+         [](Figure& f, const Look& l) {
+             f.clay.Stain(
+                 Dab(f.OnHead(0, f.face.eyeRise - 4), Vec2(0.95f, 0.58f) * f.HeadRadius() * f.face.scale * l.size),
+                 l.main);
+         }},
+        {"socks",
+         [](Figure& f, const Look& l) {
+             f.clay.Stain([top = f.Grown(0.085f, 0.14f) * l.size](Vec3 p) { return p.y - top; }, l.main);
+         }},
+        {"dusk",
+         [](Figure& f, const Look& l) {
+             f.clay.Tint(Form::Ball(f.head.center + f.head.radii * Vec3(0, 1.35f, -0.3f), f.HeadRadius() * l.size),
+                         l.main, f.HeadRadius() * 1.2f);
+         }},
     };
     Pick(markings, look.kind)(figure, look);
 }

@@ -112,14 +112,17 @@ Mesh Cloud(Color main, Color second) {
 }
 
 Mesh Volcano(Color main, Color second) {
-    const Mesh slope = Lathe({{0.66f, -0.2f}, {0.42f, 0.2f}, {0.27f, 0.58f}}, 8, 1).Painted(Upward(Deep(main), main, 0, 0.6f));
+    const Mesh slope =
+        Lathe({{0.66f, -0.2f}, {0.42f, 0.2f}, {0.27f, 0.58f}}, 8, 1).Painted(Upward(Deep(main), main, 0, 0.6f));
     const Mesh lava = Round({{0.34f, 0.44f}, {0.31f, 0.6f}, {0, 0.66f}}).Painted(second);
     return slope.Faceted(0.1f) + lava + Tongue(second, Hex(0xFFE96B)).Scaled({0.75f, 0.6f, 0.75f}).Moved({0, 0.58f, 0});
 }
 
 Mesh Pumpkin(Color main, Color second) {
-    const Mesh lobe = Ball({0.26f, 0.38f, 0.28f}, 7).Moved({0, 0.36f, 0.24f}).Painted(Upward(Deep(main), main, 0, 0.5f));
-    return lobe.Around(6) + Curve({{0, 0.6f, 0, 0.09f}, {0.02f, 0.85f, 0, 0.06f}, {0.14f, 0.98f, 0, 0.06f}}, 1).Painted(second);
+    const Mesh lobe =
+        Ball({0.26f, 0.38f, 0.28f}, 7).Moved({0, 0.36f, 0.24f}).Painted(Upward(Deep(main), main, 0, 0.5f));
+    return lobe.Around(6) +
+           Curve({{0, 0.6f, 0, 0.09f}, {0.02f, 0.85f, 0, 0.06f}, {0.14f, 0.98f, 0, 0.06f}}, 1).Painted(second);
 }
 
 Mesh Gift(Color main, Color second) {
@@ -145,28 +148,118 @@ Mesh Striped(const std::vector<Vec4>& path, Color first, Color second) {
 const Catalogue<Maker>& Motifs() {
     static const Catalogue<Maker> motifs{
         // Ears
-        {"point", [](Color a, Color b) { return Lined(Symmetric({{0, -0.15f}, {0.42f, 0}, {0.42f, 0.38f}, {0.25f, 0.76f}, {0.06f, 1}}), a, b); }},
+        {"point",
+         [](Color a, Color b) {
+             return Lined(Symmetric({{0, -0.15f}, {0.42f, 0}, {0.42f, 0.38f}, {0.25f, 0.76f}, {0.06f, 1}}), a, b);
+         }},
         {"round", [](Color a, Color b) { return Lined(Oval({0.5f, 0.5f}, 12), a, b).Moved({0, 0.3f, 0}); }},
-        {"long", [](Color a, Color b) { return Leaning(Lined(Symmetric({{0, -0.1f}, {0.15f, 0}, {0.26f, 0.4f}, {0.28f, 0.68f}, {0.17f, 0.92f}, {0, 1}}), a, b).Scaled({1, 1.6f, 1}), 0.08f); }},
-        {"flop", [](Color a, Color b) { return Curve({{0, -0.05f, 0, 0.16f}, {0.35f, 0.3f, 0, 0.2f}, {0.85f, 0.15f, 0, 0.29f}, {1.2f, -0.15f, 0, 0.17f}}, 2, 7).Scaled({1, 1, 0.7f}).Painted(Gradient({0.5f, 0, 0}, a, {1.1f, 0, 0}, b)); }},
+        {"long",
+         [](Color a, Color b) {
+             return Leaning(
+                 Lined(Symmetric({{0, -0.1f}, {0.15f, 0}, {0.26f, 0.4f}, {0.28f, 0.68f}, {0.17f, 0.92f}, {0, 1}}), a, b)
+                     .Scaled({1, 1.6f, 1}),
+                 0.08f);
+         }},
+        {"flop",
+         [](Color a, Color b) {
+             return Curve({{0, -0.05f, 0, 0.16f},
+                           {0.35f, 0.3f, 0, 0.2f},
+                           {0.85f, 0.15f, 0, 0.29f},
+                           {1.2f, -0.15f, 0, 0.17f}},
+                          2, 7)
+                 .Scaled({1, 1, 0.7f})
+                 .Painted(Gradient({0.5f, 0, 0}, a, {1.1f, 0, 0}, b));
+         }},
         // Horns
-        {"spike", [](Color a, Color b) { return Round({{0.28f, -0.1f}, {0.2f, 0.42f}, {0.06f, 0.92f}, {0, 1}}, 6).Painted(Upward(a, b)); }},
-        {"nub", [](Color a, Color b) { return Round({{0.25f, -0.1f}, {0.23f, 0.25f}, {0.13f, 0.48f}, {0, 0.55f}}, 7).Painted(Upward(a, b, 0, 0.6f)); }},
-        {"lance", [](Color a, Color b) { return Striped(Spline<Vec4>({{0, -0.05f, 0, 0.17f}, {0, 1.3f, 0, 0.02f}}, 6), a, b); }},
-        {"horn", [](Color a, Color b) { return Curve({{0, -0.1f, 0, 0.2f}, {0.2f, 0.45f, 0, 0.16f}, {-0.08f, 1.05f, 0, 0.02f}}, 3, 6).Painted(Upward(a, b)); }},
+        {"spike",
+         [](Color a, Color b) {
+             return Round({{0.28f, -0.1f}, {0.2f, 0.42f}, {0.06f, 0.92f}, {0, 1}}, 6).Painted(Upward(a, b));
+         }},
+        {"nub",
+         [](Color a, Color b) {
+             return Round({{0.25f, -0.1f}, {0.23f, 0.25f}, {0.13f, 0.48f}, {0, 0.55f}}, 7)
+                 .Painted(Upward(a, b, 0, 0.6f));
+         }},
+        {"lance",
+         [](Color a, Color b) { return Striped(Spline<Vec4>({{0, -0.05f, 0, 0.17f}, {0, 1.3f, 0, 0.02f}}, 6), a, b); }},
+        {"horn",
+         [](Color a, Color b) {
+             return Curve({{0, -0.1f, 0, 0.2f}, {0.2f, 0.45f, 0, 0.16f}, {-0.08f, 1.05f, 0, 0.02f}}, 3, 6)
+                 .Painted(Upward(a, b));
+         }},
         {"ram", [](Color a, Color b) { return Coil(a, b, 1.15f, 0.22f, 0.07f, 0.35f); }},
-        {"curl", [](Color a, Color b) { return Coil(a, b, 1.15f, 0.11f, 0.07f, 0).Moved({0, 0.2f, 0}) + Tube({{0, -0.1f, 0, 0.1f}, {-0.08f, 0.24f, 0, 0.11f}}).Painted(a); }},
+        {"curl",
+         [](Color a, Color b) {
+             return Coil(a, b, 1.15f, 0.11f, 0.07f, 0).Moved({0, 0.2f, 0}) +
+                    Tube({{0, -0.1f, 0, 0.1f}, {-0.08f, 0.24f, 0, 0.11f}}).Painted(a);
+         }},
         {"antler", [](Color a, Color b) { return Branches(a, b, 0.09f, 0.04f); }},
         {"coral", [](Color a, Color b) { return Branches(a, b, 0.11f, 0.115f); }},
-        {"cane", [](Color a, Color b) { return Striped(Spline<Vec4>({{0, -0.05f, 0, 0.1f}, {0, 0.35f, 0, 0.1f}, {0, 0.72f, 0, 0.1f}, {0.22f, 0.98f, 0, 0.1f}, {0.46f, 0.7f, 0, 0.1f}}, 2), a, b); }},
+        {"cane",
+         [](Color a, Color b) {
+             return Striped(Spline<Vec4>({{0, -0.05f, 0, 0.1f},
+                                          {0, 0.35f, 0, 0.1f},
+                                          {0, 0.72f, 0, 0.1f},
+                                          {0.22f, 0.98f, 0, 0.1f},
+                                          {0.46f, 0.7f, 0, 0.1f}},
+                                         2),
+                            a, b);
+         }},
         // Feathers and fins
-        {"feather", [](Color a, Color b) { return Leaning(Flat(Leaf(1, 0.38f, 0.62f), {0, 0.55f}, 0.13f), 0.1f).Painted(Upward(a, b, 0.5f, 0.9f)); }},
-        {"eyespot", [](Color a, Color b) { return Flat(Leaf(1, 0.4f, 0.7f, 4), {0, 0.7f}, 0.05f).Painted(Upward(Deep(a), a)) + Flat(Oval({0.1f, 0.12f}, 8), {}, 0.16f).Moved({0, 0.72f, 0}).Painted(b); }},
-        {"fin", [](Color a, Color b) { return Flat({{-0.3f, -0.1f}, {-0.36f, 0.35f}, {-0.16f, 0.76f}, {0.15f, 0.98f}, {0.42f, 1}, {0.33f, 0.62f}, {0.42f, 0.3f}, {0.36f, -0.1f}}, {0, 0.35f}).Painted(Upward(a, b, 0.3f, 1)); }},
-        {"web", [](Color a, Color b) { return Flat(Symmetric({{0, -0.1f}, {0.2f, 0}, {0.6f, 0.6f}, {0.55f, 0.75f}, {0.3f, 0.68f}, {0.18f, 0.78f}, {0.06f, 1.02f}}), {0, 0.35f}, 0.16f).Painted(Radial({}, a, 1, b)); }},
-        {"fluke", [](Color a, Color b) { return Flat(Symmetric({{0, -0.1f}, {0.16f, 0}, {0.48f, 0.25f}, {0.68f, 0.62f}, {0.68f, 0.98f}, {0.3f, 0.84f}, {0, 0.52f}}), {0, 0.3f}).Painted(Upward(a, b)); }},
-        {"plate", [](Color a, Color b) { return Flat(Symmetric({{0, -0.15f}, {0.3f, -0.05f}, {0.45f, 0.35f}, {0.3f, 0.66f}, {0, 0.9f}}), {0, 0.3f}, 0.26f).Painted(Upward(a, b, 0.2f, 0.9f)); }},
-        {"scallop", [](Color a, Color b) {
+        {"feather",
+         [](Color a, Color b) {
+             return Leaning(Flat(Leaf(1, 0.38f, 0.62f), {0, 0.55f}, 0.13f), 0.1f).Painted(Upward(a, b, 0.5f, 0.9f));
+         }},
+        {"eyespot",
+         [](Color a, Color b) {
+             return Flat(Leaf(1, 0.4f, 0.7f, 4), {0, 0.7f}, 0.05f).Painted(Upward(Deep(a), a)) +
+                    Flat(Oval({0.1f, 0.12f}, 8), {}, 0.16f).Moved({0, 0.72f, 0}).Painted(b);
+         }},
+        {"fin",
+         [](Color a, Color b) {
+             return Flat({{-0.3f, -0.1f},
+                          {-0.36f, 0.35f},
+                          {-0.16f, 0.76f},
+                          {0.15f, 0.98f},
+                          {0.42f, 1},
+                          {0.33f, 0.62f},
+                          {0.42f, 0.3f},
+                          {0.36f, -0.1f}},
+                         {0, 0.35f})
+                 .Painted(Upward(a, b, 0.3f, 1));
+         }},
+        {"web",
+         [](Color a, Color b) {
+             return Flat(Symmetric({{0, -0.1f},
+                                    {0.2f, 0},
+                                    {0.6f, 0.6f},
+                                    {0.55f, 0.75f},
+                                    {0.3f, 0.68f},
+                                    {0.18f, 0.78f},
+                                    {0.06f, 1.02f}}),
+                         {0, 0.35f}, 0.16f)
+                 .Painted(Radial({}, a, 1, b));
+         }},
+        {"fluke",
+         [](Color a, Color b) {
+             return Flat(Symmetric({{0, -0.1f},
+                                    {0.16f, 0},
+                                    {0.48f, 0.25f},
+                                    {0.68f, 0.62f},
+                                    {0.68f, 0.98f},
+                                    {0.3f, 0.84f},
+                                    {0, 0.52f}}),
+                         {0, 0.3f})
+                 .Painted(Upward(a, b));
+         }},
+        {"plate",
+         [](Color a, Color b) {
+             return Flat(Symmetric({{0, -0.15f}, {0.3f, -0.05f}, {0.45f, 0.35f}, {0.3f, 0.66f}, {0, 0.9f}}), {0, 0.3f},
+                         0.26f)
+                 .Painted(Upward(a, b, 0.2f, 0.9f));
+         }},
+        {"scallop",
+         [](Color a, Color b) {
              Mesh shell;
              for (int rib = -2; rib <= 2; ++rib)
                  shell += Rolled(Petal(a, b).Scaled({0.6f, 1 - 0.03f * float(rib * rib), 1}), 23.0f * rib);
@@ -178,46 +271,197 @@ const Catalogue<Maker>& Motifs() {
         {"flower", Blossom},
         {"mushroom", Mushroom},
         {"pumpkin", Pumpkin},
-        {"sprout", [](Color a, Color b) { return Tube({{0, -0.05f, 0, 0.06f}, {0, 0.5f, 0, 0.05f}}, 5).Painted(Deep(a)) + Rolled(LeafBlade(a, b).Scaled(0.68f), 48).Moved({0, 0.45f, 0}).Paired(); }},
-        {"lotus", [](Color a, Color b) { return LeafBlade(a.Lighter(0.5f), a).Scaled(0.75f).Turned(Vec3(52, 0, 0)).Around(7) + LeafBlade(a.Lighter(0.6f), a).Scaled(0.8f).Turned(Vec3(22, 30, 0)).Around(4) + Bead({0, 0.4f, 0}, 0.16f, b); }},
-        {"berry", [](Color a, Color b) { return Bead({0, 0.36f, 0}, 0.38f, a, 8) + Rolled(LeafBlade(b, b.Lighter(0.3f)).Scaled(0.5f), 35).Moved({0, 0.68f, 0}); }},
-        {"holly", [](Color a, Color b) { return Rolled(Flat(Symmetric({{0, 0}, {0.3f, 0.25f}, {0.18f, 0.42f}, {0.32f, 0.62f}, {0.13f, 0.72f}, {0, 1}})), 50).Painted(a).Paired() + Bead({0.14f, 0.15f, 0.12f}, 0.16f, b).Paired() + Bead({0, 0.37f, 0.1f}, 0.16f, b); }},
-        {"cactus", [](Color a, Color b) { return (Round({{0.18f, -0.1f}, {0.22f, 0.6f}, {0.15f, 0.85f}, {0, 0.92f}}, 7) + Curve({{0, 0.3f, 0, 0.1f}, {0.36f, 0.34f, 0, 0.11f}, {0.42f, 0.66f, 0, 0.11f}}).Paired()).Painted(Upward(Deep(a), a)) + Bead({0, 0.95f, 0}, 0.12f, b); }},
-        {"pine", [](Color a, Color b) {
+        {"sprout",
+         [](Color a, Color b) {
+             return Tube({{0, -0.05f, 0, 0.06f}, {0, 0.5f, 0, 0.05f}}, 5).Painted(Deep(a)) +
+                    Rolled(LeafBlade(a, b).Scaled(0.68f), 48).Moved({0, 0.45f, 0}).Paired();
+         }},
+        {"lotus",
+         [](Color a, Color b) {
+             return LeafBlade(a.Lighter(0.5f), a).Scaled(0.75f).Turned(Vec3(52, 0, 0)).Around(7) +
+                    LeafBlade(a.Lighter(0.6f), a).Scaled(0.8f).Turned(Vec3(22, 30, 0)).Around(4) +
+                    Bead({0, 0.4f, 0}, 0.16f, b);
+         }},
+        {"berry",
+         [](Color a, Color b) {
+             return Bead({0, 0.36f, 0}, 0.38f, a, 8) +
+                    Rolled(LeafBlade(b, b.Lighter(0.3f)).Scaled(0.5f), 35).Moved({0, 0.68f, 0});
+         }},
+        {"holly",
+         [](Color a, Color b) {
+             return Rolled(Flat(Symmetric(
+                               {{0, 0}, {0.3f, 0.25f}, {0.18f, 0.42f}, {0.32f, 0.62f}, {0.13f, 0.72f}, {0, 1}})),
+                           50)
+                        .Painted(a)
+                        .Paired() +
+                    Bead({0.14f, 0.15f, 0.12f}, 0.16f, b).Paired() + Bead({0, 0.37f, 0.1f}, 0.16f, b);
+         }},
+        {"cactus",
+         [](Color a, Color b) {
+             return (Round({{0.18f, -0.1f}, {0.22f, 0.6f}, {0.15f, 0.85f}, {0, 0.92f}}, 7) +
+                     Curve({{0, 0.3f, 0, 0.1f}, {0.36f, 0.34f, 0, 0.11f}, {0.42f, 0.66f, 0, 0.11f}}).Paired())
+                        .Painted(Upward(Deep(a), a)) +
+                    Bead({0, 0.95f, 0}, 0.12f, b);
+         }},
+        {"pine",
+         [](Color a, Color b) {
              Mesh tree;
              for (const float level : {0.0f, 1.0f, 2.0f})
-                 tree += Lathe({{0, 0.03f}, {0.46f, 0}, {0.2f, 0.3f}, {0, 0.6f}}, 7, 70).Painted(Upward(a, b, 0.05f, 0.55f)).Scaled(1 - level * 0.2f).Moved({0, 0.05f + level * 0.3f, 0});
+                 tree += Lathe({{0, 0.03f}, {0.46f, 0}, {0.2f, 0.3f}, {0, 0.6f}}, 7, 70)
+                             .Painted(Upward(a, b, 0.05f, 0.55f))
+                             .Scaled(1 - level * 0.2f)
+                             .Moved({0, 0.05f + level * 0.3f, 0});
              return tree;
          }},
-        {"tree", [](Color a, Color b) { return Round({{0.18f, -0.1f}, {0.08f, 0.2f}, {0.08f, 0.6f}}, 6).Painted(wood) + Cloud(b, a).Scaled({0.85f, 0.8f, 1}).Moved({0, 0.42f, 0}); }},
-        {"palm", [](Color a, Color b) { return Curve({{0, -0.1f, 0, 0.1f}, {0.08f, 0.4f, 0, 0.07f}, {0, 0.85f, 0, 0.06f}}).Painted(wood) + LeafBlade(a, b).Scaled(0.62f).Turned(Vec3(55, 0, 0)).Warped([](Vec3 p) { return p - Vec3(0, 1.7f * p.z * p.z, 0); }).Around(6).Moved({0, 0.85f, 0}); }},
+        {"tree",
+         [](Color a, Color b) {
+             return Round({{0.18f, -0.1f}, {0.08f, 0.2f}, {0.08f, 0.6f}}, 6).Painted(wood) +
+                    Cloud(b, a).Scaled({0.85f, 0.8f, 1}).Moved({0, 0.42f, 0});
+         }},
+        {"palm",
+         [](Color a, Color b) {
+             return Curve({{0, -0.1f, 0, 0.1f}, {0.08f, 0.4f, 0, 0.07f}, {0, 0.85f, 0, 0.06f}}).Painted(wood) +
+                    LeafBlade(a, b)
+                        .Scaled(0.62f)
+                        .Turned(Vec3(55, 0, 0))
+                        .Warped([](Vec3 p) { return p - Vec3(0, 1.7f * p.z * p.z, 0); })
+                        .Around(6)
+                        .Moved({0, 0.85f, 0});
+         }},
         // Fire, water, sky and stone
         {"flame", Tongue},
-        {"blaze", [](Color a, Color b) { return Tongue(a, b).Scaled({1.25f, 1, 1.1f}) + Rolled(Tongue(a, b).Scaled(0.66f), 34).Moved({0.08f, 0.03f, 0}).Paired(); }},
+        {"blaze",
+         [](Color a, Color b) {
+             return Tongue(a, b).Scaled({1.25f, 1, 1.1f}) +
+                    Rolled(Tongue(a, b).Scaled(0.66f), 34).Moved({0.08f, 0.03f, 0}).Paired();
+         }},
         {"volcano", Volcano},
         {"cloud", Cloud},
-        {"drop", [](Color a, Color b) { return Round({{0, 0}, {0.22f, 0.08f}, {0.32f, 0.32f}, {0.2f, 0.64f}, {0, 1}}, 7).Painted(Upward(a, b)); }},
-        {"spout", [](Color a, Color b) { return Curve({{0, -0.05f, 0, 0.05f}, {0, 0.55f, 0.08f, 0.08f}, {0, 0.85f, 0.3f, 0.12f}, {0, 0.68f, 0.56f, 0.14f}}).Turned(Vec3(0, 60, 0)).Around(3).Painted(Upward(a, b)); }},
-        {"ball", [](Color a, Color b) { return Ball(0.38f, 9).Moved({0, 0.34f, 0}).Painted(Upward(a, b, 0.2f, 0.9f)); }},
-        {"crystal", [](Color a, Color b) { return Gem(0.24f, 1.1f, 0.34f, 0, 5).Moved({0, -0.1f, 0}).Painted(Upward(a, b)).Faceted(0.25f); }},
+        {"drop",
+         [](Color a, Color b) {
+             return Round({{0, 0}, {0.22f, 0.08f}, {0.32f, 0.32f}, {0.2f, 0.64f}, {0, 1}}, 7).Painted(Upward(a, b));
+         }},
+        {"spout",
+         [](Color a, Color b) {
+             return Curve({{0, -0.05f, 0, 0.05f},
+                           {0, 0.55f, 0.08f, 0.08f},
+                           {0, 0.85f, 0.3f, 0.12f},
+                           {0, 0.68f, 0.56f, 0.14f}})
+                 .Turned(Vec3(0, 60, 0))
+                 .Around(3)
+                 .Painted(Upward(a, b));
+         }},
+        {"ball",
+         [](Color a, Color b) { return Ball(0.38f, 9).Moved({0, 0.34f, 0}).Painted(Upward(a, b, 0.2f, 0.9f)); }},
+        {"crystal",
+         [](Color a, Color b) {
+             return Gem(0.24f, 1.1f, 0.34f, 0, 5).Moved({0, -0.1f, 0}).Painted(Upward(a, b)).Faceted(0.25f);
+         }},
         {"gem", [](Color a, Color b) { return Gem(0.34f, 1, 0.5f, 0.5f, 4).Painted(Upward(a, b)).Faceted(0.3f); }},
-        {"rock", [](Color a, Color b) { return Rock({0.85f, 0.68f, 0.85f}, 3).Painted(Upward(a, b, 0, 0.9f)).Faceted(0.12f); }},
-        {"star", [](Color a, Color b) { return Flat(Star(5, 0.56f, 0.29f), {}, 0.34f).Painted(Radial({}, b, 0.45f, a)).Moved({0, 0.4f, 0}); }},
-        {"snowflake", [](Color a, Color b) { return Rosette(Flat(Symmetric({{0, 0}, {0.05f, 0.2f}, {0.14f, 0.37f}, {0, 0.56f}}), {0, 0.33f}, 0.12f), 6).Painted(Radial({}, a, 0.6f, b)).Moved({0, 0.45f, 0}); }},
-        {"moon", [](Color a, Color b) { return Curve({{-0.3f, 0.92f, 0, 0.01f}, {-0.42f, 0.45f, 0, 0.12f}, {0, 0.12f, 0, 0.18f}, {0.42f, 0.45f, 0, 0.12f}, {0.3f, 0.92f, 0, 0.01f}}).Painted(Upward(a, b)); }},
-        {"bolt", [](Color a, Color b) { return Extrusion({{-0.08f, -0.1f}, {0.1f, -0.1f}, {0.34f, 0.5f}, {0.1f, 0.47f}, {0.26f, 1.05f}, {-0.28f, 0.24f}, {0, 0.28f}}, 0.13f).Painted(Upward(a, b)); }},
+        {"rock",
+         [](Color a, Color b) { return Rock({0.85f, 0.68f, 0.85f}, 3).Painted(Upward(a, b, 0, 0.9f)).Faceted(0.12f); }},
+        {"star",
+         [](Color a, Color b) {
+             return Flat(Star(5, 0.56f, 0.29f), {}, 0.34f).Painted(Radial({}, b, 0.45f, a)).Moved({0, 0.4f, 0});
+         }},
+        {"snowflake",
+         [](Color a, Color b) {
+             return Rosette(Flat(Symmetric({{0, 0}, {0.05f, 0.2f}, {0.14f, 0.37f}, {0, 0.56f}}), {0, 0.33f}, 0.12f), 6)
+                 .Painted(Radial({}, a, 0.6f, b))
+                 .Moved({0, 0.45f, 0});
+         }},
+        {"moon",
+         [](Color a, Color b) {
+             return Curve({{-0.3f, 0.92f, 0, 0.01f},
+                           {-0.42f, 0.45f, 0, 0.12f},
+                           {0, 0.12f, 0, 0.18f},
+                           {0.42f, 0.45f, 0, 0.12f},
+                           {0.3f, 0.92f, 0, 0.01f}})
+                 .Painted(Upward(a, b));
+         }},
+        {"bolt",
+         [](Color a, Color b) {
+             return Extrusion({{-0.08f, -0.1f},
+                               {0.1f, -0.1f},
+                               {0.34f, 0.5f},
+                               {0.1f, 0.47f},
+                               {0.26f, 1.05f},
+                               {-0.28f, 0.24f},
+                               {0, 0.28f}},
+                              0.13f)
+                 .Painted(Upward(a, b));
+         }},
         // Made things
-        {"heart", [](Color a, Color b) { return Flat(Heart(0.5f, 16), {}, 0.36f).Painted(Radial({}, Lerp(a, b, 0.5f), 0.5f, a)).Moved({0, 0.42f, 0}); }},
-        {"arrow", [](Color a, Color b) { return Flat(Symmetric({{0, 0}, {0.1f, 0.14f}, {0.42f, 0.08f}, {0.3f, 0.52f}, {0, 1}}), {0, 0.35f}).Painted(Upward(a, b)); }},
+        {"heart",
+         [](Color a, Color b) {
+             return Flat(Heart(0.5f, 16), {}, 0.36f)
+                 .Painted(Radial({}, Lerp(a, b, 0.5f), 0.5f, a))
+                 .Moved({0, 0.42f, 0});
+         }},
+        {"arrow",
+         [](Color a, Color b) {
+             return Flat(Symmetric({{0, 0}, {0.1f, 0.14f}, {0.42f, 0.08f}, {0.3f, 0.52f}, {0, 1}}), {0, 0.35f})
+                 .Painted(Upward(a, b));
+         }},
         {"gift", Gift},
-        {"egg", [](Color a, Color b) { return Round({{0, 0}, {0.27f, 0.1f}, {0.37f, 0.36f}}, 9).Painted(a) + Round({{0.37f, 0.36f}, {0.35f, 0.56f}}, 9).Painted(b) + Round({{0.35f, 0.56f}, {0.22f, 0.86f}, {0, 0.98f}}, 9).Painted(a); }},
-        {"bell", [](Color a, Color b) { return Round({{0, 0.2f}, {0.45f, 0.12f}, {0.3f, 0.36f}, {0.25f, 0.72f}, {0, 0.9f}}).Painted(Upward(Deep(a), a, 0, 0.6f)) + Bead({0, 0.08f, 0}, 0.12f, b); }},
-        {"candle", [](Color a, Color b) { return Lathe({{0.19f, -0.1f}, {0.19f, 0.48f}, {0, 0.5f}}, 7, 60).Painted(cream) + Tongue(a, b).Scaled({0.7f, 0.58f, 0.7f}).Moved({0, 0.52f, 0}); }},
-        {"lantern", [](Color a, Color b) { return Ball({0.38f, 0.36f, 0.38f}, 9).Painted(Radial({0, 0, 0.4f}, Hex(0xFFF7B8), 0.6f, a)).Moved({0, 0.44f, 0}) + Cylinder(0.18f, 0.86f, 0, 6).Painted(b); }},
-        {"pinwheel", [](Color a, Color b) { return Tube({{0, -0.05f, 0, 0.04f}, {0, 0.7f, 0, 0.04f}}, 4).Painted(wood) + (Rosette(Flat({{0, 0}, {0.26f, 0.24f}, {0, 0.52f}}, {0.08f, 0.25f}, 0.1f), 4).Painted(Radial({}, b, 0.4f, a)) + Bead({}, 0.08f, gold)).Turned(Vec3(0, 0, 20)).Moved({0, 0.72f, 0.07f}); }},
-        {"parasol", [](Color a, Color b) { return Tube({{0, -0.05f, 0, 0.04f}, {0, 1.05f, 0, 0.035f}}, 4).Painted(foliage) + Lathe({{0, 0.85f}, {0.7f, 0.68f}, {0.45f, 0.9f}, {0, 1}}, 8, 40).Painted(Radial({0, 1, 0}, b, 0.7f, a)); }},
-        {"key", [](Color a, Color b) { return (Tube({{0, -0.1f, 0, 0.07f}, {0, 0.7f, 0, 0.07f}}, 5) + Ring(0.2f, 0.075f, 9, 4).Turned(Vec3(90, 0, 0)).Moved({0.24f, 0.7f, 0}).Paired()).Painted(Upward(a, b)); }},
-        {"swirl", [](Color a, Color b) { return Leaning(Round({{0.3f, -0.05f}, {0.52f, 0.12f}, {0.36f, 0.3f}, {0.38f, 0.42f}, {0.2f, 0.57f}, {0.21f, 0.68f}, {0, 0.98f}}, 9), 0.14f).Painted(Upward(a, b)); }},
+        {"egg",
+         [](Color a, Color b) {
+             return Round({{0, 0}, {0.27f, 0.1f}, {0.37f, 0.36f}}, 9).Painted(a) +
+                    Round({{0.37f, 0.36f}, {0.35f, 0.56f}}, 9).Painted(b) +
+                    Round({{0.35f, 0.56f}, {0.22f, 0.86f}, {0, 0.98f}}, 9).Painted(a);
+         }},
+        {"bell",
+         [](Color a, Color b) {
+             return Round({{0, 0.2f}, {0.45f, 0.12f}, {0.3f, 0.36f}, {0.25f, 0.72f}, {0, 0.9f}})
+                        .Painted(Upward(Deep(a), a, 0, 0.6f)) +
+                    Bead({0, 0.08f, 0}, 0.12f, b);
+         }},
+        {"candle",
+         [](Color a, Color b) {
+             return Lathe({{0.19f, -0.1f}, {0.19f, 0.48f}, {0, 0.5f}}, 7, 60).Painted(cream) +
+                    Tongue(a, b).Scaled({0.7f, 0.58f, 0.7f}).Moved({0, 0.52f, 0});
+         }},
+        {"lantern",
+         [](Color a, Color b) {
+             return Ball({0.38f, 0.36f, 0.38f}, 9)
+                        .Painted(Radial({0, 0, 0.4f}, Hex(0xFFF7B8), 0.6f, a))
+                        .Moved({0, 0.44f, 0}) +
+                    Cylinder(0.18f, 0.86f, 0, 6).Painted(b);
+         }},
+        {"pinwheel",
+         [](Color a, Color b) {
+             return Tube({{0, -0.05f, 0, 0.04f}, {0, 0.7f, 0, 0.04f}}, 4).Painted(wood) +
+                    (Rosette(Flat({{0, 0}, {0.26f, 0.24f}, {0, 0.52f}}, {0.08f, 0.25f}, 0.1f), 4)
+                         .Painted(Radial({}, b, 0.4f, a)) +
+                     Bead({}, 0.08f, gold))
+                        .Turned(Vec3(0, 0, 20))
+                        .Moved({0, 0.72f, 0.07f});
+         }},
+        {"parasol",
+         [](Color a, Color b) {
+             return Tube({{0, -0.05f, 0, 0.04f}, {0, 1.05f, 0, 0.035f}}, 4).Painted(foliage) +
+                    Lathe({{0, 0.85f}, {0.7f, 0.68f}, {0.45f, 0.9f}, {0, 1}}, 8, 40)
+                        .Painted(Radial({0, 1, 0}, b, 0.7f, a));
+         }},
+        {"key",
+         [](Color a, Color b) {
+             return (Tube({{0, -0.1f, 0, 0.07f}, {0, 0.7f, 0, 0.07f}}, 5) +
+                     Ring(0.2f, 0.075f, 9, 4).Turned(Vec3(90, 0, 0)).Moved({0.24f, 0.7f, 0}).Paired())
+                 .Painted(Upward(a, b));
+         }},
+        {"swirl",
+         [](Color a, Color b) {
+             return Leaning(Round({{0.3f, -0.05f},
+                                   {0.52f, 0.12f},
+                                   {0.36f, 0.3f},
+                                   {0.38f, 0.42f},
+                                   {0.2f, 0.57f},
+                                   {0.21f, 0.68f},
+                                   {0, 0.98f}},
+                                  9),
+                            0.14f)
+                 .Painted(Upward(a, b));
+         }},
     };
     return motifs;
 }
@@ -232,7 +476,8 @@ Mesh Dome(float radius, float base, float top) {
 }
 
 Mesh Brim(float radius, float height) {
-    return Round({{0, height - 0.05f}, {radius, height - 0.12f}, {radius * 0.7f, height + 0.02f}, {0, height + 0.08f}}, 14);
+    return Round({{0, height - 0.05f}, {radius, height - 0.12f}, {radius * 0.7f, height + 0.02f}, {0, height + 0.08f}},
+                 14);
 }
 
 Mesh Toadstool(Color main, Color second) {
@@ -248,33 +493,115 @@ Mesh Toadstool(Color main, Color second) {
 const Catalogue<Maker>& Hats() {
     static const Catalogue<Maker> hats{
         {"toadstool", Toadstool},
-        {"nightcap", [](Color a, Color b) { return Curve({{0, -0.2f, 0, 0.64f}, {0.08f, 0.35f, 0, 0.44f}, {0.48f, 0.72f, 0, 0.22f}, {0.92f, 0.45f, 0, 0.07f}}, 2, 8).Painted(a) + Band(0.64f, 0.17f, -0.17f, b) + Bead({0.98f, 0.34f, 0}, 0.2f, b, 8); }},
-        {"witch", [](Color a, Color b) { return (Brim(1.35f, -0.15f) + Curve({{0, -0.1f, 0, 0.6f}, {0, 0.55f, 0, 0.34f}, {0.15f, 1.05f, 0, 0.16f}, {0.6f, 1.15f, 0, 0.02f}}, 2, 8)).Painted(a) + Band(0.53f, 0.11f, 0.04f, b); }},
-        {"beanie", [](Color a, Color b) { return Dome(0.82f, -0.3f, 0.42f).Painted(a) + Band(0.79f, 0.14f, -0.27f, b) + Bead({0, 0.58f, 0}, 0.24f, b, 8); }},
-        {"straw", [](Color a, Color b) { return (Brim(1.4f, -0.16f) + Dome(0.66f, -0.12f, 0.48f)).Painted(a) + Band(0.63f, 0.09f, -0.02f, b); }},
-        {"topper", [](Color a, Color b) { return (Brim(0.85f, -0.02f) + Lathe({{0.46f, -0.05f}, {0.54f, 0.8f}, {0, 0.82f}})).Painted(a) + Band(0.45f, 0.1f, 0.14f, b); }},
-        {"party", [](Color a, Color b) { return Striped(Spline<Vec4>({{0, -0.12f, 0, 0.46f}, {0, 1, 0, 0.03f}}, 5), a, b) + Bead({0, 1.05f, 0}, 0.15f, gold); }},
-        {"jester", [](Color a, Color b) {
-             const Mesh point = Curve({{0.2f, -0.25f, 0, 0.5f}, {0.5f, 0.4f, 0, 0.33f}, {1.05f, 0.55f, 0, 0.17f}, {1.35f, 0.15f, 0, 0.04f}}, 2, 7);
-             return point.Painted(a) + point.Scaled({-1, 1, 1}).Painted(b) + Bead({1.38f, 0.03f, 0}, 0.16f, gold).Paired();
+        {"nightcap",
+         [](Color a, Color b) {
+             return Curve({{0, -0.2f, 0, 0.64f},
+                           {0.08f, 0.35f, 0, 0.44f},
+                           {0.48f, 0.72f, 0, 0.22f},
+                           {0.92f, 0.45f, 0, 0.07f}},
+                          2, 8)
+                        .Painted(a) +
+                    Band(0.64f, 0.17f, -0.17f, b) + Bead({0.98f, 0.34f, 0}, 0.2f, b, 8);
          }},
-        {"acorn", [](Color a, Color b) { return Dome(1.08f, -0.42f, 0.3f).Painted(Upward(a, b, -0.4f, 0.3f)) + Curve({{0, 0.2f, 0, 0.12f}, {0.03f, 0.5f, 0, 0.08f}, {0.2f, 0.68f, 0, 0.09f}}).Painted(a); }},
-        {"eggshell", [](Color a, Color b) { return Dome(0.85f, -0.22f, 0.45f).Painted(Upward(b, a, -0.3f, 0.1f)) + Flat({{-0.28f, 0}, {0, -0.32f}, {0.28f, 0}, {0, 0.1f}}, {}, 0.1f).Painted(b).Turned(Vec3(-18, 0, 0)).Moved({0, -0.18f, 0.81f}).Around(9); }},
-        {"lilypad", [](Color a, Color b) { return Brim(1.2f, 0.02f).Painted(Radial({}, b, 1.2f, a)) + Curve({{0, 0, 0, 0.07f}, {0.03f, 0.3f, 0, 0.05f}, {0.2f, 0.48f, 0, 0.06f}}).Painted(a); }},
-        {"crown", [](Color a, Color b) { return Band(0.42f, 0.08f, -0.04f, a) + Flat({{-0.24f, 0}, {0.24f, 0}, {0, 0.58f}}, {0, 0.2f}, 0.16f).Painted(Upward(a, a.Lighter(0.5f), 0, 0.6f)).Turned(Vec3(14, 0, 0)).Moved({0, -0.04f, 0.4f}).Around(6) + Bead({0, 0.12f, 0.52f}, 0.1f, b); }},
-        {"halo", [](Color a, Color) { return Band(0.6f, 0.07f, 0, a).Turned(Vec3(-18, 0, 0)).Moved({0, 0.42f, -0.1f}); }},
-        {"bow", [](Color a, Color b) { return (Rolled(Petal(a, Deep(a)).Scaled({0.9f, 0.7f, 1.6f}), 78).Paired() + Bead({}, 0.17f, b)).Moved({0, 0.08f, 0.25f}); }},
-        {"wreath", [](Color a, Color b) { return Band(0.7f, 0.09f, -0.22f, foliage) + (Flat(Rounded(Star(5, 0.36f, 0.13f)), {}, 0.14f).Painted(Radial({}, b, 0.16f, a))).Turned(Vec3(-30, 0, 0)).Moved({0, -0.14f, 0.78f}).Around(7); }},
+        {"witch",
+         [](Color a, Color b) {
+             return (Brim(1.35f, -0.15f) +
+                     Curve(
+                         {{0, -0.1f, 0, 0.6f}, {0, 0.55f, 0, 0.34f}, {0.15f, 1.05f, 0, 0.16f}, {0.6f, 1.15f, 0, 0.02f}},
+                         2, 8))
+                        .Painted(a) +
+                    Band(0.53f, 0.11f, 0.04f, b);
+         }},
+        {"beanie",
+         [](Color a, Color b) {
+             return Dome(0.82f, -0.3f, 0.42f).Painted(a) + Band(0.79f, 0.14f, -0.27f, b) +
+                    Bead({0, 0.58f, 0}, 0.24f, b, 8);
+         }},
+        {"straw",
+         [](Color a, Color b) {
+             return (Brim(1.4f, -0.16f) + Dome(0.66f, -0.12f, 0.48f)).Painted(a) + Band(0.63f, 0.09f, -0.02f, b);
+         }},
+        {"topper",
+         [](Color a, Color b) {
+             return (Brim(0.85f, -0.02f) + Lathe({{0.46f, -0.05f}, {0.54f, 0.8f}, {0, 0.82f}})).Painted(a) +
+                    Band(0.45f, 0.1f, 0.14f, b);
+         }},
+        {"party",
+         [](Color a, Color b) {
+             return Striped(Spline<Vec4>({{0, -0.12f, 0, 0.46f}, {0, 1, 0, 0.03f}}, 5), a, b) +
+                    Bead({0, 1.05f, 0}, 0.15f, gold);
+         }},
+        {"jester",
+         [](Color a, Color b) {
+             const Mesh point = Curve(
+                 {{0.2f, -0.25f, 0, 0.5f}, {0.5f, 0.4f, 0, 0.33f}, {1.05f, 0.55f, 0, 0.17f}, {1.35f, 0.15f, 0, 0.04f}},
+                 2, 7);
+             return point.Painted(a) + point.Scaled({-1, 1, 1}).Painted(b) +
+                    Bead({1.38f, 0.03f, 0}, 0.16f, gold).Paired();
+         }},
+        {"acorn",
+         [](Color a, Color b) {
+             return Dome(1.08f, -0.42f, 0.3f).Painted(Upward(a, b, -0.4f, 0.3f)) +
+                    Curve({{0, 0.2f, 0, 0.12f}, {0.03f, 0.5f, 0, 0.08f}, {0.2f, 0.68f, 0, 0.09f}}).Painted(a);
+         }},
+        {"eggshell",
+         [](Color a, Color b) {
+             return Dome(0.85f, -0.22f, 0.45f).Painted(Upward(b, a, -0.3f, 0.1f)) +
+                    Flat({{-0.28f, 0}, {0, -0.32f}, {0.28f, 0}, {0, 0.1f}}, {}, 0.1f)
+                        .Painted(b)
+                        .Turned(Vec3(-18, 0, 0))
+                        .Moved({0, -0.18f, 0.81f})
+                        .Around(9);
+         }},
+        {"lilypad",
+         [](Color a, Color b) {
+             return Brim(1.2f, 0.02f).Painted(Radial({}, b, 1.2f, a)) +
+                    Curve({{0, 0, 0, 0.07f}, {0.03f, 0.3f, 0, 0.05f}, {0.2f, 0.48f, 0, 0.06f}}).Painted(a);
+         }},
+        {"crown",
+         [](Color a, Color b) {
+             return Band(0.42f, 0.08f, -0.04f, a) +
+                    Flat({{-0.24f, 0}, {0.24f, 0}, {0, 0.58f}}, {0, 0.2f}, 0.16f)
+                        .Painted(Upward(a, a.Lighter(0.5f), 0, 0.6f))
+                        .Turned(Vec3(14, 0, 0))
+                        .Moved({0, -0.04f, 0.4f})
+                        .Around(6) +
+                    Bead({0, 0.12f, 0.52f}, 0.1f, b);
+         }},
+        {"halo",
+         [](Color a, Color) { return Band(0.6f, 0.07f, 0, a).Turned(Vec3(-18, 0, 0)).Moved({0, 0.42f, -0.1f}); }},
+        {"bow",
+         [](Color a, Color b) {
+             return (Rolled(Petal(a, Deep(a)).Scaled({0.9f, 0.7f, 1.6f}), 78).Paired() + Bead({}, 0.17f, b))
+                 .Moved({0, 0.08f, 0.25f});
+         }},
+        {"wreath",
+         [](Color a, Color b) {
+             return Band(0.7f, 0.09f, -0.22f, foliage) +
+                    (Flat(Rounded(Star(5, 0.36f, 0.13f)), {}, 0.14f).Painted(Radial({}, b, 0.16f, a)))
+                        .Turned(Vec3(-30, 0, 0))
+                        .Moved({0, -0.14f, 0.78f})
+                        .Around(7);
+         }},
     };
     return hats;
 }
 
 Mesh BatWing(Color main, Color second) {
-    const Outline skin{{0, 0.05f}, {0.2f, 0.46f}, {0.46f, 0.74f}, {0.85f, 0.64f}, {1.15f, 0.26f}, {0.9f, 0.27f}, {0.76f, 0.16f},
-                       {0.73f, -0.05f}, {0.55f, 0.05f}, {0.42f, 0}, {0.33f, -0.17f}, {0.17f, -0.08f}, {0, -0.12f}};
+    const Outline skin{{0, 0.05f},      {0.2f, 0.46f},   {0.46f, 0.74f},  {0.85f, 0.64f}, {1.15f, 0.26f},
+                       {0.9f, 0.27f},   {0.76f, 0.16f},  {0.73f, -0.05f}, {0.55f, 0.05f}, {0.42f, 0},
+                       {0.33f, -0.17f}, {0.17f, -0.08f}, {0, -0.12f}};
     return Flat(skin, {0.44f, 0.4f}, 0.07f).Painted(Radial({0.45f, 0.6f, 0}, Deep(second, 0.4f), 0.7f, second)) +
-           Tube({{0, 0.02f, 0, 0.07f}, {0.2f, 0.46f, 0, 0.06f}, {0.46f, 0.74f, 0, 0.06f}, {0.85f, 0.64f, 0, 0.04f}, {1.17f, 0.24f, 0, 0.015f}}, 5).Painted(main) +
-           (Tube({{0.46f, 0.72f, 0, 0.045f}, {0.73f, -0.05f, 0, 0.015f}}, 4) + Tube({{0.46f, 0.72f, 0, 0.045f}, {0.33f, -0.17f, 0, 0.015f}}, 4)).Painted(main);
+           Tube({{0, 0.02f, 0, 0.07f},
+                 {0.2f, 0.46f, 0, 0.06f},
+                 {0.46f, 0.74f, 0, 0.06f},
+                 {0.85f, 0.64f, 0, 0.04f},
+                 {1.17f, 0.24f, 0, 0.015f}},
+                5)
+               .Painted(main) +
+           (Tube({{0.46f, 0.72f, 0, 0.045f}, {0.73f, -0.05f, 0, 0.015f}}, 4) +
+            Tube({{0.46f, 0.72f, 0, 0.045f}, {0.33f, -0.17f, 0, 0.015f}}, 4))
+               .Painted(main);
 }
 
 Mesh MothWing(Color main, Color second) {
@@ -312,7 +639,8 @@ Mesh Hat(const Look& look) {
 }
 
 Mesh Wing(const Look& look) {
-    static const Catalogue<Maker> wings{{"bat", BatWing}, {"moth", MothWing}, {"glass", GlassWing}, {"plumed", PlumedWing}};
+    static const Catalogue<Maker> wings{
+        {"bat", BatWing}, {"moth", MothWing}, {"glass", GlassWing}, {"plumed", PlumedWing}};
     if (wings.contains(look.kind)) return wings.at(look.kind)(look.main, look.second).Scaled(look.size);
     const Mesh motif = Motif(look);
     Mesh fan;

@@ -17,7 +17,8 @@ Outline SweetShape(std::string_view element) {
         {"WIND", Rounded({{-86, 0}, {-40, 60}, {40, 60}, {86, 0}, {40, -60}, {-40, -60}}, 3)},
         {"FIRE", Rounded(Star(8, 84, 56), 2)},
         {"EARTH", Rounded({{-66, -58}, {-66, 0}, {-66, 58}, {0, 58}, {66, 58}, {66, 0}, {66, -58}, {0, -58}}, 3)},
-        {"DUNGEON", Rounded(Rounded({{-92, 0}, {-46, 43}, {0, 86}, {46, 43}, {92, 0}, {46, -43}, {0, -86}, {-46, -43}}), 2)},
+        {"DUNGEON",
+         Rounded(Rounded({{-92, 0}, {-46, 43}, {0, 86}, {46, 43}, {92, 0}, {46, -43}, {0, -86}, {-46, -43}}), 2)},
     };
     return Pick(shapes, element);
 }
@@ -78,7 +79,8 @@ Picture AncientBottom(Color element) {
 }
 
 Picture AncientTop(Color element) {
-    const std::array<Vec3, 5> glints{{{0.16f, 0.2f, 0.13f}, {0.85f, 0.3f, 0.09f}, {0.8f, 0.8f, 0.14f}, {0.2f, 0.78f, 0.08f}, {0.7f, 0.1f, 0.06f}}};
+    const std::array<Vec3, 5> glints{
+        {{0.16f, 0.2f, 0.13f}, {0.85f, 0.3f, 0.09f}, {0.8f, 0.8f, 0.14f}, {0.2f, 0.78f, 0.08f}, {0.7f, 0.1f, 0.06f}}};
     return Picture::Drawn(iconSize, iconSize, [&](Vec2 at) {
         float core = 0, halo = 0;
         for (const Vec3& glint : glints) {
@@ -92,7 +94,8 @@ Picture AncientTop(Color element) {
 Picture AncientWave() {
     return Picture::Drawn(64, 128, [](Vec2 at) {
         const float phase = at.y + 0.05f * Wave(at.x);
-        const float light = Clamp01(std::pow(0.5f + 0.5f * Wave(phase), 5.0f) + 0.35f * std::pow(0.5f + 0.5f * Wave(phase, 3), 8.0f));
+        const float light =
+            Clamp01(std::pow(0.5f + 0.5f * Wave(phase), 5.0f) + 0.35f * std::pow(0.5f + 0.5f * Wave(phase, 3), 8.0f));
         return Color{light, light, light, 1};
     });
 }

@@ -34,11 +34,22 @@ float DefaultGrowth(size_t stage, size_t stages) {
 } // namespace
 
 Color Palette::Named(std::string_view name) const {
-    const std::map<std::string_view, Color> known{
-        {"coat", coat},           {"belly", belly},        {"accent", accent},       {"trim", trim},
-        {"eye", eye},             {"white", Hex(0xFFFDF8)}, {"dark", Hex(0x3A3350)},  {"gold", Hex(0xFFC83D)},
-        {"red", Hex(0xE8434E)},   {"pink", Hex(0xFF8FB1)}, {"green", Hex(0x4DB35A)}, {"lime", Hex(0xB9E45A)},
-        {"brown", Hex(0x96633F)}, {"ice", Hex(0xC4F1FF)},  {"ember", Hex(0xFF6A2B)}, {"yellow", Hex(0xFFE96B)}};
+    const std::map<std::string_view, Color> known{{"coat", coat},
+                                                  {"belly", belly},
+                                                  {"accent", accent},
+                                                  {"trim", trim},
+                                                  {"eye", eye},
+                                                  {"white", Hex(0xFFFDF8)},
+                                                  {"dark", Hex(0x3A3350)},
+                                                  {"gold", Hex(0xFFC83D)},
+                                                  {"red", Hex(0xE8434E)},
+                                                  {"pink", Hex(0xFF8FB1)},
+                                                  {"green", Hex(0x4DB35A)},
+                                                  {"lime", Hex(0xB9E45A)},
+                                                  {"brown", Hex(0x96633F)},
+                                                  {"ice", Hex(0xC4F1FF)},
+                                                  {"ember", Hex(0xFF6A2B)},
+                                                  {"yellow", Hex(0xFFE96B)}};
     return known.contains(name) ? known.at(name) : ParseColor(name);
 }
 

@@ -37,12 +37,41 @@ void Tail(Figure& f, const Look& look) {
         float tipped = 0; ///< the radius of the end that has the second colour
     };
     static const Catalogue<Shape> shapes{
-        {"bushy", {{{0, 0, 0, 0.05f}, {0.13f, 0.06f, -0.17f, 0.115f}, {0.27f, 0.27f, -0.22f, 0.14f}, {0.36f, 0.53f, -0.16f, 0.03f}}, 0.22f}},
-        {"scroll", {{{0, 0, 0, 0.06f}, {0.14f, 0.12f, -0.18f, 0.12f}, {0.2f, 0.42f, -0.18f, 0.16f}, {0.38f, 0.56f, -0.24f, 0.13f}, {0.48f, 0.42f, -0.28f, 0.08f}}, 0.19f}},
-        {"thin", {{{0, 0, 0, 0.045f}, {0.14f, 0.02f, -0.16f, 0.038f}, {0.27f, 0.17f, -0.2f, 0.036f}, {0.3f, 0.36f, -0.18f, 0.036f}}}},
-        {"hook", {{{0, 0, 0, 0.05f}, {0.16f, 0.04f, -0.15f, 0.048f}, {0.24f, 0.26f, -0.16f, 0.05f}, {0.28f, 0.45f, -0.16f, 0.054f}, {0.41f, 0.46f, -0.18f, 0.056f}}, 0.14f}},
-        {"thick", {{{0, -0.02f, 0.05f, 0.12f}, {0.1f, -0.05f, -0.17f, 0.09f}, {0.27f, 0.02f, -0.27f, 0.062f}, {0.4f, 0.18f, -0.28f, 0.036f}}}},
-        {"sting", {{{0, 0, 0, 0.09f}, {0.06f, 0.12f, -0.17f, 0.08f}, {0.12f, 0.38f, -0.18f, 0.066f}, {0.13f, 0.56f, -0.02f, 0.052f}}}},
+        {"bushy",
+         {{{0, 0, 0, 0.05f},
+           {0.13f, 0.06f, -0.17f, 0.115f},
+           {0.27f, 0.27f, -0.22f, 0.14f},
+           {0.36f, 0.53f, -0.16f, 0.03f}},
+          0.22f}},
+        {"scroll",
+         {{{0, 0, 0, 0.06f},
+           {0.14f, 0.12f, -0.18f, 0.12f},
+           {0.2f, 0.42f, -0.18f, 0.16f},
+           {0.38f, 0.56f, -0.24f, 0.13f},
+           {0.48f, 0.42f, -0.28f, 0.08f}},
+          0.19f}},
+        {"thin",
+         {{{0, 0, 0, 0.045f},
+           {0.14f, 0.02f, -0.16f, 0.038f},
+           {0.27f, 0.17f, -0.2f, 0.036f},
+           {0.3f, 0.36f, -0.18f, 0.036f}}}},
+        {"hook",
+         {{{0, 0, 0, 0.05f},
+           {0.16f, 0.04f, -0.15f, 0.048f},
+           {0.24f, 0.26f, -0.16f, 0.05f},
+           {0.28f, 0.45f, -0.16f, 0.054f},
+           {0.41f, 0.46f, -0.18f, 0.056f}},
+          0.14f}},
+        {"thick",
+         {{{0, -0.02f, 0.05f, 0.12f},
+           {0.1f, -0.05f, -0.17f, 0.09f},
+           {0.27f, 0.02f, -0.27f, 0.062f},
+           {0.4f, 0.18f, -0.28f, 0.036f}}}},
+        {"sting",
+         {{{0, 0, 0, 0.09f},
+           {0.06f, 0.12f, -0.17f, 0.08f},
+           {0.12f, 0.38f, -0.18f, 0.066f},
+           {0.13f, 0.56f, -0.02f, 0.052f}}}},
         {"puff", {{{0, 0, 0, 0.05f}, {0.04f, 0.04f, -0.08f, 0.105f}}, 0.12f}},
     };
     const Shape& shape = Pick(shapes, look.kind == "twin" ? "bushy" : look.kind);
@@ -55,12 +84,15 @@ void Tail(Figure& f, const Look& look) {
             point = Vec4(f.tailRoot + OnSide(point, side) * scale, std::max(point.w * scale, 0.028f));
         const Paint paint = look.main == f.colors.coat ? f.coat : Paint(look.main);
         for (size_t i = 1; i < path.size(); ++i)
-            f.clay.Add(Form::Limb(path[i - 1], path[i - 1].w, path[i], path[i].w), paint, i == 1 ? 0.04f : 0.005f, bone);
+            f.clay.Add(Form::Limb(path[i - 1], path[i - 1].w, path[i], path[i].w), paint, i == 1 ? 0.04f : 0.005f,
+                       bone);
         f.tailTip = path.back();
         f.tailDirection = Normalized(Vec3(path.back() - path[path.size() - 2]));
         if (shape.tipped == 0) continue;
         const Form tip = Form::Ball(f.tailTip, shape.tipped * scale);
-        f.clay.Stain([tip, head = Form::Egg(f.head.center, f.head.radii * 1.1f)](Vec3 p) { return std::max(tip.Distance(p), -head.Distance(p)); }, look.second);
+        f.clay.Stain([tip, head = Form::Egg(f.head.center, f.head.radii * 1.1f)](
+                         Vec3 p) { return std::max(tip.Distance(p), -head.Distance(p)); },
+                     look.second);
     }
 }
 
@@ -72,7 +104,12 @@ void AddFleece(Figure& f, const std::vector<Form>& balls, Color color, int bone)
         f.clay.Add(ball, color, 0.012f, bone);
         fleece.Add(ball, color, 0.012f);
     }
-    f.clay.Stain([=](Vec3 p) { const float own = fleece.Distance(p); return own > 0.05f ? own : own - bare.Distance(p); }, color);
+    f.clay.Stain(
+        [=](Vec3 p) {
+            const float own = fleece.Distance(p);
+            return own > 0.05f ? own : own - bare.Distance(p);
+        },
+        color);
 }
 
 void Fleece(Figure& f, const Look& look) {
@@ -80,17 +117,21 @@ void Fleece(Figure& f, const Look& look) {
     const float r = f.HeadRadius() * look.size;
     if (look.kind == "ruff") {
         for (int i = 0; i < 9; ++i)
-            balls.push_back(Form::Ball(f.neck.center + Heading(40.0f * i) * f.neck.radii.x * 0.95f - Vec3(0, 0.02f + 0.03f * OnCircle(40.0f * i).x, 0), r * f.Grown(0.3f, 0.42f)));
+            balls.push_back(Form::Ball(f.neck.center + Heading(40.0f * i) * f.neck.radii.x * 0.95f -
+                                           Vec3(0, 0.02f + 0.03f * OnCircle(40.0f * i).x, 0),
+                                       r * f.Grown(0.3f, 0.42f)));
     } else if (look.kind == "mane") {
         for (int i = 0; i < 10; ++i)
-            balls.push_back(Form::Ball(f.head.center + Vec3(OnCircle(36.0f * i + 90), -0.3f) * f.head.radii * 0.98f, r * f.Grown(0.36f, 0.5f)));
+            balls.push_back(Form::Ball(f.head.center + Vec3(OnCircle(36.0f * i + 90), -0.3f) * f.head.radii * 0.98f,
+                                       r * f.Grown(0.36f, 0.5f)));
     } else if (look.kind == "fringe") {
         for (const Vec2& place : {Vec2(0, 58), Vec2(55, 58), Vec2(-55, 58), Vec2(180, 75)})
             balls.push_back(Form::Ball(Sunk(f.OnHead(place.x, place.y)), r * 0.33f));
     } else if (look.kind == "wool") {
         const auto [center, radii] = f.trunk;
         for (int i = 0; i < 18; ++i)
-            balls.push_back(Form::Ball(center + Heading(137.5f * i, 75 - 5.4f * i) * radii * 0.82f, radii.x * 0.55f * look.size));
+            balls.push_back(
+                Form::Ball(center + Heading(137.5f * i, 75 - 5.4f * i) * radii * 0.82f, radii.x * 0.55f * look.size));
     } else {
         throw std::invalid_argument(fmt::format("no such fleece: \"{}\"", look.kind));
     }
@@ -102,7 +143,8 @@ void Peak(Figure& f, const Look& look) {
     const float r = f.HeadRadius(), tall = look.size * f.Grown(0.85f, 1.1f);
     const Vec3 top = f.OnHead(0, 90).position, middle = top + Vec3(0.04f, 0.3f * tall, -0.04f) * r;
     f.clay.Add(Form::Limb(top - Vec3(0, 0.55f * r, 0), 0.62f * r, middle, 0.24f * r), f.coat, 0.07f, f.rig.head);
-    f.clay.Add(Form::Limb(middle, 0.24f * r, top + Vec3(0.32f, 0.68f, -0.1f) * r * tall, 0.09f * r), f.coat, 0.01f, f.rig.head);
+    f.clay.Add(Form::Limb(middle, 0.24f * r, top + Vec3(0.32f, 0.68f, -0.1f) * r * tall, 0.09f * r), f.coat, 0.01f,
+               f.rig.head);
     f.clay.Tint(Form::Ball(top + Vec3(0.2f, 0.7f, 0) * r * tall, 0.65f * r), look.main, 0.9f * r);
 }
 
@@ -135,15 +177,19 @@ void Whiskers(Figure& f, const Look& look) {
 void Gills(Figure& f, const Look& look) {
     f.rig.ears = f.AddBonePair("Ear", Sunk(f.OnHead(95, 15)), f.rig.head);
     for (const float rise : {-12.0f, 17.0f, 46.0f})
-        f.AttachPair(Stood(HeadMotif(f, look, 0.72f, 1.1f), Sunk(f.OnHead(98, rise)), Heading(96, rise + 4)), *f.rig.ears);
+        f.AttachPair(Stood(HeadMotif(f, look, 0.72f, 1.1f), Sunk(f.OnHead(98, rise)), Heading(96, rise + 4)),
+                     *f.rig.ears);
 }
 
 void Feelers(Figure& f, const Look& look) {
     const float r = f.HeadRadius() * f.Grown(0.7f, 1);
     const Vec3 root = Sunk(f.OnHead(50, 60)), end = root + Vec3(0.36f, 0.66f, 0.08f) * r;
-    const Mesh stalk = Tube(Spline<Vec4>({{root, 0.017f}, {root + Vec3(0.08f, 0.38f, 0) * r, 0.013f}, {end, 0.013f}}, 2), 4);
+    const Mesh stalk =
+        Tube(Spline<Vec4>({{root, 0.017f}, {root + Vec3(0.08f, 0.38f, 0) * r, 0.013f}, {end, 0.013f}}, 2), 4);
     if (!f.rig.ears) f.rig.ears = f.AddBonePair("Ear", root, f.rig.head);
-    f.AttachPair(stalk.Painted(Deep(f.colors.coat)) + Stood(HeadMotif(f, look, 0.42f, 0.56f), end - Vec3(0.01f, 0.01f, 0), {0.6f, 1, 0}), *f.rig.ears);
+    f.AttachPair(stalk.Painted(Deep(f.colors.coat)) +
+                     Stood(HeadMotif(f, look, 0.42f, 0.56f), end - Vec3(0.01f, 0.01f, 0), {0.6f, 1, 0}),
+                 *f.rig.ears);
 }
 
 void OnCrown(Figure& f, const Mesh& mesh, Vec3 root) {
@@ -167,21 +213,29 @@ void Tuft(Figure& f, const Look& look) {
 void Comb(Figure& f, const Look& look) {
     for (int i = 0; i < 4; ++i) {
         const Clay::Spot spot = f.OnHead(0, 52 + 27.0f * i);
-        f.trimmings += Stood(HeadMotif(f, look, 0.55f, 0.9f).Scaled(i == 1 ? 1 : 0.8f), Sunk(spot), spot.normal + axis::up * 0.4f, flank).Bound(f.rig.head);
+        f.trimmings += Stood(HeadMotif(f, look, 0.55f, 0.9f).Scaled(i == 1 ? 1 : 0.8f), Sunk(spot),
+                             spot.normal + axis::up * 0.4f, flank)
+                           .Bound(f.rig.head);
     }
 }
 
 void Lure(Figure& f, const Look& look) {
     const float r = f.HeadRadius() * f.Grown(0.8f, 1.1f);
     const Vec3 root = Sunk(f.OnHead(0, 72)), end = root + Vec3(-0.3f, 0.66f, 0.9f) * r;
-    const Mesh rod = Tube(Spline<Vec4>({{root, 0.024f}, {root + Vec3(0, 0.62f, 0.1f) * r, 0.017f}, {root + Vec3(-0.16f, 0.92f, 0.55f) * r, 0.014f}, {end, 0.012f}}, 2), 4);
+    const Mesh rod = Tube(Spline<Vec4>({{root, 0.024f},
+                                        {root + Vec3(0, 0.62f, 0.1f) * r, 0.017f},
+                                        {root + Vec3(-0.16f, 0.92f, 0.55f) * r, 0.014f},
+                                        {end, 0.012f}},
+                                       2),
+                          4);
     const Mesh bait = HeadMotif(f, look, 0.6f, 0.75f);
     OnCrown(f, rod.Painted(Deep(f.colors.coat)) + bait.Moved(end - Vec3(0, bait.Extent().max.y * 0.9f, 0)), root);
 }
 
 void Spear(Figure& f, const Look& look) {
     const Clay::Spot spot = f.OnHead(0, 42);
-    f.trimmings += Stood(HeadMotif(f, look, 0.6f, 1.15f), Sunk(spot), spot.normal + axis::up * 0.7f, axis::right).Bound(f.rig.head);
+    f.trimmings += Stood(HeadMotif(f, look, 0.6f, 1.15f), Sunk(spot), spot.normal + axis::up * 0.7f, axis::right)
+                       .Bound(f.rig.head);
 }
 
 void Mane(Figure& f, const Look& look) {
@@ -190,7 +244,8 @@ void Mane(Figure& f, const Look& look) {
     for (int i = 0; i < count; ++i) {
         const Vec3 out(OnCircle(90 + Spread(i, count) * 140), 0);
         const Vec3 root = f.head.center + (out * 0.78f - Vec3(0, 0, i % 2 ? 0.32f : 0.22f)) * f.head.radii;
-        f.trimmings += Stood(out.x < -0.01f ? motif.Scaled({-1, 1, 1}) : motif, root, out - Vec3(0, 0, 0.15f)).Bound(f.rig.head);
+        f.trimmings +=
+            Stood(out.x < -0.01f ? motif.Scaled({-1, 1, 1}) : motif, root, out - Vec3(0, 0, 0.15f)).Bound(f.rig.head);
     }
 }
 
@@ -226,13 +281,16 @@ Vec3 UnderChin(const Figure& f) {
 void Scarf(Figure& f, const Look& look) {
     const Vec3 knot = f.neck.center + Heading(48) * (f.neck.radii.x + 0.035f) - Vec3(0, 0.02f, 0);
     const Mesh end = Motif({"petal", look.second, look.main}).Scaled(Vec3(0.18f, f.Grown(0.2f, 0.3f), 0.25f));
-    const Mesh ends = Stood(end, knot, {0.45f, -1, 0.4f}, Heading(40)) + Stood(end, knot, {1, -0.3f, 0.05f}, Heading(20));
+    const Mesh ends =
+        Stood(end, knot, {0.45f, -1, 0.4f}, Heading(40)) + Stood(end, knot, {1, -0.3f, 0.05f}, Heading(20));
     f.trimmings += (NeckBand(f, 0.052f * look.size).Painted(look.main) + ends).Bound(f.rig.body);
 }
 
 void Pendant(Figure& f, const Look& look) {
     const Mesh charm = BodyMotif(f, look, 0.14f, 0.18f);
-    f.trimmings += (NeckBand(f, 0.024f).Painted(look.second) + charm.Moved(UnderChin(f) - Vec3(0, charm.Extent().max.y * 0.85f, -0.015f))).Bound(f.rig.body);
+    f.trimmings += (NeckBand(f, 0.024f).Painted(look.second) +
+                    charm.Moved(UnderChin(f) - Vec3(0, charm.Extent().max.y * 0.85f, -0.015f)))
+                       .Bound(f.rig.body);
 }
 
 void SwimRing(Figure& f, const Look& look) {
@@ -246,7 +304,9 @@ void SwimRing(Figure& f, const Look& look) {
                 ring.push_back(out * (radius - point.x) + axis::up * point.y);
         }
         const Mesh piece = Loft(rings).Painted(part % 2 ? look.main : look.second);
-        f.trimmings += piece.Moved(f.trunk.center - Vec3(0, f.trunk.radii.y * (f.rig.head == f.rig.body ? 0.6f : 0.25f), 0)).Bound(f.rig.body);
+        f.trimmings +=
+            piece.Moved(f.trunk.center - Vec3(0, f.trunk.radii.y * (f.rig.head == f.rig.body ? 0.6f : 0.25f), 0))
+                .Bound(f.rig.body);
     }
 }
 
@@ -260,19 +320,28 @@ void Ridge(Figure& f, const Look& look) {
 }
 
 void Cluster(Figure& f, const Look& look) {
-    static const std::array<Vec3, 9> places{{{0.45f, 0, 1.15f}, {0.25f, 0.75f, 0.9f}, {0.25f, -0.75f, 0.9f}, {0.85f, 0.6f, 0.85f}, {0.85f, -0.6f, 0.85f},
-                                             {0.55f, 1.15f, 0.7f}, {0.55f, -1.15f, 0.7f}, {0, 0.1f, 0.8f}, {1, 0, 0.7f}}};
+    static const std::array<Vec3, 9> places{{{0.45f, 0, 1.15f},
+                                             {0.25f, 0.75f, 0.9f},
+                                             {0.25f, -0.75f, 0.9f},
+                                             {0.85f, 0.6f, 0.85f},
+                                             {0.85f, -0.6f, 0.85f},
+                                             {0.55f, 1.15f, 0.7f},
+                                             {0.55f, -1.15f, 0.7f},
+                                             {0, 0.1f, 0.8f},
+                                             {1, 0, 0.7f}}};
     const Mesh motif = BodyMotif(f, look, 0.24f, 0.38f);
     const size_t count = std::min(size_t(f.Grown(5, 9.5f)), std::max<size_t>(3, 480 / motif.triangles.size()));
     for (const Vec3& place : std::span(places).first(count)) {
         const Clay::Spot spot = f.OnBack(place.x, place.y);
-        f.Attach(Stood(motif.Scaled(place.z), Sunk(spot), spot.normal + Vec3(0, 0.55f, -0.1f), Heading(25)), spot.position);
+        f.Attach(Stood(motif.Scaled(place.z), Sunk(spot), spot.normal + Vec3(0, 0.55f, -0.1f), Heading(25)),
+                 spot.position);
     }
 }
 
 void Load(Figure& f, const Look& look) {
     const Clay::Spot spot = f.OnBack(0.5f);
-    f.Attach(Stood(BodyMotif(f, look, 0.4f, 0.66f), Sunk(spot, 0.03f), spot.normal * 0.4f + axis::up, Heading(30)), spot.position);
+    f.Attach(Stood(BodyMotif(f, look, 0.4f, 0.66f), Sunk(spot, 0.03f), spot.normal * 0.4f + axis::up, Heading(30)),
+             spot.position);
 }
 
 /// A carapace over the trunk, with raised patches.
@@ -280,12 +349,17 @@ void Carapace(Figure& f, const Look& look) {
     const Vec3 radii = f.trunk.radii * Vec3(1.2f, 1.42f, 0.98f) * look.size;
     const Vec3 center = f.trunk.center + f.trunk.radii * Vec3(0, -0.08f, -0.12f);
     Mesh shell = Lathe({{0.8f, -0.16f}, {1.1f, -0.1f}, {1.08f, 0.04f}}, 14, 180).Painted(look.second);
-    shell += Lathe({{1.08f, 0.04f}, {0.99f, 0.1f}, {0.9f, 0.43f}, {0.68f, 0.73f}, {0.37f, 0.93f}, {0, 1}}, 14, 180).Painted(look.main);
-    const Mesh patch = Lathe({{0.25f, -0.03f}, {0, 0.05f}}, look.kind == "plated" ? 6 : 9, 180).Painted(look.second).Scaled(look.kind == "plated" ? 1.2f : 0.85f);
-    shell += patch.Planted(Heading(0, 33), Heading(0, 33)).Around(7) + patch.Planted(Heading(40, 66), Heading(40, 66)).Around(3);
+    shell += Lathe({{1.08f, 0.04f}, {0.99f, 0.1f}, {0.9f, 0.43f}, {0.68f, 0.73f}, {0.37f, 0.93f}, {0, 1}}, 14, 180)
+                 .Painted(look.main);
+    const Mesh patch = Lathe({{0.25f, -0.03f}, {0, 0.05f}}, look.kind == "plated" ? 6 : 9, 180)
+                           .Painted(look.second)
+                           .Scaled(look.kind == "plated" ? 1.2f : 0.85f);
+    shell += patch.Planted(Heading(0, 33), Heading(0, 33)).Around(7) +
+             patch.Planted(Heading(40, 66), Heading(40, 66)).Around(3);
     f.trimmings += shell.Scaled(radii).Moved(center).Bound(f.rig.body);
     // What grows on the back now grows on the shell.
-    f.clay.Add(Form::Egg(center + Vec3(0, radii.y * 0.3f, 0), radii * Vec3(0.8f, 0.62f, 0.8f)), look.main, 0.005f, f.rig.body);
+    f.clay.Add(Form::Egg(center + Vec3(0, radii.y * 0.3f, 0), radii * Vec3(0.8f, 0.62f, 0.8f)), look.main, 0.005f,
+               f.rig.body);
 }
 
 void Spiral(Figure& f, const Look& look) {
@@ -299,32 +373,45 @@ void Spiral(Figure& f, const Look& look) {
     shell = Tube(path, 8).Painted(Radial({0, 0, 0.5f}, look.second, 0.95f, look.main));
     shell += Ball({0.5f, 0.5f, 0.42f}, 8).Painted(look.main);
     const Vec3 root = f.OnBack(0.5f).position;
-    f.trimmings += shell.Scaled(radius).Turned(Vec3(0, 68, 0)).Scaled({1, 1, 1}).Moved(root + Vec3(0, radius * 0.72f, 0)).Bound(f.rig.body);
+    f.trimmings += shell.Scaled(radius)
+                       .Turned(Vec3(0, 68, 0))
+                       .Scaled({1, 1, 1})
+                       .Moved(root + Vec3(0, radius * 0.72f, 0))
+                       .Bound(f.rig.body);
 }
 
 void Shell(Figure& f, const Look& look) {
-    static const Catalogue<void (*)(Figure&, const Look&)> shells{{"plated", Carapace}, {"dotted", Carapace}, {"spiral", Spiral}};
+    static const Catalogue<void (*)(Figure&, const Look&)> shells{
+        {"plated", Carapace}, {"dotted", Carapace}, {"spiral", Spiral}};
     Pick(shells, look.kind)(f, look);
 }
 
 void Wings(Figure& f, const Look& look) {
     f.rig.wings = f.AddBonePair("Wing", f.shoulder, f.rig.body);
-    f.AttachPair(Wing(look).Scaled(f.Grown(0.29f, 0.56f)).Turned(Vec3(0, 14, f.Grown(-14, 4))).Moved(f.shoulder), *f.rig.wings);
+    f.AttachPair(Wing(look).Scaled(f.Grown(0.29f, 0.56f)).Turned(Vec3(0, 14, f.Grown(-14, 4))).Moved(f.shoulder),
+                 *f.rig.wings);
 }
 
 void Flippers(Figure& f, const Look& look) {
     f.rig.wings = f.AddBonePair("Wing", f.shoulder, f.rig.body);
-    f.AttachPair(Stood(BodyMotif(f, look, 0.24f, 0.36f), f.shoulder, {1, -0.55f, -0.1f}, {0.2f, 0.4f, 1}), *f.rig.wings);
+    f.AttachPair(Stood(BodyMotif(f, look, 0.24f, 0.36f), f.shoulder, {1, -0.55f, -0.1f}, {0.2f, 0.4f, 1}),
+                 *f.rig.wings);
 }
 
 void Claws(Figure& f, const Look& look) {
     const float size = f.Grown(0.115f, 0.19f) * look.size;
     const Vec3 root = f.trunk.center + f.trunk.radii * Vec3(0.75f, -0.15f, 0.45f);
     const Vec3 wrist = root + Vec3(0.13f + size * 0.35f, 0.06f, 0.1f);
-    const Mesh finger = Tube(Spline<Vec4>({{0, 0, 0, 0.4f}, {0.35f, 0.65f, 0, 0.62f}, {0.42f, 1.35f, 0, 0.42f}, {0.02f, 1.95f, 0, 0.06f}}, 2), 7);
-    const Mesh claw = (finger + finger.Scaled({-0.9f, 0.75f, 0.7f}).Turned(Vec3(0, 0, 14))).Painted(Rising(0.6f, look.main, 1.9f, look.second));
+    const Mesh finger =
+        Tube(Spline<Vec4>(
+                 {{0, 0, 0, 0.4f}, {0.35f, 0.65f, 0, 0.62f}, {0.42f, 1.35f, 0, 0.42f}, {0.02f, 1.95f, 0, 0.06f}}, 2),
+             7);
+    const Mesh claw = (finger + finger.Scaled({-0.9f, 0.75f, 0.7f}).Turned(Vec3(0, 0, 14)))
+                          .Painted(Rising(0.6f, look.main, 1.9f, look.second));
     f.rig.arms = f.AddBonePair("Arm", root, f.rig.body);
-    f.AttachPair(Tube({{root, 0.045f}, {wrist, 0.04f}}, 5).Painted(look.main) + Stood(claw.Scaled(size), wrist, {0.3f, 1, 0.25f}), *f.rig.arms);
+    f.AttachPair(Tube({{root, 0.045f}, {wrist, 0.04f}}, 5).Painted(look.main) +
+                     Stood(claw.Scaled(size), wrist, {0.3f, 1, 0.25f}),
+                 *f.rig.arms);
 }
 
 void Shoulders(Figure& f, const Look& look) {
@@ -334,7 +421,8 @@ void Shoulders(Figure& f, const Look& look) {
 
 void Tip(Figure& f, const Look& look) {
     const Vec3 direction = f.tailDirection + axis::up * 0.2f;
-    f.trimmings += Stood(BodyMotif(f, look, 0.22f, 0.34f), f.tailTip - f.tailDirection * 0.025f, direction, Heading(45)).Bound(f.TailBone());
+    f.trimmings += Stood(BodyMotif(f, look, 0.22f, 0.34f), f.tailTip - f.tailDirection * 0.025f, direction, Heading(45))
+                       .Bound(f.TailBone());
 }
 
 void Fan(Figure& f, const Look& look) {
@@ -348,7 +436,8 @@ void Fan(Figure& f, const Look& look) {
 }
 
 void Holds(Figure& f, const Look& look) {
-    f.trimmings += Stood(BodyMotif(f, look, 0.26f, 0.38f), f.hand + Vec3(0.01f, 0, 0.03f), {0.3f, 1, 0.15f}).Bound(f.rig.arms ? (*f.rig.arms)[0] : f.rig.body);
+    f.trimmings += Stood(BodyMotif(f, look, 0.26f, 0.38f), f.hand + Vec3(0.01f, 0, 0.03f), {0.3f, 1, 0.15f})
+                       .Bound(f.rig.arms ? (*f.rig.arms)[0] : f.rig.body);
 }
 
 void Orbit(Figure& f, const Look& look) {
@@ -356,7 +445,8 @@ void Orbit(Figure& f, const Look& look) {
     const float radius = std::max(f.head.radii.x, f.trunk.radii.x) + 0.28f;
     f.rig.orbit = f.model.AddBone("Orbit", center, f.rig.motion);
     for (int i = 0; i < 3; ++i) {
-        const Vec3 place = center + Heading(-45 + 120.0f * i + (i == 1 ? 30 : 0)) * radius + Vec3(0, 0.17f * float(i) - 0.12f, 0);
+        const Vec3 place =
+            center + Heading(-45 + 120.0f * i + (i == 1 ? 30 : 0)) * radius + Vec3(0, 0.17f * float(i) - 0.12f, 0);
         f.features += Motif(look).Scaled(0.14f).Turned(Vec3(0, 25, 12 * Spread(i, 3))).Moved(place).Bound(*f.rig.orbit);
     }
 }
@@ -388,14 +478,18 @@ constexpr Slot slots[] = {
     {"comb", Comb, "accent", "trim"},
     {"lure", Lure, "trim", "white"},
     {"mane", Mane, "accent", "trim"},
-    {"brow", [](Figure& f, const Look& look) { Pin(f, HeadMotif(f, look, 0.4f, 0.5f), f.OnHead(0, f.face.eyeRise + 32)); }, "trim", "white"},
-    {"pin", [](Figure& f, const Look& look) { Pin(f, HeadMotif(f, look, 0.7f, 0.85f), f.OnHead(48, 44)); }, "accent", "trim"},
+    {"brow",
+     [](Figure& f, const Look& look) { Pin(f, HeadMotif(f, look, 0.4f, 0.5f), f.OnHead(0, f.face.eyeRise + 32)); },
+     "trim", "white"},
+    {"pin", [](Figure& f, const Look& look) { Pin(f, HeadMotif(f, look, 0.7f, 0.85f), f.OnHead(48, 44)); }, "accent",
+     "trim"},
     {"hat", WearHat, "accent", "trim"},
     {"collar", Collar, "accent", "trim"},
     {"scarf", Scarf, "accent", "trim"},
     {"pendant", Pendant, "gold", "red"},
     {"float", SwimRing, "red", "white"},
-    {"badge", [](Figure& f, const Look& look) { Pin(f, BodyMotif(f, look, 0.13f, 0.19f), f.On(f.chest)); }, "accent", "trim"},
+    {"badge", [](Figure& f, const Look& look) { Pin(f, BodyMotif(f, look, 0.13f, 0.19f), f.On(f.chest)); }, "accent",
+     "trim"},
     {"ridge", Ridge, "accent", "trim"},
     {"cluster", Cluster, "accent", "trim"},
     {"load", Load, "accent", "trim"},

@@ -26,7 +26,10 @@ void SaveSpecies(Workshop& workshop, const Species& species, const Species& firs
 
 /// A pale wisp that stands in for a creature whose model or icon is not there.
 void SavePlaceholder(Workshop& workshop) {
-    Species wisp{.type = "CreatureHolder", .element = "DUNGEON", .plan = "spirit", .colors = ParsePalette("E4E0F7 FFFFFF B9A8F0 FFE9A8 8B7BD8")};
+    Species wisp{.type = "CreatureHolder",
+                 .element = "DUNGEON",
+                 .plan = "spirit",
+                 .colors = ParsePalette("E4E0F7 FFFFFF B9A8F0 FFE9A8 8B7BD8")};
     SetTraits(wisp, "peak eyes:bead mouth:pout orbit:star/gold");
     const Model model = MakeCreature(wisp);
     workshop.Save("monsters/CreatureHolder", model);
