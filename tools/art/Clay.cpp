@@ -117,12 +117,15 @@ Bounds Clay::Extent() const {
 }
 
 Field Clay::FieldNear(Vec3 center, float radius) const {
-    // The distance from an egg or a blend is an estimate, hence the margins.
-    if (std::abs(Distance(center)) > radius * 1.1f) return {};
-    std::vector<const Lump*> near;
     const float widestBlend = std::ranges::max_element(_lumps, {}, &Lump::blend)->blend;
-    for (const Lump& lump : _lumps)
-        if (lump.form.Distance(center) < radius * 1.3f + lump.blend + widestBlend) near.push_back(&lump);
+    std::vector<const Lump*> near;
+    float least = infinity;
+    for (const Lump& lump : _lumps) {
+        const float own = lump.form.LeastDistance(center);
+        least = lump.MeltInto(least, own);
+        if (own < radius + lump.blend + widestBlend) near.push_back(&lump);
+    }
+    if (std::abs(least) > radius * 1.1f) return {};
     return [near = std::move(near)](Vec3 point) {
         float distance = 1e6f;
         for (const Lump* lump : near)

@@ -55,6 +55,11 @@ float Form::Distance(Vec3 point) const {
     return infinity;
 }
 
+float Form::LeastDistance(Vec3 point) const {
+    if (_kind != Kind::Egg) return Distance(point);
+    return (glm::length(_toLocal * (point - _center) / _size) - 1) * std::min({_size.x, _size.y, _size.z});
+}
+
 Bounds Form::Extent() const {
     Mat4 toWorld(glm::transpose(_toLocal));
     toWorld[3] = Vec4(_center, 1);

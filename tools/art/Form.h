@@ -17,6 +17,8 @@ public:
 
     /// Negative inside.
     float Distance(Vec3 point) const;
+    /// Never more than the true distance, which Distance() may be for a flat egg.
+    float LeastDistance(Vec3 point) const;
     Bounds Extent() const;
 
 private:

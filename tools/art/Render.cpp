@@ -21,7 +21,7 @@ Vec3 Shade(Shader shader, Vec3 color, Vec3 normal) {
     const float key = glm::dot(normal, Vec3(-0.42f, 0.62f, -0.66f));
     if (shader == Shader::Lit) return color * Lerp(Vec3(0.62f, 0.65f, 0.78f), Vec3(1.06f, 1.04f, 1), key * 0.9f + 0.2f);
 
-    const Vec3 light = Lerp(Vec3(0.66f, 0.63f, 0.78f), Vec3(1.06f, 1.04f, 1), SmoothStep(key * 0.72f + 0.36f));
+    const Vec3 light = Lerp(Vec3(0.76f, 0.68f, 0.79f), Vec3(1.06f, 1.04f, 1), SmoothStep(key * 0.72f + 0.36f));
     const float edge = 1 - std::abs(normal.z);
     const float rim = edge * edge * edge * Clamp01(0.5f + 0.45f * normal.x + 0.35f * normal.y);
     const float sheen = SmoothStep((glm::dot(normal, Vec3(-0.3f, 0.46f, -0.835f)) - 0.9f) * 10);

@@ -36,7 +36,7 @@ void PutFaceOnTrunk(Figure& f, float faceScale) {
 
 /// Round, with full cheeks.
 void AddHead(Figure& f, Vec3 center, float radius, float blend = 0.05f, Vec3 shape = {1.06f, 0.95f, 0.96f}) {
-    const Vec3 radii = shape * radius;
+    const Vec3 radii = shape * f.headShape * radius * f.Grown(1, 1.07f);
     f.head = {center, radii};
     f.neck = {center - Vec3(0, radii.y * 0.92f, radius * 0.08f), Vec3(radius * 0.66f)};
     f.rig.head = f.model.AddBone("Head", center - Vec3(0, radii.y * 0.7f, radius * 0.1f), f.rig.body);
@@ -115,10 +115,11 @@ void AddBirdLegs(Figure& f, float apart, float height, float thickness) {
 void AddInsectLegs(Figure& f, float spread) {
     const auto [center, radii] = f.trunk;
     for (const float row : {-1.0f, 0.0f, 1.0f}) {
-        const Vec3 hip = center + radii * Vec3(0.6f, -0.4f, row * 0.4f), out = Heading(90 - row * 32) * spread;
-        const Vec3 knee = hip + out * 0.75f + Vec3(0, 0.02f, 0), toe = Vec3(hip.x, 0.02f, hip.z) + out * 1.1f;
-        const Mesh leg = Tube(Spline<Vec4>({{hip, 0.04f}, {knee, 0.042f}, {toe, 0.026f}}, 2), 5);
-        f.trimmings += leg.Paired().Painted(Deep(f.colors.coat, 0.7f)).Bound(f.rig.motion);
+        const Vec3 hip = center + radii * Vec3(0.55f, -0.55f, row * 0.42f), out = Heading(90 - row * 38) * spread;
+        const Vec3 knee = hip + out * 0.8f - Vec3(0, 0.02f, 0), toe = Vec3(hip.x, 0.03f, hip.z) + out * 1.25f;
+        const Mesh leg = Tube(Spline<Vec4>({{hip, 0.04f}, {knee, 0.046f}, {toe, 0.036f}}, 2), 6);
+        const Paint paint = Rising(0, Lerp(f.colors.coat, f.colors.belly, 0.6f), knee.y, f.colors.coat);
+        f.trimmings += leg.Paired().Painted(paint).Bound(f.rig.motion);
     }
 }
 
@@ -185,9 +186,17 @@ void Brute(Figure& f) {
     const float girth = f.Grown(0.22f, 0.34f), height = f.Grown(0.27f, 0.46f), fist = f.Grown(0.08f, 0.145f);
     AddTrunk(f, {0, height, 0}, {girth, girth * 0.98f, girth * 0.82f});
     AddLegs(f, {girth * 0.42f, height - girth * 0.6f, -0.02f}, girth * 0.36f, {girth * 0.52f, 0}, f.Grown(0.07f, 0.1f));
-    AddArms(f, {girth * 0.95f, height + girth * 0.5f, 0}, fist * 0.8f,
-            {girth * 1.25f + fist * 0.75f, height * 0.5f, 0.13f}, fist);
-    const float radius = f.Grown(0.25f, 0.22f);
+    const Vec3 elbow(girth * 1.3f + fist * 0.4f, height + girth * 0.02f, 0);
+    AddArms(f, {girth * 0.88f, height + girth * 0.52f, 0}, fist * 0.85f, elbow, fist * 0.6f);
+    f.hand = elbow + Vec3(0.03f, -0.38f, 0.5f) * girth;
+    for (int i = 0; i < 2; ++i) {
+        const Vec3 hand = OnSide(f.hand, bothSides[i]);
+        f.clay.Add(Form::Limb(OnSide(elbow, bothSides[i]), fist * 0.6f, hand, fist * 0.7f), f.coat, 0.01f,
+                   (*f.rig.arms)[i]);
+        f.clay.Add(Form::Ball(hand + Vec3(0, -0.3f, 0.3f) * fist, fist * 0.92f),
+                   Lerp(f.colors.coat, f.colors.belly, 0.7f), 0.012f, (*f.rig.arms)[i]);
+    }
+    const float radius = f.Grown(0.26f, 0.245f);
     AddHead(f, {0, height + girth * 0.72f + radius * 0.55f, f.Grown(0.05f, 0.14f)}, radius);
     PaintBelly(f, {0, -0.15f, 0.75f}, {0.62f, 0.62f, 0.7f});
 }
@@ -205,7 +214,7 @@ void Golem(Figure& f) {
                              {width * 0.76f, height * 0.54f, width}, 0.045f),
                    f.coat, 0.015f, f.rig.motion);
     }
-    const float radius = f.Grown(0.23f, 0.2f);
+    const float radius = f.Grown(0.23f, 0.215f);
     AddHead(f, {0, height + width * 0.85f + radius * 0.75f, 0.05f}, radius, 0.01f, {1.1f, 0.85f, 0.9f});
     f.clay.Add(Form::Box(f.head.center, f.head.radii * 2.06f, radius * 0.5f), f.coat, 0.01f, f.rig.head);
     PaintBelly(f, {0, -0.05f, 1}, {0.62f, 0.62f, 0.6f});
@@ -227,8 +236,8 @@ void Raptor(Figure& f) {
 }
 
 void Bird(Figure& f) {
-    const float girth = f.Grown(0.215f, 0.24f), height = f.Grown(0.07f, 0.17f) + girth,
-                radius = f.Grown(0.235f, 0.195f);
+    const float girth = f.Grown(0.215f, 0.24f), height = f.Grown(0.05f, 0.13f) + girth,
+                radius = f.Grown(0.235f, 0.205f);
     AddTrunk(f, {0, height, -0.02f}, {girth, girth * 0.98f, girth * f.Grown(1.05f, 1.3f)}, -25);
     AddHead(f, {0, height + girth * f.Grown(1.05f, 1.5f), f.Grown(0.06f, 0.13f)}, radius, f.Grown(0.07f, 0.13f));
     AddBirdLegs(f, 0.09f, height - girth * 0.7f, 0.022f);
@@ -248,14 +257,14 @@ void Owl(Figure& f) {
 }
 
 void Wader(Figure& f) {
-    const float girth = f.Grown(0.17f, 0.2f), height = f.Grown(0.17f, 0.34f) + girth, neck = f.Grown(0.16f, 0.36f);
+    const float girth = f.Grown(0.17f, 0.2f), height = f.Grown(0.15f, 0.27f) + girth, neck = f.Grown(0.16f, 0.36f);
     AddTrunk(f, {0, height, -0.04f}, {girth, girth * 0.9f, girth * 1.35f}, 8);
     const auto throat = Spline<Vec4>({{0, height + 0.02f, 0.1f, 0.11f},
                                       {0, height + neck * 0.55f, 0.19f, 0.07f},
                                       {0, height + neck + 0.06f, 0.13f, 0.066f}},
                                      2);
     AddChain(f, throat, f.rig.body);
-    AddHead(f, {0, height + neck + 0.16f, 0.17f}, f.Grown(0.2f, 0.17f));
+    AddHead(f, {0, height + neck + 0.16f, 0.17f}, f.Grown(0.205f, 0.185f));
     AddBirdLegs(f, 0.075f, height - girth * 0.6f, 0.02f);
     PaintThroat(f, throat);
     f.neck.radii = Vec3(0.085f);
@@ -268,8 +277,9 @@ void Swimmer(Figure& f, Vec3 radii, float tail, float lift) {
     f.rig.hovers = true;
     const float height = radii.y + 0.16f;
     AddTrunk(f, {0, height, 0}, radii);
-    PutFaceOnTrunk(f, 0.88f);
-    f.face.eyeYaw = 33;
+    PutFaceOnTrunk(f, 0.95f);
+    f.face.eyeYaw = 31;
+    f.face.eyeRise = 9;
     EndInTail(f,
               Spline<Vec4>({{0, height, -radii.z * 0.35f, radii.y * 0.76f},
                             {0.04f, height + lift * 0.15f, -radii.z - tail * 0.4f, radii.y * 0.4f},
@@ -283,16 +293,18 @@ void Swimmer(Figure& f, Vec3 radii, float tail, float lift) {
 }
 
 void Ray(Figure& f) {
-    Swimmer(f, {0.29f, 0.2f, 0.31f}, f.Grown(0.15f, 0.3f), 0.25f);
-    const float span = f.Grown(0.22f, 0.38f);
+    Swimmer(f, {0.3f, 0.26f, 0.31f}, f.Grown(0.15f, 0.3f), 0.25f);
+    const float span = f.Grown(0.17f, 0.27f);
     const Vec3 root = f.trunk.center + Vec3(0.2f, 0, -0.04f);
     f.rig.wings = f.AddBonePair("Wing", root, f.rig.body);
     for (int i = 0; i < 2; ++i) {
         const float side = bothSides[i];
-        const Vec3 middle = root + Vec3(span * 0.45f, 0.07f, 0), tip = root + Vec3(span * 1.15f, span * 0.62f, -0.08f);
-        f.clay.Add(Form::Egg(OnSide(middle, side), {span, 0.06f, 0.24f}, FromEuler({25, 0, side * 18})), f.coat, 0.09f,
-                   (*f.rig.wings)[i]);
-        f.clay.Add(Form::Egg(OnSide(tip, side), {span * 0.55f, 0.045f, 0.12f}, FromEuler({25, 0, side * 48})),
+        const Vec3 middle = root + Vec3(span * 0.55f, 0.04f, -0.04f),
+                   tip = root + Vec3(span * 1.5f, span * 0.68f, -0.08f);
+        f.clay.Add(Form::Egg(OnSide(middle, side), {span * 1.1f, 0.07f, 0.24f}, FromEuler({48, 0, side * 14})), f.coat,
+                   0.09f, (*f.rig.wings)[i]);
+        f.clay.Add(Form::Egg(OnSide(tip, side), {span * 0.7f, 0.055f, 0.13f},
+                             FromEuler({0, 0, side * 42}) * FromEuler({55, 0, 0})),
                    f.colors.accent, 0.06f, (*f.rig.wings)[i]);
     }
 }
@@ -402,9 +414,9 @@ void Snail(Figure& f) {
 }
 
 void Beetle(Figure& f) {
-    const float girth = f.Grown(0.23f, 0.31f), height = f.Grown(0.27f, 0.38f), radius = f.Grown(0.235f, 0.215f);
+    const float girth = f.Grown(0.23f, 0.31f), height = f.Grown(0.25f, 0.33f), radius = f.Grown(0.225f, 0.215f);
     AddTrunk(f, {0, height, -0.12f}, {girth, girth * 0.8f, girth * 1.15f});
-    AddHead(f, {0, height + 0.04f, girth * 0.9f}, radius, 0.025f);
+    AddHead(f, {0, height + 0.08f, girth * 1.02f}, radius, 0.025f);
     AddInsectLegs(f, f.Grown(0.15f, 0.23f));
     f.nape.direction = {0, 1, 0.25f};
     f.rump.direction = {0, 0.6f, -1};
@@ -413,7 +425,7 @@ void Beetle(Figure& f) {
 }
 
 void Crab(Figure& f) {
-    AddTrunk(f, {0, f.Grown(0.3f, 0.38f), 0}, {f.Grown(0.31f, 0.37f), f.Grown(0.23f, 0.25f), 0.27f});
+    AddTrunk(f, {0, f.Grown(0.29f, 0.35f), 0}, {f.Grown(0.31f, 0.37f), f.Grown(0.23f, 0.25f), 0.27f});
     PutFaceOnTrunk(f, 0.92f);
     AddInsectLegs(f, f.Grown(0.17f, 0.26f));
     PaintUnderside(f, f.trunk.center.y - 0.085f);
@@ -434,16 +446,16 @@ void Frog(Figure& f) {
     AddLegs(f, {girth * 0.66f, girth, girth * 0.45f}, 0.055f, {girth * 0.62f, girth * 0.85f}, 0.05f);
     AddHead(f, {0, girth * 1.5f + 0.08f, 0.07f}, radius, 0.09f, {1.22f, 0.74f, 0.98f});
     for (const float side : bothSides)
-        f.clay.Add(Form::Ball(f.head.center + Vec3(side * 0.62f, 0.5f, 0.36f) * radius, radius * 0.47f), f.coat, 0.03f,
+        f.clay.Add(Form::Ball(f.head.center + Vec3(side * 0.58f, 0.54f, 0.44f) * radius, radius * 0.5f), f.coat, 0.03f,
                    f.rig.head);
-    f.face = {37, 39, 1, Figure::Probe{f.head.center, Heading(0, 0)}};
+    f.face = {33, 38, 1.05f, Figure::Probe{f.head.center, Heading(0, 0)}};
     f.neck.radii = Vec3(girth * 0.95f);
     PaintBelly(f, {0, 0.1f, 0.85f}, {0.62f, 0.85f, 0.7f});
 }
 
 void AddStubs(Figure& f, float size) {
     const Vec3 shoulder = f.trunk.center + f.trunk.radii * Vec3(0.85f, -0.2f, 0.2f);
-    AddArms(f, shoulder, size, shoulder + Vec3(1.9f, f.Grown(-0.5f, 0.7f), 0.8f) * size * f.Grown(1, 1.4f),
+    AddArms(f, shoulder, size, shoulder + Vec3(1.9f, -0.7f, 0.7f) * size * f.Grown(1, 1.35f),
             size * f.Grown(0.85f, 1.05f));
 }
 
@@ -494,7 +506,7 @@ void Spirit(Figure& f) {
               0.05f);
     AddHead(f, {0, height + f.Grown(0.2f, 0.36f), 0.02f}, radius, f.Grown(0.12f, 0.06f));
     const Vec3 shoulder(girth * 0.85f, height + f.Grown(-0.02f, 0.08f), 0.05f);
-    AddArms(f, shoulder, 0.05f, shoulder + Vec3(0.9f, -0.15f, 0.5f) * f.Grown(0.13f, 0.24f), f.Grown(0.045f, 0.07f));
+    AddArms(f, shoulder, 0.05f, shoulder + Vec3(0.85f, -0.4f, 0.5f) * f.Grown(0.13f, 0.21f), f.Grown(0.045f, 0.07f));
     f.clay.Tint(Form::Ball({0.25f, 0.1f, -0.08f}, 0.26f), f.colors.belly, 0.3f);
     f.neck.radii = Vec3(girth * 0.95f);
     f.chest.direction.y = -0.2f;
@@ -588,10 +600,10 @@ void Stack(Figure& f) {
 void ShapeBody(Figure& figure) {
     static const Catalogue<void (*)(Figure&)> plans{
         {"walker", [](Figure& f) { FourLegged(f, {1, 1, 1, 1, 0.04f, 1}); }},
-        {"stout", [](Figure& f) { FourLegged(f, {0.62f, 1.35f, 1.42f, 0.8f, -0.13f, 1.04f}); }},
-        {"strider", [](Figure& f) { FourLegged(f, {1.55f, 0.72f, 0.84f, 0.95f, 0.14f, 0.88f}); }},
+        {"stout", [](Figure& f) { FourLegged(f, {0.62f, 1.35f, 1.42f, 0.8f, -0.1f, 1.06f}); }},
+        {"strider", [](Figure& f) { FourLegged(f, {1.35f, 0.76f, 0.86f, 1, 0.14f, 0.9f}); }},
         {"longneck", [](Figure& f) { FourLegged(f, {0.7f, 1.2f, 1.22f, 0.85f, 0.38f, 0.82f}); }},
-        {"crawler", [](Figure& f) { FourLegged(f, {0.3f, 0.9f, 0.92f, 1.3f, -0.04f, 0.96f}); }},
+        {"crawler", [](Figure& f) { FourLegged(f, {0.45f, 0.95f, 1.05f, 1.3f, -0.03f, 0.9f}); }},
         {"fish",
          [](Figure& f) {
              Swimmer(f, {f.Grown(0.27f, 0.26f), f.Grown(0.28f, 0.32f), f.Grown(0.3f, 0.39f)}, f.Grown(0.08f, 0.17f),
@@ -629,6 +641,10 @@ void ShapeBody(Figure& figure) {
         {"flutter", Flutter},
         {"stack", Stack},
     };
+    static const Catalogue<Vec3> heads{
+        {"wide", {1.14f, 0.9f, 0.97f}}, {"tall", {0.92f, 1.1f, 0.95f}}, {"small", Vec3(0.86f)}};
+    if (const auto head = figure.species.traits.find("head"); head != figure.species.traits.end())
+        figure.headShape = Pick(heads, head->second.kind);
     Pick(plans, figure.species.plan)(figure);
 }
 

@@ -18,7 +18,8 @@ Mesh MakeSkin(const Figure& figure) {
     const int left = maxTriangles - int(figure.trimmings.triangles.size() + figure.features.triangles.size());
     if (left < leastClayTriangles) throw std::length_error(fmt::format("the traits leave the body {} triangles", left));
     const Mesh body = figure.clay.ToMesh(std::min(left, mostClayTriangles));
-    return Occluded(body + figure.trimmings, {.strength = 0.8f, .onGround = false}) + figure.features;
+    return Occluded(body + figure.trimmings, {.strength = 0.8f, .onGround = false, .shade = Hex(0xA8749A)}) +
+           figure.features;
 }
 
 void AddCollider(Figure& figure, std::string name, const Figure::Mass& mass, float scale) {

@@ -92,12 +92,15 @@ Mesh Eye(const EyeStyle& style, Color color, float side) {
     const float glintHeight = std::min(0.42f * radius, lidAt(gaze.x + 0.3f) - 0.42f);
     eye += Patch(Disc(gaze + Vec2(0.33f * radius, glintHeight), Vec2(0.36f, 0.33f) * radius, 10), 4.5f, colors::white);
     eye += Patch(Disc(gaze + Vec2(-0.38f, -0.42f) * radius, Vec2(0.15f * radius), 6), 4.5f, colors::white);
-    if (style.lashes || style.lid < 1) {
-        const float height = std::min(0.62f, lidAt(side * 0.8f));
+    if (style.lashes) {
+        const float height = 0.62f;
         eye += Patch({{side * 0.62f, height + 0.1f}, {side * 1.42f, height + 0.26f}, {side * 0.93f, height - 0.36f}},
                      1.6f, ink);
     }
     if (style.lashes) eye += Patch({{side * 0.3f, 0.95f}, {side * 1.02f, 1.26f}, {side * 0.72f, 0.66f}}, 1.6f, ink);
+    if (style.lid < 1)
+        eye += Stroke({{-1.1f, lidAt(-1.1f)}, {-0.4f, lidAt(-0.4f)}, {0.4f, lidAt(0.4f)}, {1.1f, lidAt(1.1f)}}, 0.24f,
+                      4.8f, ink);
     return eye;
 }
 
@@ -154,7 +157,7 @@ void Muzzle(Figure& f, const Look& look, float length) {
 }
 
 void Jaw(Figure& f, const Look& look) {
-    const float r = f.HeadRadius(), length = f.Grown(0.42f, 0.68f) * look.size;
+    const float r = f.HeadRadius(), length = f.Grown(0.48f, 0.8f) * look.size;
     const Vec3 root = SnoutRoot(f, -26);
     f.clay.Add(Form::Egg(root, Vec3(0.6f, 0.38f, length) * r), f.coat, 0.06f, f.rig.head);
     const Form chin = Form::Egg(root + Vec3(0, -0.42f, 0) * r, Vec3(0.8f, 0.34f, length + 0.3f) * r);
@@ -206,13 +209,12 @@ void AddSnout(Figure& figure, const Look& look) {
              AddNose(f, f.head.center, Heading(0, f.face.eyeRise - 10), 0.06f * f.HeadRadius() * l.size, l.second);
          }},
         {"muzzle", [](Figure& f, const Look& l) { Muzzle(f, l, 0); }},
-        {"long", [](Figure& f, const Look& l) { Muzzle(f, l, f.Grown(0.24f, 0.44f)); }},
+        {"long", [](Figure& f, const Look& l) { Muzzle(f, l, f.Grown(0.26f, 0.46f)); }},
         {"jaw", Jaw},
         {"pig", PigSnout},
         {"trunk",
          [](Figure& f, const Look& l) {
-             Trunk(f, l,
-                   {{0, 0, 0, 0.26f}, {0, -0.32f, 0.42f, 0.2f}, {0, -0.4f, 0.85f, 0.16f}, {0, -0.02f, 1.1f, 0.15f}});
+             Trunk(f, l, {{0, 0, 0, 0.26f}, {0, -0.3f, 0.36f, 0.21f}, {0, -0.68f, 0.6f, 0.17f}, {0, -0.72f, 1, 0.16f}});
          }},
         {"pipe",
          [](Figure& f, const Look& l) {
@@ -232,15 +234,15 @@ void AddEyes(Figure& f, const Look& look) {
         {"bead", {.size = {0.7f, 0.72f}}},
         {"wide", {.size = {1.14f, 1.04f}, .iris = 0.66f}},
         {"lash", {.lashes = true}},
-        {"keen", {.size = {1.12f, 1.04f}, .iris = 0.68f, .lid = 0.62f, .slant = 0.3f}},
-        {"sly", {.size = {1.08f, 1.02f}, .lid = 0.55f, .slant = 0.2f}},
-        {"calm", {.size = {1.08f, 1.02f}, .iris = 0.7f, .lid = 0.42f, .slant = -0.08f}},
+        {"keen", {.size = {1.16f, 1.12f}, .iris = 0.72f, .lid = 0.7f, .slant = 0.24f}},
+        {"sly", {.size = {1.1f, 1.1f}, .lid = 0.66f, .slant = 0.13f}},
+        {"calm", {.size = {1.1f, 1.08f}, .lid = 0.52f, .slant = -0.16f}},
         {"glow", {.size = {0.95f, 1}, .glows = true}},
-        {"glare", {.size = {1.08f, 1}, .lid = 0.55f, .slant = 0.34f, .glows = true}},
+        {"glare", {.size = {1.12f, 1.1f}, .lid = 0.62f, .slant = 0.3f, .glows = true}},
     };
     const EyeStyle& style = Pick(styles, look.kind);
     const Vec2 size =
-        Vec2(0.215f, 0.265f) * style.size * f.HeadRadius() * f.face.scale * f.Grown(1.05f, 0.96f) * look.size;
+        Vec2(0.215f, 0.265f) * style.size * f.HeadRadius() * f.face.scale * f.Grown(1.08f, 1.02f) * look.size;
     const Mesh arch =
         Stroke(Spline<Vec2>({{-0.95f, -0.3f}, {-0.55f, 0.22f}, {0, 0.4f}, {0.55f, 0.22f}, {0.95f, -0.3f}}, 2), 0.32f, 2,
                style.glows ? look.main : ink);
@@ -265,6 +267,7 @@ void AddMouth(Figure& f, const Look& look) {
         {"smile", [] { return Smile(); }},
         {"wide", [] { return Smile(2); }},
         {"cat", CatSmile},
+        {"hidden", [] { return Mesh(); }},
         {"open", [] { return OpenMouth(2); }},
         {"fangs", [] { return Smile(1.3f) + Fang(0.58f, -0.16f, 0.52f).Paired(); }},
         {"grin", [] { return Flattened(OpenMouth(2), {1.5f, 1}) + Fang(0.62f, 0.04f, 0.42f).Paired(); }},
@@ -280,14 +283,14 @@ void AddMouth(Figure& f, const Look& look) {
          }},
     };
     const Mesh flat = Pick(mouths, look.kind)();
-    if (!f.face.mouth) return;
-    const Vec2 size(0.17f * f.HeadRadius() * f.face.scale * look.size);
+    if (!f.face.mouth || flat.triangles.empty()) return;
+    const Vec2 size(0.2f * f.HeadRadius() * f.face.scale * look.size);
     const Clay::Spot spot = f.On(*f.face.mouth);
     const Vec3 inside = spot.position - spot.normal * 0.02f;
     f.rig.mouth = f.model.AddBone("Mouth", inside, f.rig.head);
     f.features += f.Decal(Flattened(flat, size), spot).Bound(f.rig.head);
     f.features +=
-        Tucked(f.Decal(Flattened(OpenMouth(3.6f).Moved({0, 0.1f, 0}), size * 1.35f), spot), inside).Bound(*f.rig.mouth);
+        Tucked(f.Decal(Flattened(OpenMouth(3.6f).Moved({0, 0.1f, 0}), size * 1.25f), spot), inside).Bound(*f.rig.mouth);
 }
 
 void AddBlush(Figure& f, const Look& look) {

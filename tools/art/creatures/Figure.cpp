@@ -1,10 +1,13 @@
 #include "tools/art/creatures/Figure.h"
 
+#include <algorithm>
+
 namespace art {
 
 Figure::Figure(const Species& row) : species(row), colors(row.colors), model(row.type) {
     // The young are pastel, and ripen into the family's colour.
-    colors.coat = Deep(colors.coat, Grown(0, 0.3f)).Lighter(Grown(0.14f, 0));
+    colors.coat = Deep(colors.coat, Grown(0, 0.3f) * std::max({colors.coat.r, colors.coat.g, colors.coat.b}) * 0.7f)
+                      .Lighter(Grown(0.14f, 0));
     coat = Rising(0, Deep(colors.coat, 0.3f), 0.9f, colors.coat.Lighter(0.06f));
     rig.motion = model.AddBone("Motion", Vec3(0));
 }

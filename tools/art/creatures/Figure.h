@@ -51,6 +51,7 @@ struct Figure {
     Mesh trimmings; ///< shaded together with the clay
     Mesh features;  ///< of the face, which stay bright
 
+    Vec3 headShape{1}; ///< stretches the head of the plan
     Mass head, trunk, neck;
     FaceLayout face;
     Probe nape, rump; ///< the two ends of the back

@@ -98,6 +98,33 @@ void Icing(Figure& f, const Look& look) {
         look.main);
 }
 
+/// Lines from the crown down, as on a gourd.
+void Ribs(Figure& f, const Look& look) {
+    const auto [center, radii] = f.head;
+    const Form skull = Form::Egg(center, radii * 1.5f),
+               face = Dab(f.OnHead(0, -8), Vec2(0.85f, 0.62f) * f.HeadRadius());
+    f.clay.Stain(
+        [=](Vec3 point) {
+            const Vec3 p = point - center;
+            const float offLine = std::abs(std::sin(std::atan2(p.x, p.z) * 4)) * std::hypot(p.x, p.z) / 4;
+            return std::max({offLine - 0.016f, skull.Distance(point), -face.Distance(point)});
+        },
+        look.main);
+}
+
+/// The straps and the rim of a chest's lid.
+void Straps(Figure& f, const Look& look) {
+    const auto [center, radii] = f.head;
+    f.clay.Stain(
+        [=](Vec3 point) {
+            const Vec3 p = point - center;
+            const float aboveRim = p.y - radii.y * 0.58f;
+            return std::min(std::abs(aboveRim), std::max(std::abs(std::abs(p.x) - radii.x * 0.55f), -aboveRim)) -
+                   0.032f;
+        },
+        look.main);
+}
+
 } // namespace
 
 void AddMarking(Figure& figure, const Look& look) {
@@ -106,6 +133,8 @@ void AddMarking(Figure& figure, const Look& look) {
         {"stripes", Stripes},
         {"bands", Bands},
         {"cap", Cap},
+        {"ribs", Ribs},
+        {"straps", Straps},
         {"icing", Icing},
         {"mask", [](Figure& f, const Look& l) { AroundEyes(f, l, {0.5f, 0.36f}, {5, -1}, -14); }},
         {"face", [](Figure& f, const Look& l) { AroundEyes(f, l, {0.58f, 0.6f}, {-5, -7}, 0); }},

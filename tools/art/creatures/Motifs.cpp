@@ -58,10 +58,17 @@ Mesh Lined(const Outline& outline, Color outer, Color inner) {
     return Cushion(outline, 0.3f, center).Warped(hollow).Painted(outer) + front;
 }
 
+/// Its normals lean towards the light, so that it has no dark side.
+Mesh Glowing(Mesh mesh) {
+    for (Vertex& vertex : mesh.vertices)
+        vertex.normal = Normalized(vertex.normal * 0.45f + Vec3(0, 0.8f, 0.5f));
+    return mesh;
+}
+
 Mesh Tongue(Color main, Color second) {
-    return Round({{0, -0.05f}, {0.2f, 0.08f}, {0.27f, 0.3f}, {0.15f, 0.62f}, {0, 1.05f}}, 6)
-        .Warped([](Vec3 p) { return p + Vec3(0.1f * p.y * std::sin(p.y * 7), 0, 0); })
-        .Painted(Upward(second, main, 0.1f, 0.7f));
+    return Glowing(Round({{0, -0.05f}, {0.22f, 0.08f}, {0.29f, 0.3f}, {0.21f, 0.55f}, {0.1f, 0.78f}, {0, 1.05f}}, 6)
+                       .Warped([](Vec3 p) { return p + Vec3(0.11f * p.y * std::sin(p.y * 7.5f), 0, 0); })
+                       .Painted(Upward(second, main, 0.2f, 0.8f)));
 }
 
 Mesh LeafBlade(Color main, Color second) {
@@ -69,8 +76,8 @@ Mesh LeafBlade(Color main, Color second) {
 }
 
 Mesh Petal(Color main, Color second) {
-    return Flat(Symmetric({{0, 0}, {0.22f, 0.25f}, {0.35f, 0.58f}, {0.31f, 0.82f}, {0.17f, 0.96f}, {0, 1}}), {0, 0.55f})
-        .Painted(Upward(second, main, 0, 0.7f));
+    const Outline half{{0, 0}, {0.21f, 0.22f}, {0.33f, 0.48f}, {0.35f, 0.68f}, {0.28f, 0.86f}, {0.15f, 0.97f}, {0, 1}};
+    return Flat(Symmetric(half), {0, 0.55f}, 0.16f).Painted(Upward(second, main, 0.1f, 0.8f));
 }
 
 Mesh Blossom(Color main, Color second) {
@@ -152,7 +159,7 @@ const Catalogue<Maker>& Motifs() {
          [](Color a, Color b) {
              return Lined(Symmetric({{0, -0.15f}, {0.42f, 0}, {0.42f, 0.38f}, {0.25f, 0.76f}, {0.06f, 1}}), a, b);
          }},
-        {"round", [](Color a, Color b) { return Lined(Oval({0.5f, 0.5f}, 12), a, b).Moved({0, 0.3f, 0}); }},
+        {"round", [](Color a, Color b) { return Lined(Oval({0.5f, 0.5f}, 14), a, b).Moved({0, 0.3f, 0}); }},
         {"long",
          [](Color a, Color b) {
              return Leaning(
@@ -163,9 +170,9 @@ const Catalogue<Maker>& Motifs() {
         {"flop",
          [](Color a, Color b) {
              return Curve({{0, -0.05f, 0, 0.16f},
-                           {0.35f, 0.3f, 0, 0.2f},
-                           {0.85f, 0.15f, 0, 0.29f},
-                           {1.2f, -0.15f, 0, 0.17f}},
+                           {0.25f, 0.42f, 0, 0.22f},
+                           {0.72f, 0.62f, 0, 0.33f},
+                           {1.15f, 0.58f, 0, 0.22f}},
                           2, 7)
                  .Scaled({1, 1, 0.7f})
                  .Painted(Gradient({0.5f, 0, 0}, a, {1.1f, 0, 0}, b));
@@ -352,7 +359,7 @@ const Catalogue<Maker>& Motifs() {
                  .Painted(Upward(a, b));
          }},
         {"ball",
-         [](Color a, Color b) { return Ball(0.38f, 9).Moved({0, 0.34f, 0}).Painted(Upward(a, b, 0.2f, 0.9f)); }},
+         [](Color a, Color b) { return Ball(0.38f, 10).Moved({0, 0.34f, 0}).Painted(Upward(a, b, 0.2f, 0.9f)); }},
         {"crystal",
          [](Color a, Color b) {
              return Gem(0.24f, 1.1f, 0.34f, 0, 5).Moved({0, -0.1f, 0}).Painted(Upward(a, b)).Faceted(0.25f);
@@ -362,7 +369,9 @@ const Catalogue<Maker>& Motifs() {
          [](Color a, Color b) { return Rock({0.85f, 0.68f, 0.85f}, 3).Painted(Upward(a, b, 0, 0.9f)).Faceted(0.12f); }},
         {"star",
          [](Color a, Color b) {
-             return Flat(Star(5, 0.56f, 0.29f), {}, 0.34f).Painted(Radial({}, b, 0.45f, a)).Moved({0, 0.4f, 0});
+             return Glowing(Flat(Star(5, 0.56f, 0.29f), {}, 0.34f))
+                 .Painted(Radial({}, b, 0.45f, a))
+                 .Moved({0, 0.4f, 0});
          }},
         {"snowflake",
          [](Color a, Color b) {
@@ -423,7 +432,7 @@ const Catalogue<Maker>& Motifs() {
          }},
         {"lantern",
          [](Color a, Color b) {
-             return Ball({0.38f, 0.36f, 0.38f}, 9)
+             return Glowing(Ball({0.38f, 0.36f, 0.38f}, 10))
                         .Painted(Radial({0, 0, 0.4f}, Hex(0xFFF7B8), 0.6f, a))
                         .Moved({0, 0.44f, 0}) +
                     Cylinder(0.18f, 0.86f, 0, 6).Painted(b);
@@ -605,9 +614,9 @@ Mesh BatWing(Color main, Color second) {
 }
 
 Mesh MothWing(Color main, Color second) {
-    const Outline outline = Rounded(Symmetric({{0, -0.05f}, {0.42f, 0.5f}, {0.4f, 1}, {0, 1.08f}}));
+    const Outline outline = Rounded(Symmetric({{0, -0.05f}, {0.42f, 0.5f}, {0.4f, 1}, {0, 1.08f}}), 2);
     const Mesh lobe = Flat(outline, {0, 0.68f}, 0.05f).Painted(Upward(main.Lighter(0.55f), Deep(main, 0.3f), 0.1f, 1)) +
-                      Flat(Oval({0.17f, 0.19f}, 10), {}, 0.2f).Moved({0, 0.7f, 0}).Painted(second);
+                      Flat(Oval({0.19f, 0.21f}, 14), {}, 0.14f).Moved({0, 0.7f, 0}).Painted(second);
     return Rolled(lobe, 52) + Rolled(lobe.Scaled(0.7f), 118).Moved({0, 0, -0.02f});
 }
 
@@ -642,10 +651,13 @@ Mesh Wing(const Look& look) {
     static const Catalogue<Maker> wings{
         {"bat", BatWing}, {"moth", MothWing}, {"glass", GlassWing}, {"plumed", PlumedWing}};
     if (wings.contains(look.kind)) return wings.at(look.kind)(look.main, look.second).Scaled(look.size);
-    const Mesh motif = Motif(look);
+    const Mesh motif = Motif(look).Scaled({1, 1, 0.45f});
+    const Vec3 size = motif.Extent().Size();
+    if (size.x > size.y * 0.8f)
+        return Rolled(motif.Scaled(0.85f), 55) + Rolled(motif.Scaled(0.55f), 115).Moved({0, 0, -0.04f});
     Mesh fan;
     for (const float i : {0.0f, 1.0f, 2.0f})
-        fan += Rolled(motif.Scaled(1.1f - 0.2f * i), 42 + 33 * i).Moved({0, 0, -0.03f * i});
+        fan += Rolled(motif.Scaled(Vec3(0.8f, 1, 1) * (1.08f - 0.2f * i)), 45 + 33 * i).Moved({0, 0, -0.03f * i});
     return fan;
 }
 

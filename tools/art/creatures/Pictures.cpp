@@ -38,6 +38,14 @@ void Decorate(Svg& sweet, int pattern, const Palette& colors) {
     }
 }
 
+float Coverage(const Picture& picture) {
+    float covered = 0;
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            covered += picture.At(x, y).a;
+    return covered / float(picture.Width() * picture.Height());
+}
+
 /// A four-pointed glint: 1 in the middle and 0 beyond its rays.
 float Twinkle(Vec2 offset, float radius) {
     const Vec2 p = glm::sqrt(glm::abs(offset) / radius);
@@ -47,9 +55,12 @@ float Twinkle(Vec2 offset, float radius) {
 } // namespace
 
 Picture Icon(const Model& model, const Species& species) {
-    const Color line = Lerp(Deep(species.colors.coat, 1), Hex(0x2B2D42), 0.7f);
-    const float fill = Lerp(0.76f, 0.95f, species.growth);
-    return Render(model, {.size = iconSize, .yaw = 27, .rise = 10, .fill = fill}).Outlined(2.2f, line);
+    // By area rather than by extent, or a round youngster would look bigger than its winged parent.
+    View view{.size = 32, .yaw = 24, .rise = 10, .fill = 1};
+    const float wanted = Lerp(0.27f, 0.46f, species.growth);
+    view.fill = std::min(std::sqrt(wanted / Coverage(Render(model, view))), 0.96f);
+    view.size = iconSize;
+    return Render(model, view).Outlined(2.2f, Lerp(Deep(species.colors.coat, 1), Hex(0x2B2D42), 0.7f));
 }
 
 Picture Silhouette(const Picture& icon) {

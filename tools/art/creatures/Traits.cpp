@@ -131,7 +131,7 @@ void Fleece(Figure& f, const Look& look) {
         const auto [center, radii] = f.trunk;
         for (int i = 0; i < 18; ++i)
             balls.push_back(
-                Form::Ball(center + Heading(137.5f * i, 75 - 5.4f * i) * radii * 0.82f, radii.x * 0.55f * look.size));
+                Form::Ball(center + Heading(137.5f * i, 75 - 5.4f * i) * radii * 0.9f, radii.x * 0.62f * look.size));
     } else {
         throw std::invalid_argument(fmt::format("no such fleece: \"{}\"", look.kind));
     }
@@ -165,7 +165,8 @@ void Horns(Figure& f, const Look& look) {
 }
 
 void Tusks(Figure& f, const Look& look) {
-    HeadPair(f, Stood(HeadMotif(f, look, 0.36f, 0.72f), Sunk(f.OnHead(32, -33)), {0.6f, 0.55f, 0.8f}));
+    HeadPair(f, Stood(HeadMotif(f, look, 0.36f, 0.72f).Turned(Vec3(0, 90, 0)), Sunk(f.OnHead(36, -42)),
+                      {0.75f, 0.02f, 0.8f}, {0, 1, 0}));
 }
 
 void Whiskers(Figure& f, const Look& look) {
@@ -263,10 +264,10 @@ void WearHat(Figure& f, const Look& look) {
 // On the body.
 
 void Collar(Figure& f, const Look& look) {
-    const Mesh motif = BodyMotif(f, look, 0.15f, 0.23f);
+    const Mesh motif = BodyMotif(f, look, 0.16f, 0.23f).Scaled({1.3f, 1, 1});
     for (int i = 0; i < 9; ++i) {
-        const Vec3 root = f.neck.center + Heading(40.0f * i) * f.neck.radii.x * 0.82f + Vec3(0, 0.02f, 0);
-        f.trimmings += Stood(motif, root, Heading(40.0f * i, -24), axis::up).Bound(f.rig.body);
+        const Vec3 root = f.neck.center + Heading(40.0f * i) * f.neck.radii.x * 0.9f + Vec3(0, 0.025f, 0);
+        f.trimmings += Stood(motif, root, Heading(40.0f * i, -36), axis::up).Bound(f.rig.body);
     }
 }
 
@@ -280,9 +281,11 @@ Vec3 UnderChin(const Figure& f) {
 
 void Scarf(Figure& f, const Look& look) {
     const Vec3 knot = f.neck.center + Heading(48) * (f.neck.radii.x + 0.035f) - Vec3(0, 0.02f, 0);
-    const Mesh end = Motif({"petal", look.second, look.main}).Scaled(Vec3(0.18f, f.Grown(0.2f, 0.3f), 0.25f));
+    const Mesh end = (Block({0.085f, 0.8f, 0.03f}, 0.012f).Painted(look.main) +
+                      Block({0.095f, 0.2f, 0.034f}).Moved({0, 0.78f, 0}).Painted(look.second))
+                         .Scaled({1, f.Grown(0.17f, 0.24f), 1});
     const Mesh ends =
-        Stood(end, knot, {0.45f, -1, 0.4f}, Heading(40)) + Stood(end, knot, {1, -0.3f, 0.05f}, Heading(20));
+        Stood(end, knot, {0.45f, -1, 0.4f}, Heading(40)) + Stood(end, knot, {1, -0.55f, 0.05f}, Heading(20));
     f.trimmings += (NeckBand(f, 0.052f * look.size).Painted(look.main) + ends).Bound(f.rig.body);
 }
 
@@ -329,7 +332,7 @@ void Cluster(Figure& f, const Look& look) {
                                              {0.55f, -1.15f, 0.7f},
                                              {0, 0.1f, 0.8f},
                                              {1, 0, 0.7f}}};
-    const Mesh motif = BodyMotif(f, look, 0.24f, 0.38f);
+    const Mesh motif = BodyMotif(f, look, 0.28f, 0.36f);
     const size_t count = std::min(size_t(f.Grown(5, 9.5f)), std::max<size_t>(3, 480 / motif.triangles.size()));
     for (const Vec3& place : std::span(places).first(count)) {
         const Clay::Spot spot = f.OnBack(place.x, place.y);
@@ -340,13 +343,13 @@ void Cluster(Figure& f, const Look& look) {
 
 void Load(Figure& f, const Look& look) {
     const Clay::Spot spot = f.OnBack(0.5f);
-    f.Attach(Stood(BodyMotif(f, look, 0.4f, 0.66f), Sunk(spot, 0.03f), spot.normal * 0.4f + axis::up, Heading(30)),
+    f.Attach(Stood(BodyMotif(f, look, 0.4f, 0.55f), Sunk(spot, 0.03f), spot.normal * 0.4f + axis::up, Heading(30)),
              spot.position);
 }
 
 /// A carapace over the trunk, with raised patches.
 void Carapace(Figure& f, const Look& look) {
-    const Vec3 radii = f.trunk.radii * Vec3(1.2f, 1.42f, 0.98f) * look.size;
+    const Vec3 radii = f.trunk.radii * Vec3(1.2f, 1.42f, 1) * look.size;
     const Vec3 center = f.trunk.center + f.trunk.radii * Vec3(0, -0.08f, -0.12f);
     Mesh shell = Lathe({{0.8f, -0.16f}, {1.1f, -0.1f}, {1.08f, 0.04f}}, 14, 180).Painted(look.second);
     shell += Lathe({{1.08f, 0.04f}, {0.99f, 0.1f}, {0.9f, 0.43f}, {0.68f, 0.73f}, {0.37f, 0.93f}, {0, 1}}, 14, 180)
@@ -363,19 +366,18 @@ void Carapace(Figure& f, const Look& look) {
 }
 
 void Spiral(Figure& f, const Look& look) {
-    const float radius = f.Grown(0.25f, 0.36f) * look.size;
-    Mesh shell;
+    const float radius = f.Grown(0.31f, 0.38f) * look.size;
     std::vector<Vec4> path;
     for (int i = 0; i <= 20; ++i) {
         const float shrink = std::pow(0.925f, float(i));
         path.emplace_back(OnCircle(-60 + 33.0f * i) * 0.62f * shrink, (1 - shrink) * 0.5f, 0.46f * shrink);
     }
-    shell = Tube(path, 8).Painted(Radial({0, 0, 0.5f}, look.second, 0.95f, look.main));
+    Mesh shell = Tube(path, 8).Painted(Radial({0, 0, 0.5f}, look.second, 0.95f, look.main));
     shell += Ball({0.5f, 0.5f, 0.42f}, 8).Painted(look.main);
     const Vec3 root = f.OnBack(0.5f).position;
     f.trimmings += shell.Scaled(radius)
                        .Turned(Vec3(0, 68, 0))
-                       .Scaled({1, 1, 1})
+
                        .Moved(root + Vec3(0, radius * 0.72f, 0))
                        .Bound(f.rig.body);
 }
@@ -388,7 +390,7 @@ void Shell(Figure& f, const Look& look) {
 
 void Wings(Figure& f, const Look& look) {
     f.rig.wings = f.AddBonePair("Wing", f.shoulder, f.rig.body);
-    f.AttachPair(Wing(look).Scaled(f.Grown(0.29f, 0.56f)).Turned(Vec3(0, 14, f.Grown(-14, 4))).Moved(f.shoulder),
+    f.AttachPair(Wing(look).Scaled(f.Grown(0.33f, 0.54f)).Turned(Vec3(0, 14, f.Grown(-14, 4))).Moved(f.shoulder),
                  *f.rig.wings);
 }
 
@@ -436,8 +438,9 @@ void Fan(Figure& f, const Look& look) {
 }
 
 void Holds(Figure& f, const Look& look) {
-    f.trimmings += Stood(BodyMotif(f, look, 0.26f, 0.38f), f.hand + Vec3(0.01f, 0, 0.03f), {0.3f, 1, 0.15f})
-                       .Bound(f.rig.arms ? (*f.rig.arms)[0] : f.rig.body);
+    const Mesh held =
+        Stood(BodyMotif(f, look, 0.26f, 0.34f), OnSide(f.hand, -1) + Vec3(-0.02f, 0, 0.03f), {-0.42f, 1, 0.15f});
+    f.trimmings += held.Bound(f.rig.arms ? (*f.rig.arms)[1] : f.rig.body);
 }
 
 void Orbit(Figure& f, const Look& look) {
@@ -446,8 +449,8 @@ void Orbit(Figure& f, const Look& look) {
     f.rig.orbit = f.model.AddBone("Orbit", center, f.rig.motion);
     for (int i = 0; i < 3; ++i) {
         const Vec3 place =
-            center + Heading(-45 + 120.0f * i + (i == 1 ? 30 : 0)) * radius + Vec3(0, 0.17f * float(i) - 0.12f, 0);
-        f.features += Motif(look).Scaled(0.14f).Turned(Vec3(0, 25, 12 * Spread(i, 3))).Moved(place).Bound(*f.rig.orbit);
+            center + Heading(-70 + 150.0f * i + (i == 2 ? 25 : 0)) * radius + Vec3(0, 0.24f * float(i) - 0.2f, 0);
+        f.features += Motif(look).Scaled(0.15f).Turned(Vec3(0, 25, 12 * Spread(i, 3))).Moved(place).Bound(*f.rig.orbit);
     }
 }
 
@@ -510,6 +513,7 @@ constexpr Slot slots[] = {
 
 void AddTraits(Figure& figure) {
     auto traits = figure.species.traits;
+    traits.erase("head"); // the body plan has used it
     if (!figure.Has("eyes")) traits.emplace("eyes", Trait{"round"});
     if (!figure.Has("mouth")) traits.emplace("mouth", Trait{"smile"});
     if (!figure.Has("blush") && figure.species.growth < 0.3f) traits.emplace("blush", Trait{});

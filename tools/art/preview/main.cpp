@@ -57,7 +57,7 @@ Picture LoadPicture(const fs::path& path, int size) {
 void AddFilm(std::vector<Tile>& tiles, const Model& model, const Clip& clip, View view) {
     const auto timeOf = [&](int frame) { return clip.seconds * (float(frame) + 0.5f) / filmFrames; };
     view.framed.emplace();
-    view.fill = 1.15f;
+    view.fill = 1;
     for (int frame = 0; frame < filmFrames; ++frame)
         for (const Model::Part& part : model.Posed(model.PoseAt(clip, timeOf(frame))))
             view.framed->Include(part.mesh.Extent());
