@@ -48,6 +48,16 @@ Clay& Clay::Stain(const Form& area, const Paint& paint) {
     return Stain([area](Vec3 point) { return area.Distance(point); }, paint);
 }
 
+Clay& Clay::Stain(std::vector<Form> areas, const Paint& paint) {
+    const auto nearest = [areas = std::move(areas)](Vec3 point) {
+        float distance = infinity;
+        for (const Form& area : areas)
+            distance = std::min(distance, area.Distance(point));
+        return distance;
+    };
+    return Stain(nearest, paint);
+}
+
 Clay& Clay::Stain(Field area, const Paint& paint) {
     _stains.push_back({std::move(area), paint});
     return *this;
@@ -162,7 +172,9 @@ Mesh Clay::ToMesh(int triangles, float fineness) const {
     const float area = Area(Trace(fieldNear, bounds, glm::length(bounds.Size()) / 28));
     const float cellSize = std::sqrt(3 * area / (float(triangles) * oversampling)) / fineness;
     Surface surface = Trace(fieldNear, bounds, std::max(cellSize, glm::length(bounds.Size()) / 400));
-    for (size_t i = 0; i < _stains.size(); ++i)
+    for (Vec3& point : surface.points)
+ point -= Normal(point) * Distance(point);
+ for (size_t i = 0; i < _stains.size(); ++i)
         Cut(surface, _stains[i].area, int(i) + 1);
     Simplify(surface, triangles);
 
@@ -171,8 +183,8 @@ Mesh Clay::ToMesh(int triangles, float fineness) const {
     const auto vertexFor = [&](uint32_t index, int region) {
         const auto [entry, isNew] = made.try_emplace({index, region}, uint32_t(mesh.vertices.size()));
         if (isNew) {
-            const Vec3 rough = surface.points[index], normal = Normal(rough), point = rough - normal * Distance(rough);
-            mesh.vertices.push_back({point, normal, ColorAt(point, region), Vec2(0), BindingAt(point)});
+            const Vec3 point = surface.points[index];
+            mesh.vertices.push_back({point, Normal(point), ColorAt(point, region), Vec2(0), BindingAt(point)});
         }
         return entry->second;
     };

@@ -21,6 +21,7 @@ public:
     Clay& Carve(const Form& form, const Paint& paint, float blend = 0.02f);
     /// Paints what lies inside the area, with a crisp edge, over all earlier stains.
     Clay& Stain(const Form& area, const Paint& paint);
+    Clay& Stain(std::vector<Form> areas, const Paint& paint);
     Clay& Stain(Field area, const Paint& paint);
     /// Airbrushes what lies inside the area, fading out over `softness` metres. The colour's alpha is the strength.
     Clay& Tint(const Form& area, Color color, float softness);

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int maxTriangles = 2990;
 /// The clay gets what the trimmings leave, within these.
-constexpr int leastClayTriangles = 900, mostClayTriangles = 1800;
+constexpr int leastClayTriangles = 900, mostClayTriangles = 2100;
 
 Mesh MakeSkin(const Figure& figure) {
     const int left = maxTriangles - int(figure.trimmings.triangles.size() + figure.features.triangles.size());

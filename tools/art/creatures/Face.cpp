@@ -1,6 +1,7 @@
 #include "tools/art/creatures/Face.h"
 
 #include "tools/art/Shapes.h"
+#include "tools/art/creatures/Slot.h"
 
 #include <algorithm>
 
@@ -68,7 +69,7 @@ struct EyeStyle {
 
 /// Of radius 1. `side` is the direction of the temple; the glints are on the same side of both eyes.
 Mesh Eye(const EyeStyle& style, Color color, float side) {
-    const auto lidAt = [&](float x) { return style.lid + style.slant * x * side - 0.12f * x * x; };
+    const auto lidAt = [&](float x) { return style.lid + style.slant * x * side - 0.2f * x * x; };
     const auto disc = [&](Vec2 center, Vec2 radii, int points, float level, const Paint& paint, float margin = 0.13f) {
         Outline outline = Disc(center, radii, points);
         for (Vec2& point : outline)
@@ -76,21 +77,21 @@ Mesh Eye(const EyeStyle& style, Color color, float side) {
         return Patch(outline, level, paint);
     };
 
-    Mesh eye = disc({0, 0.03f}, {1.02f, 1.04f}, 18, 1.5f, ink, -0.06f);
+    Mesh eye = disc({0, 0.03f}, {1.02f, 1.04f}, 20, 1.5f, ink, -0.06f);
     const bool hasWhite = style.iris > 0;
     const float radius = hasWhite ? style.iris : 0.86f;
     const Vec2 gaze = hasWhite ? Vec2(-side * (0.87f - radius) * 0.85f, -0.04f) : Vec2(0, -0.03f);
-    if (hasWhite) eye += disc({0, -0.03f}, {0.92f, 0.92f}, 18, 2.3f, colors::white);
+    if (hasWhite) eye += disc({0, -0.03f}, {0.92f, 0.92f}, 20, 2.3f, colors::white);
     if (style.glows) {
         eye += disc(gaze, Vec2(radius), 16, 3, Rising(-0.8f, color, 0.6f, color.Lighter(0.75f)));
     } else {
         const Vec2 radii(radius, hasWhite ? radius * 1.08f : radius);
         eye += disc(gaze, radii, 16, 3,
-                    Rising(-radius * 0.85f, color.Lighter(0.2f), radius * 0.55f, Lerp(color, ink, 0.85f)));
-        eye += disc(gaze + Vec2(0, 0.1f * radius), radii * 0.6f, 12, 3.7f, ink);
+                    Rising(-radius * 0.75f, color.Lighter(0.22f), radius * 0.9f, Lerp(color, ink, 0.85f)));
+        eye += disc(gaze + Vec2(0, 0.1f * radius), radii * 0.6f, 14, 3.7f, ink);
     }
     const float glintHeight = std::min(0.42f * radius, lidAt(gaze.x + 0.3f) - 0.42f);
-    eye += Patch(Disc(gaze + Vec2(0.33f * radius, glintHeight), Vec2(0.36f, 0.33f) * radius, 10), 4.5f, colors::white);
+    eye += Patch(Disc(gaze + Vec2(0.33f * radius, glintHeight), Vec2(0.36f, 0.33f) * radius, 12), 4.5f, colors::white);
     eye += Patch(Disc(gaze + Vec2(-0.38f, -0.42f) * radius, Vec2(0.15f * radius), 6), 4.5f, colors::white);
     if (style.lashes) {
         const float height = 0.62f;
@@ -105,7 +106,14 @@ Mesh Eye(const EyeStyle& style, Color color, float side) {
 }
 
 Mesh OpenMouth(float level) {
-    const Outline lips = Symmetric({{0, 0.02f}, {0.75f, 0.14f}, {0.72f, -0.35f}, {0.42f, -0.8f}, {0, -0.95f}});
+    const Outline lips = Symmetric({{0, 0.02f},
+                                    {0.4f, 0.05f},
+                                    {0.68f, 0.13f},
+                                    {0.77f, 0},
+                                    {0.72f, -0.35f},
+                                    {0.55f, -0.68f},
+                                    {0.3f, -0.88f},
+                                    {0, -0.95f}});
     return Patch(lips, level, throat) + Patch(Disc({0, -0.6f}, {0.44f, 0.29f}, 8), level + 0.6f, tongue);
 }
 
@@ -162,8 +170,8 @@ void Jaw(Figure& f, const Look& look) {
     f.clay.Add(Form::Egg(root, Vec3(0.6f, 0.38f, length) * r), f.coat, 0.06f, f.rig.head);
     const Form chin = Form::Egg(root + Vec3(0, -0.42f, 0) * r, Vec3(0.8f, 0.34f, length + 0.3f) * r);
     f.clay.Stain(chin, look.main);
-    AddNostrils(f, root, {0.3f, 0.42f, 1}, 0.04f * r);
-    f.face.mouth = {root, {0, -0.03f, 1}};
+    AddNostrils(f, root, {0.3f, 0.46f, 1}, 0.04f * r);
+    f.face.mouth = {root, {0, 0.06f, 1}};
     f.face.eyeRise += 6;
 }
 
@@ -236,7 +244,7 @@ void AddEyes(Figure& f, const Look& look) {
         {"lash", {.lashes = true}},
         {"keen", {.size = {1.16f, 1.12f}, .iris = 0.72f, .lid = 0.7f, .slant = 0.24f}},
         {"sly", {.size = {1.1f, 1.1f}, .lid = 0.66f, .slant = 0.13f}},
-        {"calm", {.size = {1.1f, 1.08f}, .lid = 0.52f, .slant = -0.16f}},
+        {"calm", {.size = {1.1f, 1.08f}, .lid = 0.64f, .slant = -0.02f}},
         {"glow", {.size = {0.95f, 1}, .glows = true}},
         {"glare", {.size = {1.12f, 1.1f}, .lid = 0.62f, .slant = 0.3f, .glows = true}},
     };
@@ -302,6 +310,14 @@ void AddBlush(Figure& f, const Look& look) {
         f.features += f.Decal(Patch(Oval(size, 10), 1, Lerp(look.main, f.colors.coat.Lighter(0.4f), 0.25f)), spot)
                           .Bound(f.rig.head);
     }
+}
+
+std::vector<Slot> FaceSlots() {
+    return {
+        {"blush", AddBlush, "pink", "pink"},
+        {"eyes", AddEyes, "eye", "eye"},
+        {"mouth", AddMouth, "dark", "dark"},
+    };
 }
 
 } // namespace art

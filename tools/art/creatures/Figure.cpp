@@ -30,6 +30,11 @@ void Figure::Attach(const Mesh& mesh, Vec3 anchor) {
     trimmings += mesh.Bound(clay.BindingAt(anchor));
 }
 
+void Figure::Pin(const Mesh& motif, const Clay::Spot& spot) {
+    const Mesh flat = motif.Moved(-motif.Extent().Center()).Scaled({1, 1, 0.7f});
+    Attach(flat.Turned(LookRotation(spot.normal)).Moved(spot.position + spot.normal * 0.012f), spot.position);
+}
+
 void Figure::AttachPair(const Mesh& mesh, const std::array<int, 2>& bones) {
     trimmings += mesh.Bound(bones[0]) + mesh.Scaled({-1, 1, 1}).Bound(bones[1]);
 }

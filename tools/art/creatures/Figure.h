@@ -72,6 +72,8 @@ struct Figure {
     int TailBone();
     /// Adds a mesh that follows the skin at `anchor`.
     void Attach(const Mesh& mesh, Vec3 anchor);
+    /// Adds a motif lying on the skin, centred on a spot.
+    void Pin(const Mesh& motif, const Clay::Spot& spot);
     /// Adds a mesh and its mirror image, each on its bone.
     void AttachPair(const Mesh& mesh, const std::array<int, 2>& bones);
     /// Lays a flat mesh over the skin around a spot; its z is the height above the skin.
@@ -80,6 +82,19 @@ struct Figure {
 
 inline Vec3 OnSide(Vec3 point, float side) {
     return {point.x * side, point.y, point.z};
+}
+
+/// The side from which flat things on the back and the tail are best seen.
+inline const Vec3 flank = Heading(60);
+
+/// Just under the skin, where a thing that grows there has its root.
+inline Vec3 Sunk(const Clay::Spot& spot, float depth = 0.015f) {
+    return spot.position - spot.normal * depth;
+}
+
+/// Runs from -1 to 1 over `count` places.
+inline float Spread(int index, int count) {
+    return count > 1 ? 2.0f * float(index) / float(count - 1) - 1 : 0;
 }
 
 /// A motif moved to `position`, growing along `direction`, with its front as near to `facing` as can be.

@@ -5,17 +5,6 @@
 namespace art {
 namespace {
 
-void StainAll(Figure& f, std::vector<Form> forms, Color color) {
-    f.clay.Stain(
-        [forms = std::move(forms)](Vec3 point) {
-            float distance = infinity;
-            for (const Form& form : forms)
-                distance = std::min(distance, form.Distance(point));
-            return distance;
-        },
-        color);
-}
-
 /// An oval on the skin; `size` is its half width and half height.
 Form Dab(const Clay::Spot& spot, Vec2 size, float roll = 0) {
     return Form::Egg(spot.position, {size, std::max(size.x, size.y) * 0.8f},
@@ -27,7 +16,7 @@ void AroundEyes(Figure& f, const Look& look, Vec2 size, Vec2 shift, float roll) 
     for (const float side : bothSides)
         forms.push_back(Dab(f.OnHead(side * (f.face.eyeYaw + shift.x), f.face.eyeRise + shift.y),
                             size * f.HeadRadius() * f.face.scale * look.size, side * roll));
-    StainAll(f, forms, look.main);
+    f.clay.Stain(forms, look.main);
 }
 
 void Spots(Figure& f, const Look& look) {
@@ -37,7 +26,7 @@ void Spots(Figure& f, const Look& look) {
     for (const float side : bothSides)
         for (const Vec2& place : {Vec2(0.15f, 1.15f), Vec2(0.55f, 0.55f), Vec2(0.85f, 1.3f)})
             spots.push_back(Dab(f.OnBack(place.x, side * place.y), Vec2(0.2f * size)));
-    StainAll(f, spots, look.main);
+    f.clay.Stain(spots, look.main);
 }
 
 void Stripes(Figure& f, const Look& look) {
@@ -52,7 +41,7 @@ void Stripes(Figure& f, const Look& look) {
         stripes.push_back(Form::Egg(spot.position, {f.trunk.radii.x * 1.6f, 0.036f, f.trunk.radii.x * 1.25f},
                                     LookRotation(spot.normal, axis::forward)));
     }
-    StainAll(f, stripes, look.main);
+    f.clay.Stain(stripes, look.main);
 }
 
 /// Rings around the trunk, across its longer axis, that spare the face.

@@ -1,41 +1,9 @@
 #include "tools/art/creatures/Motifs.h"
 
-#include "tools/art/Shapes.h"
+#include "tools/art/creatures/Pieces.h"
 
 namespace art {
 namespace {
-
-using Maker = Mesh (*)(Color main, Color second);
-
-constexpr Color wood = Hex(0x96633F), cream = Hex(0xFFF6E2), foliage = Hex(0x55B85A), gold = Hex(0xFFC83D);
-
-Paint Upward(Color low, Color high, float from = 0.15f, float to = 0.95f) {
-    return Rising(from, low, to, high);
-}
-
-Mesh Flat(const Outline& outline, Vec2 center = {0, 0.45f}, float thickness = 0.2f) {
-    return Cushion(outline, thickness, center, 0);
-}
-
-Mesh Curve(const std::vector<Vec4>& points, int steps = 2, int sides = 5) {
-    return Tube(Spline(points, steps), sides);
-}
-
-Mesh Round(const Outline& profile, int sides = 8) {
-    return Lathe(profile, sides, 180);
-}
-
-Mesh Bead(Vec3 at, float radius, Color color, int sides = 6) {
-    return Ball(radius, sides).Painted(color).Moved(at);
-}
-
-Mesh Leaning(const Mesh& mesh, float bend) {
-    return mesh.Warped([=](Vec3 p) { return p + Vec3(bend * p.y * p.y, 0, 0); });
-}
-
-Mesh Rolled(const Mesh& mesh, float degrees) {
-    return mesh.Turned(Vec3(0, 0, -degrees));
-}
 
 /// Copies around +z, like the petals of a flower that faces us.
 Mesh Rosette(const Mesh& petal, int count) {
@@ -58,13 +26,6 @@ Mesh Lined(const Outline& outline, Color outer, Color inner) {
     return Cushion(outline, 0.3f, center).Warped(hollow).Painted(outer) + front;
 }
 
-/// Its normals lean towards the light, so that it has no dark side.
-Mesh Glowing(Mesh mesh) {
-    for (Vertex& vertex : mesh.vertices)
-        vertex.normal = Normalized(vertex.normal * 0.45f + Vec3(0, 0.8f, 0.5f));
-    return mesh;
-}
-
 Mesh Tongue(Color main, Color second) {
     return Glowing(Round({{0, -0.05f}, {0.22f, 0.08f}, {0.29f, 0.3f}, {0.21f, 0.55f}, {0.1f, 0.78f}, {0, 1.05f}}, 6)
                        .Warped([](Vec3 p) { return p + Vec3(0.11f * p.y * std::sin(p.y * 7.5f), 0, 0); })
@@ -73,11 +34,6 @@ Mesh Tongue(Color main, Color second) {
 
 Mesh LeafBlade(Color main, Color second) {
     return Leaning(Flat(Leaf(1, 0.56f, 0.42f), {0, 0.45f}, 0.14f), 0.12f).Painted(Upward(main, second, 0.3f, 1.2f));
-}
-
-Mesh Petal(Color main, Color second) {
-    const Outline half{{0, 0}, {0.21f, 0.22f}, {0.33f, 0.48f}, {0.35f, 0.68f}, {0.28f, 0.86f}, {0.15f, 0.97f}, {0, 1}};
-    return Flat(Symmetric(half), {0, 0.55f}, 0.16f).Painted(Upward(second, main, 0.1f, 0.8f));
 }
 
 Mesh Blossom(Color main, Color second) {
@@ -96,7 +52,7 @@ Mesh Mushroom(Color main, Color second) {
 
 Mesh Coil(Color main, Color second, float turns, float firstRadius, float lastRadius, float drift) {
     std::vector<Vec4> path;
-    const int steps = int(turns * 9);
+    const int steps = int(turns * 12);
     for (int i = 0; i <= steps; ++i) {
         const float t = float(i) / float(steps);
         const Vec2 point = Vec2(0.34f, 0.22f) + OnCircle(205 - 360 * turns * t) * Lerp(0.46f, 0.16f, t);
@@ -138,34 +94,28 @@ Mesh Gift(Color main, Color second) {
     return (Block({0.73f, 0.67f, 0.73f}, 0.04f).Painted(main) + ribbon.Painted(second) + bow).Turned(Vec3(0, -12, 0));
 }
 
-/// A tube whose colour changes at every point.
-Mesh Striped(const std::vector<Vec4>& path, Color first, Color second) {
-    constexpr int sides = 6;
-    const Mesh tube = Tube(path, sides);
-    Mesh mesh;
-    for (size_t i = 0; i < tube.triangles.size(); ++i) {
-        const auto base = uint32_t(mesh.vertices.size());
-        for (const uint32_t corner : tube.triangles[i])
-            mesh.vertices.emplace_back(tube.vertices[corner]).color = (i + sides) / (2 * sides) % 2 ? first : second;
-        mesh.triangles.push_back({base, base + 1, base + 2});
-    }
-    return mesh;
-}
-
 const Catalogue<Maker>& Motifs() {
     static const Catalogue<Maker> motifs{
         // Ears
         {"point",
          [](Color a, Color b) {
-             return Lined(Symmetric({{0, -0.15f}, {0.42f, 0}, {0.42f, 0.38f}, {0.25f, 0.76f}, {0.06f, 1}}), a, b);
+             return Lined(
+                 Symmetric({{0, -0.15f}, {0.4f, -0.02f}, {0.44f, 0.26f}, {0.36f, 0.56f}, {0.21f, 0.83f}, {0.06f, 1}}),
+                 a, b);
          }},
         {"round", [](Color a, Color b) { return Lined(Oval({0.5f, 0.5f}, 14), a, b).Moved({0, 0.3f, 0}); }},
         {"long",
          [](Color a, Color b) {
-             return Leaning(
-                 Lined(Symmetric({{0, -0.1f}, {0.15f, 0}, {0.26f, 0.4f}, {0.28f, 0.68f}, {0.17f, 0.92f}, {0, 1}}), a, b)
-                     .Scaled({1, 1.6f, 1}),
-                 0.08f);
+             return Leaning(Lined(Symmetric({{0, -0.1f},
+                                             {0.15f, 0},
+                                             {0.26f, 0.4f},
+                                             {0.28f, 0.62f},
+                                             {0.23f, 0.81f},
+                                             {0.13f, 0.94f},
+                                             {0, 1}}),
+                                  a, b)
+                                .Scaled({1, 1.6f, 1}),
+                            0.08f);
          }},
         {"flop",
          [](Color a, Color b) {
@@ -173,7 +123,7 @@ const Catalogue<Maker>& Motifs() {
                            {0.25f, 0.42f, 0, 0.22f},
                            {0.72f, 0.62f, 0, 0.33f},
                            {1.15f, 0.58f, 0, 0.22f}},
-                          2, 7)
+                          3, 8)
                  .Scaled({1, 1, 0.7f})
                  .Painted(Gradient({0.5f, 0, 0}, a, {1.1f, 0, 0}, b));
          }},
@@ -362,9 +312,13 @@ const Catalogue<Maker>& Motifs() {
          [](Color a, Color b) { return Ball(0.38f, 10).Moved({0, 0.34f, 0}).Painted(Upward(a, b, 0.2f, 0.9f)); }},
         {"crystal",
          [](Color a, Color b) {
-             return Gem(0.24f, 1.1f, 0.34f, 0, 5).Moved({0, -0.1f, 0}).Painted(Upward(a, b)).Faceted(0.25f);
+             return Glowing(
+                 Gem(0.24f, 1.1f, 0.34f, 0, 5).Moved({0, -0.1f, 0}).Painted(Upward(a, b, 0.3f, 1.2f)).Faceted(0.2f));
          }},
-        {"gem", [](Color a, Color b) { return Gem(0.34f, 1, 0.5f, 0.5f, 4).Painted(Upward(a, b)).Faceted(0.3f); }},
+        {"gem",
+         [](Color a, Color b) {
+             return Glowing(Gem(0.34f, 1, 0.5f, 0.5f, 4).Painted(Upward(a, b, 0.3f, 1.2f)).Faceted(0.3f));
+         }},
         {"rock",
          [](Color a, Color b) { return Rock({0.85f, 0.68f, 0.85f}, 3).Painted(Upward(a, b, 0, 0.9f)).Faceted(0.12f); }},
         {"star",
@@ -475,190 +429,10 @@ const Catalogue<Maker>& Motifs() {
     return motifs;
 }
 
-Mesh Band(float radius, float thickness, float height, Color color) {
-    return Ring(radius, thickness, 12, 5).Painted(color).Moved({0, height, 0});
-}
-
-Mesh Dome(float radius, float base, float top) {
-    const auto at = [=](float degrees) { return Vec2(0, base) + OnCircle(degrees) * Vec2(radius, top - base); };
-    return Round({{0, base}, {radius * 0.9f, base - 0.05f}, at(8), at(35), at(62), {0, top}}, 14);
-}
-
-Mesh Brim(float radius, float height) {
-    return Round({{0, height - 0.05f}, {radius, height - 0.12f}, {radius * 0.7f, height + 0.02f}, {0, height + 0.08f}},
-                 14);
-}
-
-Mesh Toadstool(Color main, Color second) {
-    Mesh cap = Dome(1.45f, -0.36f, 0.72f).Painted(Upward(Deep(main), main, -0.4f, 0.3f));
-    for (int i = 0; i < 9; ++i) {
-        const Vec3 direction = Heading(40.0f * i + 15, i % 2 ? 50 : 22), radii(1.43f, 1.06f, 1.43f);
-        const Mesh dot = Round({{0.25f, -0.02f}, {0, 0.07f}}, 9).Painted(second);
-        cap += dot.Planted(direction * radii - Vec3(0, 0.36f, 0), direction / radii);
-    }
-    return cap.Turned(Vec3(-10, 0, 0));
-}
-
-const Catalogue<Maker>& Hats() {
-    static const Catalogue<Maker> hats{
-        {"toadstool", Toadstool},
-        {"nightcap",
-         [](Color a, Color b) {
-             return Curve({{0, -0.2f, 0, 0.64f},
-                           {0.08f, 0.35f, 0, 0.44f},
-                           {0.48f, 0.72f, 0, 0.22f},
-                           {0.92f, 0.45f, 0, 0.07f}},
-                          2, 8)
-                        .Painted(a) +
-                    Band(0.64f, 0.17f, -0.17f, b) + Bead({0.98f, 0.34f, 0}, 0.2f, b, 8);
-         }},
-        {"witch",
-         [](Color a, Color b) {
-             return (Brim(1.35f, -0.15f) +
-                     Curve(
-                         {{0, -0.1f, 0, 0.6f}, {0, 0.55f, 0, 0.34f}, {0.15f, 1.05f, 0, 0.16f}, {0.6f, 1.15f, 0, 0.02f}},
-                         2, 8))
-                        .Painted(a) +
-                    Band(0.53f, 0.11f, 0.04f, b);
-         }},
-        {"beanie",
-         [](Color a, Color b) {
-             return Dome(0.82f, -0.3f, 0.42f).Painted(a) + Band(0.79f, 0.14f, -0.27f, b) +
-                    Bead({0, 0.58f, 0}, 0.24f, b, 8);
-         }},
-        {"straw",
-         [](Color a, Color b) {
-             return (Brim(1.4f, -0.16f) + Dome(0.66f, -0.12f, 0.48f)).Painted(a) + Band(0.63f, 0.09f, -0.02f, b);
-         }},
-        {"topper",
-         [](Color a, Color b) {
-             return (Brim(0.85f, -0.02f) + Lathe({{0.46f, -0.05f}, {0.54f, 0.8f}, {0, 0.82f}})).Painted(a) +
-                    Band(0.45f, 0.1f, 0.14f, b);
-         }},
-        {"party",
-         [](Color a, Color b) {
-             return Striped(Spline<Vec4>({{0, -0.12f, 0, 0.46f}, {0, 1, 0, 0.03f}}, 5), a, b) +
-                    Bead({0, 1.05f, 0}, 0.15f, gold);
-         }},
-        {"jester",
-         [](Color a, Color b) {
-             const Mesh point = Curve(
-                 {{0.2f, -0.25f, 0, 0.5f}, {0.5f, 0.4f, 0, 0.33f}, {1.05f, 0.55f, 0, 0.17f}, {1.35f, 0.15f, 0, 0.04f}},
-                 2, 7);
-             return point.Painted(a) + point.Scaled({-1, 1, 1}).Painted(b) +
-                    Bead({1.38f, 0.03f, 0}, 0.16f, gold).Paired();
-         }},
-        {"acorn",
-         [](Color a, Color b) {
-             return Dome(1.08f, -0.42f, 0.3f).Painted(Upward(a, b, -0.4f, 0.3f)) +
-                    Curve({{0, 0.2f, 0, 0.12f}, {0.03f, 0.5f, 0, 0.08f}, {0.2f, 0.68f, 0, 0.09f}}).Painted(a);
-         }},
-        {"eggshell",
-         [](Color a, Color b) {
-             return Dome(0.85f, -0.22f, 0.45f).Painted(Upward(b, a, -0.3f, 0.1f)) +
-                    Flat({{-0.28f, 0}, {0, -0.32f}, {0.28f, 0}, {0, 0.1f}}, {}, 0.1f)
-                        .Painted(b)
-                        .Turned(Vec3(-18, 0, 0))
-                        .Moved({0, -0.18f, 0.81f})
-                        .Around(9);
-         }},
-        {"lilypad",
-         [](Color a, Color b) {
-             return Brim(1.2f, 0.02f).Painted(Radial({}, b, 1.2f, a)) +
-                    Curve({{0, 0, 0, 0.07f}, {0.03f, 0.3f, 0, 0.05f}, {0.2f, 0.48f, 0, 0.06f}}).Painted(a);
-         }},
-        {"crown",
-         [](Color a, Color b) {
-             return Band(0.42f, 0.08f, -0.04f, a) +
-                    Flat({{-0.24f, 0}, {0.24f, 0}, {0, 0.58f}}, {0, 0.2f}, 0.16f)
-                        .Painted(Upward(a, a.Lighter(0.5f), 0, 0.6f))
-                        .Turned(Vec3(14, 0, 0))
-                        .Moved({0, -0.04f, 0.4f})
-                        .Around(6) +
-                    Bead({0, 0.12f, 0.52f}, 0.1f, b);
-         }},
-        {"halo",
-         [](Color a, Color) { return Band(0.6f, 0.07f, 0, a).Turned(Vec3(-18, 0, 0)).Moved({0, 0.42f, -0.1f}); }},
-        {"bow",
-         [](Color a, Color b) {
-             return (Rolled(Petal(a, Deep(a)).Scaled({0.9f, 0.7f, 1.6f}), 78).Paired() + Bead({}, 0.17f, b))
-                 .Moved({0, 0.08f, 0.25f});
-         }},
-        {"wreath",
-         [](Color a, Color b) {
-             return Band(0.7f, 0.09f, -0.22f, foliage) +
-                    (Flat(Rounded(Star(5, 0.36f, 0.13f)), {}, 0.14f).Painted(Radial({}, b, 0.16f, a)))
-                        .Turned(Vec3(-30, 0, 0))
-                        .Moved({0, -0.14f, 0.78f})
-                        .Around(7);
-         }},
-    };
-    return hats;
-}
-
-Mesh BatWing(Color main, Color second) {
-    const Outline skin{{0, 0.05f},      {0.2f, 0.46f},   {0.46f, 0.74f},  {0.85f, 0.64f}, {1.15f, 0.26f},
-                       {0.9f, 0.27f},   {0.76f, 0.16f},  {0.73f, -0.05f}, {0.55f, 0.05f}, {0.42f, 0},
-                       {0.33f, -0.17f}, {0.17f, -0.08f}, {0, -0.12f}};
-    return Flat(skin, {0.44f, 0.4f}, 0.07f).Painted(Radial({0.45f, 0.6f, 0}, Deep(second, 0.4f), 0.7f, second)) +
-           Tube({{0, 0.02f, 0, 0.07f},
-                 {0.2f, 0.46f, 0, 0.06f},
-                 {0.46f, 0.74f, 0, 0.06f},
-                 {0.85f, 0.64f, 0, 0.04f},
-                 {1.17f, 0.24f, 0, 0.015f}},
-                5)
-               .Painted(main) +
-           (Tube({{0.46f, 0.72f, 0, 0.045f}, {0.73f, -0.05f, 0, 0.015f}}, 4) +
-            Tube({{0.46f, 0.72f, 0, 0.045f}, {0.33f, -0.17f, 0, 0.015f}}, 4))
-               .Painted(main);
-}
-
-Mesh MothWing(Color main, Color second) {
-    const Outline outline = Rounded(Symmetric({{0, -0.05f}, {0.42f, 0.5f}, {0.4f, 1}, {0, 1.08f}}), 2);
-    const Mesh lobe = Flat(outline, {0, 0.68f}, 0.05f).Painted(Upward(main.Lighter(0.55f), Deep(main, 0.3f), 0.1f, 1)) +
-                      Flat(Oval({0.19f, 0.21f}, 14), {}, 0.14f).Moved({0, 0.7f, 0}).Painted(second);
-    return Rolled(lobe, 52) + Rolled(lobe.Scaled(0.7f), 118).Moved({0, 0, -0.02f});
-}
-
-Mesh GlassWing(Color main, Color second) {
-    const Mesh lobe = Petal(main, second).Scaled({0.62f, 1, 0.4f});
-    return Rolled(lobe, 48) + Rolled(lobe.Scaled(0.72f), 88).Moved({0, 0, -0.02f});
-}
-
-Mesh PlumedWing(Color main, Color second) {
-    const Outline shoulder = Rounded({{-0.08f, -0.15f}, {0.05f, 0.35f}, {0.62f, 0.72f}, {0.6f, 0.25f}, {0.3f, -0.12f}});
-    Mesh wing = Flat(shoulder, {0.28f, 0.2f}, 0.22f).Moved({0, 0, 0.02f}).Painted(main);
-    const Mesh feather = Flat(Leaf(1, 0.42f, 0.6f, 4), {0, 0.5f}, 0.1f).Painted(Upward(main, second, 0.35f, 0.85f));
-    for (int i = 0; i < 5; ++i) {
-        const float t = float(i) / 4;
-        wing += Rolled(feather.Scaled(Lerp(0.82f, 0.5f, t)), Lerp(58.0f, 150.0f, t))
-                    .Moved(Lerp(Vec3(0.36f, 0.45f, 0), Vec3(0.12f, 0.08f, -0.04f), t));
-    }
-    return wing;
-}
-
 } // namespace
 
 Mesh Motif(const Look& look) {
     return Pick(Motifs(), look.kind)(look.main, look.second).Scaled(look.size);
-}
-
-Mesh Hat(const Look& look) {
-    return Pick(Hats(), look.kind)(look.main, look.second).Scaled(look.size);
-}
-
-Mesh Wing(const Look& look) {
-    static const Catalogue<Maker> wings{
-        {"bat", BatWing}, {"moth", MothWing}, {"glass", GlassWing}, {"plumed", PlumedWing}};
-    if (wings.contains(look.kind)) return wings.at(look.kind)(look.main, look.second).Scaled(look.size);
-    const Mesh motif = Motif(look).Scaled({1, 1, 0.45f});
-    const Vec3 size = motif.Extent().Size();
-    if (size.x > size.y * 0.8f)
-        return Rolled(motif.Scaled(0.85f), 55) + Rolled(motif.Scaled(0.55f), 115).Moved({0, 0, -0.04f});
-    Mesh fan;
-    for (const float i : {0.0f, 1.0f, 2.0f})
-        fan += Rolled(motif.Scaled(Vec3(0.8f, 1, 1) * (1.08f - 0.2f * i)), 45 + 33 * i).Moved({0, 0, -0.03f * i});
-    return fan;
 }
 
 } // namespace art

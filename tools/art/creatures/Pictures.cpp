@@ -1,6 +1,7 @@
 #include "tools/art/creatures/Pictures.h"
 
 #include "tools/art/Render.h"
+#include "tools/art/Shapes.h"
 #include "tools/art/creatures/Motifs.h"
 
 #include <algorithm>
@@ -14,27 +15,28 @@ constexpr Color gold = Hex(0xFFD45E);
 Outline SweetShape(std::string_view element) {
     static const Catalogue<Outline> shapes{
         {"WATER", Oval({70, 62}, 40)},
-        {"WIND", Rounded({{-86, 0}, {-40, 60}, {40, 60}, {86, 0}, {40, -60}, {-40, -60}}, 3)},
+        {"WIND", Rounded(Star(5, 98, 58), 3)},
         {"FIRE", Rounded(Star(8, 84, 56), 2)},
         {"EARTH", Rounded({{-66, -58}, {-66, 0}, {-66, 58}, {0, 58}, {66, 58}, {66, 0}, {66, -58}, {0, -58}}, 3)},
-        {"DUNGEON",
-         Rounded(Rounded({{-92, 0}, {-46, 43}, {0, 86}, {46, 43}, {92, 0}, {46, -43}, {0, -86}, {-46, -43}}), 2)},
+        {"DUNGEON", Oval({76, 72}, 6)},
     };
     return Pick(shapes, element);
 }
 
 void Decorate(Svg& sweet, int pattern, const Palette& colors) {
-    const Style line = Style::Line(colors.belly, 13);
+    const auto distance = [](Color a, Color b) { return glm::length(Vec3(a.r - b.r, a.g - b.g, a.b - b.b)); };
+    const bool bellyShows = distance(colors.belly, colors.coat) > 0.35f;
+    const Color icing = bellyShows ? colors.belly : colors.accent, pip = bellyShows ? colors.accent : colors.trim;
     if (pattern == 0) {
-        sweet.Path("M0 0c8-10 24 0 16 16c-10 18-44 10-44-18c0-36 52-48 70-14", line);
+        sweet.Path("M0 0c8-10 24 0 16 16c-10 18-44 10-44-18c0-36 52-48 70-14", Style::Line(icing, 13));
     } else if (pattern == 1) {
-        sweet.Path("M-30-32q-12 32 0 64M0-42v84M30-32q12 32 0 64", line);
+        sweet.Path("M-30-32q-12 32 0 64M0-42v84M30-32q12 32 0 64", Style::Line(icing, 13));
     } else if (pattern == 2) {
-        sweet.Shape(Rounded(Star(5, 54, 22), 2), {}, {colors.belly}).Circle({}, 10, {colors.accent});
+        sweet.Shape(Rounded(Star(5, 54, 22), 2), {}, {icing}).Circle({}, 10, {pip});
     } else {
         for (const Vec2& at : Oval({36, 32}, 6))
-            sweet.Circle(at, 10, {colors.belly});
-        sweet.Circle({}, 13, {colors.accent});
+            sweet.Circle(at, 10, {icing});
+        sweet.Circle({}, 13, {pip});
     }
 }
 
@@ -58,9 +60,20 @@ Picture Icon(const Model& model, const Species& species) {
     // By area rather than by extent, or a round youngster would look bigger than its winged parent.
     View view{.size = 32, .yaw = 24, .rise = 10, .fill = 1};
     const float wanted = Lerp(0.27f, 0.46f, species.growth);
-    view.fill = std::min(std::sqrt(wanted / Coverage(Render(model, view))), 0.96f);
+    view.fill = std::min(std::sqrt(wanted / Coverage(Render(model, view))), Lerp(0.82f, 0.97f, species.growth));
     view.size = iconSize;
     return Render(model, view).Outlined(2.2f, Lerp(Deep(species.colors.coat, 1), Hex(0x2B2D42), 0.7f));
+}
+
+Picture UpgradeIcon(Picture icon) {
+    Model arrow;
+    const Outline outline = Symmetric({{0, 0}, {0.22f, 0}, {0.22f, 0.45f}, {0.52f, 0.45f}, {0, 1.05f}});
+    arrow.Add(Extrusion(outline, 0.25f, 0.07f).Painted(Rising(0, Hex(0xF2A02D), 1, gold.Lighter(0.3f))),
+              materials::matcap);
+    constexpr int size = iconSize * 3 / 8;
+    icon.Draw(Render(arrow, {.size = size, .yaw = 0, .rise = 0, .fill = 0.88f}).Outlined(3.5f, Hex(0x7A4A1E)),
+              iconSize - size, iconSize - size);
+    return icon;
 }
 
 Picture Silhouette(const Picture& icon) {

@@ -8,6 +8,8 @@
 namespace art {
 
 Picture Icon(const Model& model, const Species& species);
+/// With the arrow of the shop's offer to make the creature ancient.
+Picture UpgradeIcon(Picture icon);
 Picture Silhouette(const Picture& icon);
 /// In the colours of a family's first stage; its shape tells the element.
 Svg Candy(const Species& first);

@@ -1,4 +1,4 @@
-// The slots that the table can fill: where on a body each goes, and how its motif is arranged there.
+// Gives a shaped body the traits that the table lists for it.
 #pragma once
 
 #include "tools/art/creatures/Figure.h"

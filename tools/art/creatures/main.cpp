@@ -20,6 +20,7 @@ void SaveSpecies(Workshop& workshop, const Species& species, const Species& firs
     workshop.SaveFile(fmt::format("{}/{}.glb", folder, species.type), ToGlb(model));
     const Picture icon = Icon(model, species);
     workshop.Save("monsters/icons/" + species.type, icon);
+    workshop.Save("monsters/icons/" + species.type + "_upgrade", UpgradeIcon(icon));
     workshop.Save("monsters/silhouettes/" + species.type, Silhouette(icon));
     workshop.Save("UI/Sprites/Candy/" + species.type, Candy(first));
 }
