@@ -172,9 +172,7 @@ Mesh Clay::ToMesh(int triangles, float fineness) const {
     const float area = Area(Trace(fieldNear, bounds, glm::length(bounds.Size()) / 28));
     const float cellSize = std::sqrt(3 * area / (float(triangles) * oversampling)) / fineness;
     Surface surface = Trace(fieldNear, bounds, std::max(cellSize, glm::length(bounds.Size()) / 400));
-    for (Vec3& point : surface.points)
- point -= Normal(point) * Distance(point);
- for (size_t i = 0; i < _stains.size(); ++i)
+    for (size_t i = 0; i < _stains.size(); ++i)
         Cut(surface, _stains[i].area, int(i) + 1);
     Simplify(surface, triangles);
 
@@ -183,8 +181,8 @@ Mesh Clay::ToMesh(int triangles, float fineness) const {
     const auto vertexFor = [&](uint32_t index, int region) {
         const auto [entry, isNew] = made.try_emplace({index, region}, uint32_t(mesh.vertices.size()));
         if (isNew) {
-            const Vec3 point = surface.points[index];
-            mesh.vertices.push_back({point, Normal(point), ColorAt(point, region), Vec2(0), BindingAt(point)});
+            const Vec3 rough = surface.points[index], normal = Normal(rough), point = rough - normal * Distance(rough);
+            mesh.vertices.push_back({point, normal, ColorAt(point, region), Vec2(0), BindingAt(point)});
         }
         return entry->second;
     };

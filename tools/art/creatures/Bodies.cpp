@@ -135,7 +135,7 @@ void Owl(Figure& f) {
     AddTrunk(f, {0, tall + 0.035f, 0}, {girth, tall, girth * 0.92f});
     AddHead(f, {0, tall * f.Grown(1.85f, 2), 0.02f}, 0.26f, 0.11f, {1.06f, 0.9f, 0.95f});
     AddBirdLegs(f, 0.12f, 0.1f, 0.028f);
-    PaintBelly(f, {0, -0.25f, 0.72f}, {0.72f, 0.62f, 0.7f});
+    PaintBelly(f, {0, -0.06f, 0.72f}, {0.72f, 0.8f, 0.7f});
     f.neck.radii = Vec3(girth * 0.92f);
     f.shoulder = {girth * 0.88f, tall * 1.3f, 0};
 }

@@ -153,7 +153,8 @@ void Spiral(Figure& f, const Look& look) {
     }
     // The inner turns are as wide as the outer one, so the spiral shows from both sides.
     const auto widen = [](Vec3 p) { return Vec3(p.x, p.y, p.z / (0.22f + 0.75f * glm::length(Vec2(p)))); };
-    const Mesh shell = (Tube(path, 8) + Ball({0.2f, 0.2f, 0.15f}, 6)).Painted(Radial({}, look.second, 1, look.main)).Warped(widen);
+    const Mesh shell =
+        (Tube(path, 8) + Ball({0.2f, 0.2f, 0.15f}, 6)).Painted(Radial({}, look.second, 1, look.main)).Warped(widen);
     const Vec3 center = f.OnBack(0.5f).position + Vec3(0, radius * 0.72f, 0);
     f.trimmings += shell.Scaled(radius).Turned(Vec3(0, 68, 0)).Moved(center).Bound(f.rig.body);
 }

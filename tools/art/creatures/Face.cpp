@@ -155,20 +155,21 @@ Vec3 SnoutRoot(const Figure& f, float rise = -19) {
 void Muzzle(Figure& f, const Look& look, float length) {
     const float r = f.HeadRadius() * look.size;
     const Vec3 root = SnoutRoot(f, -22), end = root + Vec3(0, 0.02f, length) * r;
-    const Form form = length > 0.15f ? Form::Limb(root - Vec3(0, 0, 0.1f * r), 0.34f * r, end, 0.19f * r)
+    const Form form = length > 0.15f ? Form::Limb(root - Vec3(0, 0, 0.1f * r), 0.34f * r, end, 0.21f * r)
                                      : Form::Egg(root, Vec3(0.4f, 0.29f, 0.32f) * r);
     f.clay.Add(form, f.coat, 0.04f, f.rig.head);
     f.clay.Stain(Form::Egg(root + Vec3(0, -0.1f, 0.2f + length * 0.4f) * r, Vec3(0.44f, 0.35f, 0.45f + length) * r),
                  look.main);
     AddNose(f, end, {0, 0.6f, 1}, 0.088f * r, look.second);
-    f.face.mouth = {Lerp(root, end, 0.7f), {0, length > 0.15f ? -0.5f : -0.18f, 1}};
+    f.face.mouth = {Lerp(root, end, 0.7f), {0, length > 0.15f ? -0.42f : -0.18f, 1}};
+    if (length > 0.15f) f.face.mouthScale = 0.6f;
 }
 
 void Jaw(Figure& f, const Look& look) {
     const float r = f.HeadRadius(), length = f.Grown(0.48f, 0.8f) * look.size;
     const Vec3 root = SnoutRoot(f, -26);
     f.clay.Add(Form::Egg(root, Vec3(0.6f, 0.38f, length) * r), f.coat, 0.06f, f.rig.head);
-    const Form chin = Form::Egg(root + Vec3(0, -0.42f, 0) * r, Vec3(0.8f, 0.34f, length + 0.3f) * r);
+    const Form chin = Form::Egg(root + Vec3(0, -0.36f, 0) * r, Vec3(0.72f, 0.25f, length + 0.3f) * r);
     f.clay.Stain(chin, look.main);
     AddNostrils(f, root, {0.3f, 0.46f, 1}, 0.04f * r);
     f.face.mouth = {root, {0, 0.06f, 1}};
@@ -292,7 +293,7 @@ void AddMouth(Figure& f, const Look& look) {
     };
     const Mesh flat = Pick(mouths, look.kind)();
     if (!f.face.mouth || flat.triangles.empty()) return;
-    const Vec2 size(0.2f * f.HeadRadius() * f.face.scale * look.size);
+    const Vec2 size(0.2f * f.HeadRadius() * f.face.scale * f.face.mouthScale * look.size);
     const Clay::Spot spot = f.On(*f.face.mouth);
     const Vec3 inside = spot.position - spot.normal * 0.02f;
     f.rig.mouth = f.model.AddBone("Mouth", inside, f.rig.head);

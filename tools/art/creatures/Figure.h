@@ -38,6 +38,7 @@ struct Figure {
         float eyeYaw = 29, eyeRise = 0; ///< degrees from the middle of the face
         float scale = 1;
         std::optional<Probe> mouth; ///< none behind a beak
+        float mouthScale = 1;
     };
 
     explicit Figure(const Species& species);

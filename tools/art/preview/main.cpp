@@ -115,7 +115,9 @@ int main(int argc, char** argv) {
     app.add_option("--yaw", request.view.yaw, "Degrees from a model's front");
     app.add_option("--rise", request.view.rise, "Degrees above the horizon");
     app.add_flag("--sides", request.sides, "Show each model from six sides");
-    app.add_option("--clips", request.clips, "Also show frames of these clips, or of \"all\"")->delimiter(',')->allow_extra_args(false);
+    app.add_option("--clips", request.clips, "Also show frames of these clips, or of \"all\"")
+        ->delimiter(',')
+        ->allow_extra_args(false);
     app.add_flag("--dark", request.dark, "On a night background");
     CLI11_PARSE(app, argc, argv);
     try {
