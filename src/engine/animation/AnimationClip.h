@@ -22,6 +22,9 @@ enum class Channel {
 
 enum class Interpolation { Step, Linear, Smooth };
 
+/// From one value of a channel to another; rotations take the shorter arc.
+Vec4 Interpolate(Channel channel, Vec4 from, Vec4 to, float t);
+
 struct AnimationTrack {
     struct Key {
         float time;
@@ -32,6 +35,9 @@ struct AnimationTrack {
     Channel channel = Channel::Position;
     std::vector<Key> keys; ///< in ascending time
     Interpolation interpolation = Interpolation::Linear;
+
+    /// Holds the first value before the first key and the last after the last; zero when there are no keys.
+    Vec4 Sample(float time) const;
 };
 
 struct AnimationEvent {

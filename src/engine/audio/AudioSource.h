@@ -1,23 +1,13 @@
 // Plays one clip. It keeps its time on the engine's clock, so it behaves the same with no sound device.
 #pragma once
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Component.h"
 
-#include <memory>
 #include <optional>
-#include <string_view>
 
 namespace engine {
-
-class AudioClip;
-using AudioClipPtr = std::shared_ptr<const AudioClip>;
-
-class AudioClip {
-public:
-    /// The WAV resource at a path without its extension; null when there is none. One path gives one clip.
-    static AudioClipPtr Load(std::string_view path);
-    double Seconds() const;
-};
 
 /// Full volume within `minDistance` of the listener, falling off logarithmically as far as `maxDistance`.
 struct RollOff {
@@ -37,6 +27,9 @@ public:
     /// Since Play, counting every turn of a loop.
     double SecondsPlayed() const;
 
+    /// Stops it.
+    void OnDisable() override;
+
     AudioClipPtr clip;
     bool loop = false;
     float volume = 1;
@@ -45,9 +38,19 @@ public:
     int priority = 128;
     /// With one, the sound comes from the object's place.
     std::optional<RollOff> rollOff;
-};
 
-/// Where positioned sounds are heard from.
-class AudioListener : public Component {};
+private:
+    friend class AudioMixer;
+    enum class State { Stopped, Playing, Paused };
+
+    /// Books the time played so far, so that a change of pitch counts from now on.
+    void Mark();
+
+    State _state = State::Stopped;
+    double _played = 0;   // seconds of the clip, up to the mark
+    double _markedAt = 0; // real time
+    float _markedPitch = 1;
+    int _run = 0; // counts the calls of Play, by which a voice knows to start over
+};
 
 } // namespace engine

@@ -58,6 +58,8 @@ public:
 
     void Join(Phase phase, Action step) { _systems.at(size_t(phase)).push_back(std::move(step)); }
     Scheduler& GetScheduler() { return *_scheduler; }
+    /// The game seconds since the last physics step.
+    double PhysicsLag() const { return _physicsBacklog; }
 
     std::vector<GameObject*> Roots() const;
     /// The first object of that name, depth first.

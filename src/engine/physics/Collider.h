@@ -3,33 +3,49 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
+#include "engine/physics/Shape.h"
 
 namespace engine {
 
 /// The fields of a collider may be changed at any time.
 class Collider : public Component {
 public:
+    Vec3 WorldCenter() const;
+    /// At the size that it has in the world now, around its centre and along its object's axes.
+    virtual Shape WorldShape() const = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnParentChanged() override;
+
     Vec3 center{0};
     /// Found by rays, and touched by nothing.
     bool rayOnly = false;
+    /// From 0 to 1. Of two that meet, the higher bounciness and the mean friction count.
     float bounciness = 0;
     float friction = 0.6f;
 };
 
 class SphereCollider : public Collider {
 public:
+    Shape WorldShape() const override;
+
     float radius = 0.5f;
 };
 
 /// Upright; the height includes both caps.
 class CapsuleCollider : public Collider {
 public:
+    Shape WorldShape() const override;
+
     float radius = 0.5f;
     float height = 2;
 };
 
 class BoxCollider : public Collider {
 public:
+    Shape WorldShape() const override;
+
     Vec3 size{1};
 };
 

@@ -1,0 +1,24 @@
+#include "engine/audio/AudioClip.h"
+
+#include <SDL_audio.h>
+
+#include <cstring>
+#include <limits>
+
+namespace engine {
+
+AudioClipPtr AudioClip::Decode(std::span<const uint8_t> bytes) {
+    if (bytes.empty() || bytes.size() > size_t(std::numeric_limits<int>::max())) return nullptr;
+    SDL_AudioSpec format{};
+    Uint8* data = nullptr;
+    Uint32 size = 0;
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, &format, &data, &size)) return nullptr;
+    const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(data, SDL_FreeWAV);
+    if (format.format != AUDIO_S16SYS || format.channels < 1 || format.channels > 2 || format.freq <= 0) return nullptr;
+
+    std::vector<int16_t> samples(size / sizeof(int16_t));
+    if (!samples.empty()) std::memcpy(samples.data(), data, samples.size() * sizeof(int16_t));
+    return std::make_shared<AudioClip>(std::move(samples), format.channels, format.freq);
+}
+
+} // namespace engine
