@@ -5,6 +5,7 @@
 #include "engine/core/Logger.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -45,6 +46,7 @@ protected:
     }
     void RunSeconds(double seconds) { RunFrames(engine::RoundToInt(seconds / frameSeconds)); }
 
+    ScratchHome home;
     LogCapture log;
     std::shared_ptr<engine::ManualClock> clock = InstallClock();
     engine::Scene scene;

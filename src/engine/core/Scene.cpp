@@ -3,6 +3,7 @@
 #include "engine/core/Logger.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
+#include "engine/storage/Settings.h"
 
 namespace engine {
 namespace {
@@ -23,6 +24,7 @@ Scene::Scene() : _scheduler(std::make_unique<Scheduler>()), _lastTick(Time::Real
     currentScene = this;
     Time::_game = Time::_delta = 0;
     Time::_frameCount = 0;
+    onSuspend.AddListener(Settings::Save);
 }
 
 Scene::~Scene() {

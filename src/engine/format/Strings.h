@@ -1,0 +1,51 @@
+// Operations on UTF-8 text. A locale is a name such as "tr" or "de_DE"; the empty one follows no language's rules.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::strings {
+
+std::string ToUpper(std::string_view text, const std::string& locale = {});
+std::string ToLower(std::string_view text, const std::string& locale = {});
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+bool ContainsIgnoringCase(std::string_view text, std::string_view part);
+/// Below, at or above zero, in the order of a dictionary.
+int Collate(std::string_view a, std::string_view b, const std::string& locale = {});
+
+/// Without the white space of any script at its ends.
+std::string Trim(std::string_view text);
+inline bool IsBlank(std::string_view text) {
+    return Trim(text).empty();
+}
+
+bool IsValidUtf8(std::string_view text);
+/// In UTF-16 units, which is how the server measures a text.
+int Length(std::string_view text);
+/// At most `length` UTF-16 units of its start, and never half a character.
+std::string Left(std::string_view text, int length);
+/// A damaged sequence becomes U+FFFD.
+std::u32string ToCodePoints(std::string_view text);
+std::string FromCodePoints(std::u32string_view codePoints);
+
+/// Keeps empty pieces, so there is always one more than there are separators.
+std::vector<std::string> Split(std::string_view text, std::string_view separator);
+std::string Replace(std::string_view text, std::string_view from, std::string_view to);
+/// Whether the regular expression matches anywhere. One that is malformed, or takes too long, matches nothing.
+bool Matches(std::string_view text, std::string_view pattern);
+
+/// Nothing unless the whole text, but for white space around it, is such a number.
+std::optional<int> ParseInt(std::string_view text);
+std::optional<int64_t> ParseLong(std::string_view text);
+/// Finite numbers only.
+std::optional<double> ParseDouble(std::string_view text);
+
+/// Percent-escapes all but letters, digits and "-._~".
+std::string UrlEncode(std::string_view text);
+/// Undoes percent escapes, and reads "+" as a blank.
+std::string UrlDecode(std::string_view text);
+
+} // namespace engine::strings

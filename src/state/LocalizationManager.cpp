@@ -1,0 +1,114 @@
+#include "state/LocalizationManager.h"
+
+#include "engine/format/Json.h"
+#include "engine/format/Strings.h"
+#include "engine/storage/Resources.h"
+#include "engine/storage/Settings.h"
+#include "phone/Device.h"
+#include "util/Log.h"
+
+#include <algorithm>
+#include <array>
+#include <set>
+
+namespace KorvelithGo {
+namespace {
+
+using enum Language;
+
+constexpr std::array supported{English,   Russian,    Bulgarian, Czech,         German,  Spanish,   French,
+                               Italian,   Dutch,      Polish,    SerboCroatian, Turkish, Slovenian, Slovak,
+                               Hungarian, Portuguese, Ukrainian, Japanese,      Korean};
+
+Language currentLanguage = English;
+bool initialized = false;
+json::Object texts;
+
+json::Object ReadLanguageFile(Language language) {
+    const std::string path = fmt::format("Text/{}.json", ToString(language));
+    json::Object read;
+    try {
+        json::ReadObjectInto(Resources::ReadText(path).value_or(""), read);
+    } catch (const json::Error& error) {
+        Log::w("content = " + path);
+        Log::e(error);
+    }
+    return read;
+}
+
+std::optional<std::string> FollowReferences(std::string_view key) {
+    std::optional<std::string> text = LocalizationManager::GetValueOrNull(key);
+    std::set<std::string> visited;
+    while (text && text->starts_with('@')) {
+        const std::string reference = text->substr(1);
+        if (!visited.insert(reference).second) {
+            Log::e(fmt::format("Circular reference detected for key '{}', last ref is '{}'", key, reference));
+            return std::nullopt;
+        }
+        text = LocalizationManager::GetValueOrNull(reference);
+        if (!text) Log::w(fmt::format("Key '{}' references missing key '{}'", key, reference));
+    }
+    if (text && text->starts_with("\\@")) text->erase(0, 1);
+    return text;
+}
+
+} // namespace
+
+void LocalizationManager::Init() {
+    const std::optional<Language> stored = phone::ParseLanguage(Settings::GetString(UI_LANGUAGE_PREF));
+    SetLanguage(stored.value_or(phone::Get<phone::Device>().Facts().SystemLanguage()));
+}
+
+void LocalizationManager::SetLanguage(Language language) {
+    initialized = false;
+    if (std::ranges::find(supported, language) == supported.end()) language = English;
+    texts = ReadLanguageFile(language);
+    currentLanguage = language;
+    Settings::SetString(UI_LANGUAGE_PREF, ToString(language));
+    Settings::Save();
+    onLanguageChosen.Invoke(language);
+    initialized = true;
+    onLanguageChanged.Invoke(language);
+}
+
+Language LocalizationManager::CurrentLanguage() {
+    return currentLanguage;
+}
+
+bool LocalizationManager::Initialized() {
+    return initialized;
+}
+
+std::span<const Language> LocalizationManager::SupportedLanguages() {
+    return supported;
+}
+
+std::string LocalizationManager::GetLocalizedValue(std::string_view key, const std::vector<FormatArg>& args) {
+    if (std::optional<std::string> text = GetLocalizedValueOrNull(key, args)) return std::move(*text);
+    onMissingKey.Invoke(key);
+    return fmt::format("<{}>", key);
+}
+
+std::optional<std::string> LocalizationManager::GetLocalizedValueOrNull(std::string_view key,
+                                                                        const std::vector<FormatArg>& args) {
+    const std::optional<std::string> text = FollowReferences(key);
+    if (!text) return std::nullopt;
+    try {
+        return FormatList(*text, args);
+    } catch (const FormatError& error) {
+        Log::e(
+            fmt::format("Failed to format localization for key {0}: value={1}, error={2}", key, *text, error.what()));
+        return std::string(key);
+    }
+}
+
+std::optional<std::string> LocalizationManager::GetValueOrNull(std::string_view key) {
+    const auto found = texts.find(key);
+    return found != texts.end() ? found->second : serverText(key);
+}
+
+std::string LocalizationManager::ToUpper(std::string_view text) {
+    return strings::ToUpper(text, LocaleOf(currentLanguage));
+}
+
+} // namespace KorvelithGo

@@ -1,0 +1,66 @@
+// The texts of the language in force, with the server's behind them. As a component it chooses the language at start.
+#pragma once
+
+#include "engine/format/Format.h"
+#include "phone/Language.h"
+#include "util/Prelude.h"
+
+#include <span>
+#include <vector>
+
+namespace KorvelithGo {
+
+using phone::Language;
+
+class LocalizationManager : public Component {
+public:
+    static constexpr std::string_view UI_LANGUAGE_PREF = "UI_Language";
+
+    /// The stored choice, else the phone's language.
+    static void Init();
+    /// Stores, reports and announces it. One that is not supported gives English.
+    static void SetLanguage(Language language);
+    static Language CurrentLanguage();
+    /// False before the first language is in force, and while it changes.
+    static bool Initialized();
+    static std::span<const Language> SupportedLanguages();
+
+    /// "<key>" when there is no such text. The arguments are anything that engine::Format takes, or one
+    /// std::vector<FormatArg>.
+    template <class... Args>
+    static std::string GetLocalizedValue(std::string_view key, const Args&... args) {
+        return GetLocalizedValue(key, std::vector<FormatArg>{FormatArg(args)...});
+    }
+    static std::string GetLocalizedValue(std::string_view key, const std::vector<FormatArg>& args);
+
+    /// Follows "@" references. A text that cannot be formatted gives an error, and the key.
+    template <class... Args>
+    static std::optional<std::string> GetLocalizedValueOrNull(std::string_view key, const Args&... args) {
+        return GetLocalizedValueOrNull(key, std::vector<FormatArg>{FormatArg(args)...});
+    }
+    static std::optional<std::string> GetLocalizedValueOrNull(std::string_view key, const std::vector<FormatArg>& args);
+
+    /// As it is written.
+    static std::optional<std::string> GetValueOrNull(std::string_view key);
+    /// By the rules of the language in force.
+    static std::string ToUpper(std::string_view text);
+
+    /// Looks a key up among the server's texts.
+    static inline Callback<std::optional<std::string>(std::string_view)> serverText;
+    /// Raised before a new language is announced, for those who tell the server.
+    static inline Event<Language> onLanguageChosen;
+    /// Raised once a new language is in force.
+    static inline Event<Language> onLanguageChanged;
+    /// Raised with each key that GetLocalizedValue had to put in brackets.
+    static inline Event<std::string_view> onMissingKey;
+
+    void OnCreate() override { Init(); }
+};
+
+/// Short for LocalizationManager::GetLocalizedValue.
+template <class... Args>
+std::string Localized(std::string_view key, const Args&... args) {
+    return LocalizationManager::GetLocalizedValue(key, args...);
+}
+
+} // namespace KorvelithGo
