@@ -16,13 +16,20 @@ public:
     /// Multiplies the colour's own alpha, so that fading and tinting leave each other alone.
     float Alpha() const { return _alpha; }
     void SetAlpha(float alpha) { _alpha = Clamp01(alpha); }
-    /// In real time; a later fade replaces it.
+    /// In real time; a later fade replaces it. A graphic that is hidden, or gets hidden, is there at once.
     void FadeAlpha(float alpha, float seconds);
 
     /// Whether the pointer hits it, however transparent it is.
     bool rayTarget = false;
 
+    void OnCreate() override;
+    void OnDisable() override;
+
 private:
+    Routine Fade(float seconds);
+
+    RoutineHandle _fade;
+    float _fadeTarget = 1;
     Color _color;
     float _alpha = 1;
 };

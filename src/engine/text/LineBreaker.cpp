@@ -1,0 +1,56 @@
+#include "engine/text/LineBreaker.h"
+
+#include <algorithm>
+#include <array>
+
+namespace engine {
+namespace {
+
+TextLine NextLine(std::span<const ShapedCharacter> characters, size_t begin, float maxWidth) {
+    std::array<std::optional<TextLine>, size_t(Break::BetweenWords) + 1> latest; // by the kind of break
+    float pen = 0, inkEnd = 0;
+    for (size_t i = begin; i < characters.size(); ++i) {
+        const ShapedCharacter& character = characters[i];
+        if (character.endsParagraph) return {begin, i + 1, Clamp(maxWidth, inkEnd, pen)};
+        if (i > begin && !character.isBlank) {
+            latest[size_t(character.before)] = TextLine{begin, i, inkEnd, character.before == Break::InWord};
+            if (pen + character.advance > maxWidth)
+                return **std::find_if(latest.rbegin(), latest.rend(),
+                                      [](const auto& line) { return line.has_value(); });
+        }
+        pen += character.advance;
+        if (!character.isBlank) inkEnd = pen;
+    }
+    return {begin, characters.size(), Clamp(maxWidth, inkEnd, pen)};
+}
+
+} // namespace
+
+std::vector<TextLine> BreakLines(const ShapedText& text, float maxWidth) {
+    const size_t count = text.characters.size();
+    std::vector<TextLine> lines;
+    for (size_t begin = 0; begin < count; begin = lines.back().end)
+        lines.push_back(NextLine(text.characters, begin, maxWidth));
+    if (count == 0 || text.characters.back().endsParagraph) lines.push_back({count, count});
+    return lines;
+}
+
+TextLine Shorten(const ShapedText& text, const TextLine& line, float maxWidth) {
+    TextLine kept{line.begin, line.begin};
+    float pen = 0;
+    for (size_t i = line.begin; i < line.end; ++i) {
+        pen += text.characters[i].advance;
+        if (pen > maxWidth) break;
+        if (!text.characters[i].isBlank) kept = {line.begin, i + 1, pen};
+    }
+    return kept;
+}
+
+float WidestLine(std::span<const TextLine> lines) {
+    float widest = 0;
+    for (const TextLine& line : lines)
+        widest = std::max(widest, line.width);
+    return widest;
+}
+
+} // namespace engine
