@@ -1,9 +1,9 @@
 // The collections of messages. Maps and sets keep the order of insertion, because fingerprints depend on it.
 #pragma once
 
+#include "engine/format/Bytes.h"
 #include "protocol/Equality.h"
 
-#include <cstdint>
 #include <initializer_list>
 #include <map>
 #include <stdexcept>
@@ -13,7 +13,7 @@
 
 namespace KorvelithGo {
 
-using Bytes = std::vector<std::uint8_t>;
+using engine::Bytes;
 
 /// What the ordered map and set share: entries in a row, found by the value of their key. Erasing takes linear time,
 /// and any change invalidates references to entries.

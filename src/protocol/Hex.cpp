@@ -9,10 +9,6 @@
 
 namespace KorvelithGo {
 
-std::string ToHex(std::span<const std::uint8_t> bytes) {
-    return fmt::format("{:02x}", fmt::join(bytes, ""));
-}
-
 Bytes FromHex(std::string_view text) {
     std::string digits(text);
     std::erase_if(digits, [](unsigned char character) { return std::isspace(character); });

@@ -19,7 +19,7 @@ WireValue SerializerContext::Deserialize(std::span<const std::uint8_t> data) con
 }
 
 WireValue SerializerContext::Deserialize(std::string_view data) const {
-    return Deserialize(std::span(reinterpret_cast<const std::uint8_t*>(data.data()), data.size()));
+    return Deserialize(engine::AsBytes(data));
 }
 
 } // namespace KorvelithGo

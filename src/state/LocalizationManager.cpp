@@ -5,6 +5,8 @@
 #include "engine/storage/Resources.h"
 #include "engine/storage/Settings.h"
 #include "phone/Device.h"
+#include "state/EventBus.h"
+#include "state/UserProfile.h"
 #include "util/Log.h"
 
 #include <algorithm>
@@ -68,7 +70,7 @@ void LocalizationManager::SetLanguage(Language language) {
     Settings::Save();
     onLanguageChosen.Invoke(language);
     initialized = true;
-    onLanguageChanged.Invoke(language);
+    EventBus::CHANGE_LANGUAGE.Dispatch(language);
 }
 
 Language LocalizationManager::CurrentLanguage() {
@@ -103,8 +105,10 @@ std::optional<std::string> LocalizationManager::GetLocalizedValueOrNull(std::str
 }
 
 std::optional<std::string> LocalizationManager::GetValueOrNull(std::string_view key) {
-    const auto found = texts.find(key);
-    return found != texts.end() ? found->second : serverText(key);
+    if (const auto own = texts.find(key); own != texts.end()) return own->second;
+    const auto& serverTexts = UserProfile::config->clientTexts;
+    const auto found = serverTexts.find(std::string(key));
+    return found != serverTexts.end() ? std::optional(found->second) : std::nullopt;
 }
 
 std::string LocalizationManager::ToUpper(std::string_view text) {

@@ -45,12 +45,8 @@ public:
     /// By the rules of the language in force.
     static std::string ToUpper(std::string_view text);
 
-    /// Looks a key up among the server's texts.
-    static inline Callback<std::optional<std::string>(std::string_view)> serverText;
     /// Raised before a new language is announced, for those who tell the server.
     static inline Event<Language> onLanguageChosen;
-    /// Raised once a new language is in force.
-    static inline Event<Language> onLanguageChanged;
     /// Raised with each key that GetLocalizedValue had to put in brackets.
     static inline Event<std::string_view> onMissingKey;
 

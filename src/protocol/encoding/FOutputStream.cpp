@@ -11,7 +11,7 @@
 namespace KorvelithGo {
 
 void FOutputStream::WriteStatic(const std::string& text) {
-    const auto bytes = ModifiedUtf8::BytesOf(text);
+    const auto bytes = engine::AsBytes(text);
     if (ModifiedUtf8::IsPlain(bytes)) {
         WriteEncodedString(bytes);
     } else {

@@ -76,7 +76,7 @@ bool IsPlain(std::span<const std::uint8_t> bytes) {
 }
 
 char32_t TakeCharacter(std::string_view& text) {
-    const auto bytes = BytesOf(text);
+    const auto bytes = engine::AsBytes(text);
     const int size = std::countl_one(bytes.front());
     text.remove_prefix(1);
     if (size == 0) return bytes.front();
@@ -92,8 +92,8 @@ char32_t TakeCharacter(std::string_view& text) {
     return character;
 }
 
-Bytes Encode(std::string_view text) {
-    Bytes bytes;
+engine::Bytes Encode(std::string_view text) {
+    engine::Bytes bytes;
     bytes.reserve(text.size());
     while (!text.empty()) {
         const char32_t character = TakeCharacter(text);
@@ -108,7 +108,7 @@ Bytes Encode(std::string_view text) {
 }
 
 std::string Decode(std::span<const std::uint8_t> bytes) {
-    if (IsPlain(bytes)) return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+    if (IsPlain(bytes)) return std::string(engine::AsText(bytes));
 
     std::string text;
     text.reserve(bytes.size());

@@ -1,7 +1,7 @@
 // Converts between our UTF-8 texts and the form in which they travel: UTF-16 code units, each encoded on its own.
 #pragma once
 
-#include "protocol/Collections.h"
+#include "engine/format/Bytes.h"
 
 #include <cstdint>
 #include <span>
@@ -10,15 +10,11 @@
 
 namespace KorvelithGo::ModifiedUtf8 {
 
-inline std::span<const std::uint8_t> BytesOf(std::string_view text) {
-    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
-
 /// Whether both forms of these bytes are the same: ASCII without the character 0.
 bool IsPlain(std::span<const std::uint8_t> bytes);
 
 /// Bytes of `text` that are no UTF-8 become U+FFFD.
-Bytes Encode(std::string_view text);
+engine::Bytes Encode(std::string_view text);
 
 /// A lone surrogate keeps its three bytes, so that it encodes again as it came. Throws a `WireError` when malformed.
 std::string Decode(std::span<const std::uint8_t> bytes);
