@@ -25,6 +25,10 @@ ClientSettings& UserProfile::clientSettings() {
     return loadedSettings ? *loadedSettings : loadedSettings.emplace();
 }
 
+std::optional<std::string> UserProfile::UserId() {
+    return userInfo->userId.empty() ? std::nullopt : std::optional(userInfo->userId);
+}
+
 bool UserProfile::HasFreshNews() {
     return clientSettings().freshNews.Value() < avaUpdate->freshNewsDate;
 }

@@ -35,6 +35,8 @@ public:
     /// Read from the stored settings at its first use, and again after `Clear`.
     static ClientSettings& clientSettings();
 
+    /// None before sign-in.
+    static std::optional<std::string> UserId();
     static bool HasFreshNews();
     static void Clear();
 };

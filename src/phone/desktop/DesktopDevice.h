@@ -27,9 +27,10 @@ public:
     std::optional<engine::Future<AdvertisingId>> RequestAdvertisingId() override;
     std::filesystem::path PrivateFolder(std::string_view applicationId) const override;
 
-private:
+    /// Random, made on first use.
     std::string KeptId(std::string_view name);
 
+private:
     engine::KeyValueFile _ids{"device.json"};
 };
 

@@ -1,0 +1,37 @@
+// The questions that a real phone would ask in windows of its own: which account, whether to allow something.
+#pragma once
+
+#include "engine/core/Callback.h"
+#include "phone/Phone.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace phone {
+
+struct Sheet {
+    std::string title;
+    std::string text;
+    std::vector<std::string> choices; ///< the last one declines, and is also what the back key gives
+    engine::Callback<void(size_t choice)> onAnswer;
+};
+
+class DesktopSheets : public Facility {
+public:
+    /// Draws a sheet over everything, marked as simulated, and sees to it that it is answered, across a session reset
+    /// too. Without a presenter every sheet is declined.
+    engine::Callback<void(const Sheet&)> presenter;
+    /// The titles of all sheets so far.
+    std::vector<std::string> presented;
+
+    /// The answer may come inside this call. Only the first one counts.
+    void Present(Sheet sheet);
+    /// The next sheet is not shown, but answered with the choice of that text.
+    void AnswerNext(std::string choice) { _answers.push_back(std::move(choice)); }
+
+private:
+    std::deque<std::string> _answers;
+};
+
+} // namespace phone

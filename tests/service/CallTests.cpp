@@ -1,0 +1,256 @@
+#include "phone/desktop/DesktopErrorReporter.h"
+#include "phone/desktop/DesktopLinks.h"
+#include "protocol/messages/AuthData.h"
+#include "protocol/messages/FAccount.h"
+#include "protocol/messages/FClientInfo.h"
+#include "protocol/messages/FConfig.h"
+#include "protocol/messages/FServiceError.h"
+#include "protocol/messages/FUpdate.h"
+#include "protocol/messages/FUpdateRequest.h"
+#include "service/Identifiers.h"
+#include "service/VersionQuery.h"
+#include "service/telemetry/ErrorReporter.h"
+#include "state/LocalizationManager.h"
+#include "state/OptionUtils.h"
+#include "state/UserProfile.h"
+#include "tests/service/support/ScriptedTest.h"
+#include "util/BuildSettings.h"
+
+using namespace support;
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+namespace {
+
+const std::string page = "<html><body>Please log in to this network</body></html>";
+const int64_t farFuture = 4'000'000'000'000;
+
+class CallTest : public ScriptedTest {
+protected:
+    /// An ordinary call whose result is a bool.
+    Async<bool> Discard(std::vector<WebReply> replies) {
+        Script("discardItems", std::move(replies));
+        return Watch(Services::Item.DiscardItems(ItemType::LURE, 1));
+    }
+    Async<Ptr<FAccount>> SignIn(std::vector<WebReply> replies) {
+        Script("signIn", std::move(replies));
+        return Watch(Services::auth.SignIn(AuthData::Device(), Identifiers::ClientInfo(), "me@example.org"));
+    }
+};
+
+WebReply With(WebReply reply, std::string header, std::string value) {
+    reply.headers.emplace_back(std::move(header), std::move(value));
+    return reply;
+}
+
+TEST_F(CallTest, TheRequestHasItsExactFormHeadersAndCookie) {
+    Script("changeLanguage",
+           {{.headers = {{"Set-Cookie", "JSESSIONID=abc; Path=/; HttpOnly"}, {"dazaruzi", "portal-7"}}}});
+    Services::player.ChangeLanguage("en");
+    Services::devMode.AddRunes();
+    Settle();
+
+    const std::vector<WebRequest> requests = server.TakeRequests();
+    const WebRequest &first = requests.at(0), &second = requests.at(1);
+    EXPECT_EQ(first.method + " " + first.path, "POST /serviceCall");
+    EXPECT_EQ(first.parts.size(), 3u);
+    EXPECT_EQ(first.parts.at("service").content, "PlayerService");
+    EXPECT_EQ(first.parts.at("method").content, "changeLanguage");
+    EXPECT_EQ(first.parts.at("method").fileName, std::nullopt);
+    EXPECT_EQ(first.parts.at("args").content, "\x02\x04\x00\x01\x0C\x00\x02"s + "en");
+    EXPECT_EQ(first.parts.at("args").fileName, "args.dat");
+    EXPECT_EQ(first.partTypes.at("args"), "application/octet-stream");
+    EXPECT_EQ(first.headers.Find("Protocol-Version"), "946117939");
+    EXPECT_EQ(first.headers.Find("Client-Version"), OptionUtils::GetClientRevision());
+    for (const char* absent : {"Cookie", "dazaruzi", "Expect"})
+        EXPECT_EQ(first.headers.Find(absent), std::nullopt) << absent;
+
+    EXPECT_EQ(second.parts.at("method").content, "AddRunes");
+    EXPECT_EQ(second.parts.at("args").content, "\x02\x04\x00\x00"s);
+    EXPECT_EQ(second.headers.Find("Cookie"), "JSESSIONID=abc;Path=/");
+    EXPECT_EQ(second.headers.Find("dazaruzi"), "portal-7");
+
+    ErrorReporter::Instance().Report("broken", "trace");
+    EXPECT_THAT(Files::ReadText(phone::DesktopErrorReporter::File()).value(), HasSubstr("portal-7"));
+}
+
+TEST_F(CallTest, EveryReplyIsClassifiedAndLeavesTheQueueFree) {
+    const std::string update = "message: " + Localized("key.error.update_application");
+    const std::string outdated = "loading error: key.error.protocol_version_mismatch";
+    WebReply truncated = Refusal("ITEM_COOLDOWN");
+    truncated.body.pop_back();
+
+    struct Case {
+        const char* name;
+        WebReply reply;
+        std::string outcome;
+        bool retried = false;
+        Lines shown;
+        bool logsError = false;
+    };
+    const std::vector<Case> cases = {
+        {"success", Result(true), "ok"},
+        {"same protocol", With(Result(true, 201), "Protocol-Version", "946117939"), "ok"},
+        {"dropped", {.dropped = true}, "NO_CONNECTION", true},
+        {"500", Refusal("ITEM_COOLDOWN", {}, 500), "TRY_AGAIN_LATER", true},
+        {"504", {504, page}, "TRY_AGAIN_LATER", true},
+        {"502", {502, page}, "SERVER_MAINTENANCE"},
+        {"503", With({503}, "Protocol-Version", "1"), "SERVER_MAINTENANCE"},
+        {"404", {404, page}, "SERVER_DOWN"},
+        {"409", {409}, "PROTOCOL_MISMATCH", false, {outdated, update}},
+        {"other protocol", With(Result(true), "Protocol-Version", "1"), "PROTOCOL_MISMATCH", false, {outdated, update}},
+        {"bare redirect", Result(true, 302), "RESPONSE_CODE"},
+        {"empty value", {}, "RESPONSE_CODE"},
+        {"wrong type", Result(1), "RESPONSE_CODE"},
+        {"error as result", Refusal("ITEM_COOLDOWN", {}, 200), "ITEM_COOLDOWN"},
+        {.name = "page", .reply = {200, page}, .outcome = "RESPONSE_CODE", .logsError = true},
+        {.name = "403 page", .reply = {403, page}, .outcome = "RESPONSE_CODE", .logsError = true},
+        {.name = "truncated", .reply = truncated, .outcome = "RESPONSE_CODE", .logsError = true},
+        {"empty refusal", {400}, "RESPONSE_CODE"},
+        {"refusal", Refusal("NOT_ENOUGH_RESOURCES"), "NOT_ENOUGH_RESOURCES"},
+        {"later", Refusal("TRY_AGAIN_LATER"), "TRY_AGAIN_LATER", true},
+        {"gone before the world", Refusal("SESSION_GONE"), "SESSION_GONE"},
+        {"speed",
+         Refusal("TOO_HIGH_SPEED_FOR_USE"),
+         "TOO_HIGH_SPEED_FOR_USE",
+         false,
+         {"notice: " + CauseText("TOO_HIGH_SPEED_FOR_USE")}},
+    };
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.name);
+        Discard({expected.reply, expected.reply, expected.reply}).RetryOnTryAgainLaterError(2);
+        Watch(Services::player.OnClientStarted());
+        EXPECT_THAT(outcomes, IsEmpty());
+        Settle();
+
+        EXPECT_THAT(TakeOutcomes(), ElementsAre(expected.outcome, "ok"));
+        EXPECT_EQ(TakeStatuses(), (expected.retried ? "((("s : "("s) + (expected.outcome == "ok" ? ")" : "!") + "()");
+        EXPECT_EQ(screens.Take(), expected.shown);
+        EXPECT_EQ(!log.TakeFaults().empty(), expected.logsError);
+    }
+    screens.CloseMessage();
+    EXPECT_THAT(phone::Get<phone::DesktopLinks>().opened, ElementsAre(BuildSettings::storePage));
+}
+
+TEST_F(CallTest, ASilentServerTimesOutAfterFortySeconds) {
+    Discard({{.held = true}});
+    RunSeconds(39.9);
+    EXPECT_THAT(outcomes, IsEmpty());
+    RunSeconds(0.2);
+    EXPECT_THAT(outcomes, ElementsAre("NO_CONNECTION"));
+}
+
+TEST_F(CallTest, RetriesShareOneBudgetWaitAndHoldTheQueue) {
+    UserProfile::config->requestRetryDelay = 3;
+    Discard({{.dropped = true}, {500}, Refusal("TRY_AGAIN_LATER"), Result(true)}).RetryOnTryAgainLaterError(2);
+    Services::player.OnClientStarted();
+    RunSeconds(5.9);
+    EXPECT_THAT(TakeCalls(), ElementsAre("discardItems", "discardItems"));
+    Settle();
+    EXPECT_THAT(TakeCalls(), ElementsAre("discardItems", "onClientStarted"));
+    EXPECT_THAT(outcomes, ElementsAre("TRY_AGAIN_LATER"));
+}
+
+TEST_F(CallTest, BadArgumentsAndThrowingCallbacksCloseTheSpinnerAndFreeTheQueue) {
+    Watch(Services::map.GetUpdate(New<FUpdateRequest>()));
+    EXPECT_THAT(outcomes, IsEmpty());
+    Services::player.OnClientStarted().OnSuccess([] { throw std::runtime_error("in success"); });
+    Discard({{400}}).OnFail([] { throw std::runtime_error("in failure"); });
+    Watch(Services::player.OnClientStarted());
+    Settle();
+    EXPECT_THAT(outcomes, ElementsAre("BAD_REQUEST", "ok"));
+    EXPECT_EQ(TakeStatuses(), "(!(!(!()");
+    EXPECT_THAT(log.TakeFaults(), ElementsAre(testing::_, HasSubstr("in success"), HasSubstr("in failure")));
+}
+
+TEST_F(CallTest, AnUnauthorizedCallIsResentOnceWithItsCallbacksAndRetries) {
+    Discard({{401}, {500}, Result(true)}).RetryOnTryAgainLaterError(1);
+    Settle();
+    EXPECT_THAT(TakeCalls(), ElementsAre("discardItems", "signIn", "discardItems", "discardItems"));
+    EXPECT_THAT(TakeOutcomes(), ElementsAre("ok"));
+
+    Discard({{401}, {401}, Result(true)});
+    Settle();
+    EXPECT_THAT(TakeCalls(), ElementsAre("discardItems", "signIn", "discardItems"));
+    EXPECT_THAT(TakeOutcomes(), ElementsAre("RESPONSE_CODE"));
+    EXPECT_THAT(screens.Take(), IsEmpty());
+}
+
+TEST_F(CallTest, AFailedReloginLeadsToTheDialogAndBackToTheDeviceAccount) {
+    Script("signIn", {{503}});
+    Discard({{401}});
+    Settle();
+    EXPECT_THAT(outcomes, IsEmpty());
+    EXPECT_EQ(TakeStatuses(), "((!!");
+    EXPECT_FALSE(auth->OffersDeviceAccount());
+    screens.CloseMessage();
+    EXPECT_THAT(screens.Take(), ElementsAre("message: " + Localized("key.error.no_connection"), "login"));
+
+    EXPECT_TRUE(auth->OffersDeviceAccount());
+    auth->SwitchToDevice([] { ADD_FAILURE(); });
+    Settle();
+    EXPECT_THAT(screens.Take(), ElementsAre("reset", "world"));
+}
+
+TEST_F(CallTest, ALostOrBannedUserIsLedOut) {
+    screens.hasWorld = true;
+    for (const WebReply& reply : {Refusal("SESSION_GONE"), Refusal("USER_BANNED", {"CHEATING", farFuture})}) {
+        Discard({reply});
+        Settle();
+        EXPECT_THAT(screens.Take(), ElementsAre(testing::StartsWith("message: ")));
+        screens.CloseMessage();
+        Settle();
+        EXPECT_THAT(screens.Take(), ElementsAre("reset", "login"));
+    }
+    EXPECT_THAT(TakeOutcomes(), ElementsAre("SESSION_GONE", "USER_BANNED"));
+
+    TakeStatuses();
+    Discard({Refusal("USER_NOT_FOUND")});
+    Settle();
+    EXPECT_THAT(outcomes, IsEmpty());
+    EXPECT_EQ(TakeStatuses(), "(!()");
+    EXPECT_THAT(screens.Take(), ElementsAre("reset", "world"));
+}
+
+TEST_F(CallTest, SignInCallsHaveRulesOfTheirOwnAndLogNoCredential) {
+    SignIn({{},
+            Refusal("SERVER_ERROR"),
+            With({401}, "Set-Cookie", "JSESSIONID=s"),
+            With({401}, "Protocol-Version", "1"),
+            Refusal("USER_NOT_FOUND"),
+            Refusal("USER_BANNED", {"CHEATING", farFuture})});
+    for (int more = 0; more < 5; ++more)
+        Watch(Services::auth.SignIn(AuthData::Device(), Identifiers::ClientInfo(), "me@example.org"));
+    Settle();
+    EXPECT_THAT(outcomes, ElementsAre("RESPONSE_CODE", "SERVER_ERROR", "RESPONSE_CODE", "RESPONSE_CODE",
+                                      "USER_NOT_FOUND", "USER_BANNED"));
+    EXPECT_THAT(screens.Take(), ElementsAre(testing::StartsWith("notice: ")));
+    EXPECT_THAT(wholeLog, HasSubstr("No session id"));
+    EXPECT_THAT(wholeLog, HasSubstr("Method: signIn; Args: {"));
+    EXPECT_THAT(wholeLog, Not(HasSubstr(Identifiers::DeviceId())));
+    EXPECT_THAT(wholeLog, Not(HasSubstr("me@example.org")));
+}
+
+TEST_F(CallTest, TheLanguageReachesTheDeviceRecordAlwaysAndTheServerOnlyAfterSignIn) {
+    LocalizationManager::SetLanguage(Language::Russian);
+    EXPECT_EQ(Identifiers::ClientInfo()->language, "Russian");
+    auth->SignInSilentlyWithRetry();
+    Settle();
+    LocalizationManager::SetLanguage(Language::English);
+    Settle();
+    EXPECT_THAT(TakeCalls(), ElementsAre("signIn", "changeLanguage"));
+}
+
+TEST_F(CallTest, TheVersionQueryGivesTheBodyOrMinusOne) {
+    Script("/version/946117939", {{200, "1.4"}, {500, "1.5"}});
+    for (const char* expected : {"1.4", "-1"}) {
+        auth->StartRoutine(OptionUtils::ReadClientVersionFromServer([&](std::string text) { outcomes = {text}; }));
+        Settle();
+        EXPECT_THAT(outcomes, ElementsAre(expected));
+    }
+}
+
+} // namespace
