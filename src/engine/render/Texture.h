@@ -1,6 +1,7 @@
 // A picture that can be drawn, or drawn into. It reaches the graphics device only when it is first drawn.
 #pragma once
 
+#include "engine/gpu/Surface.h"
 #include "engine/render/Picture.h"
 
 #include <memory>
@@ -24,12 +25,41 @@ public:
     /// For a camera to draw into, with alpha. `size` is in screen pixels; the device holds as many as the window shows.
     static TexturePtr RenderTarget(Vec2i size);
 
-    const std::string& Name() const;
+    /// One white pixel.
+    static const TexturePtr& White();
+
+    const std::string& Name() const { return _name; }
+    bool IsRenderTarget() const { return _surface != nullptr; }
     Vec2i Size() const;
     /// Empty for a render target.
     const Picture& Pixels() const;
     void SetPixels(Picture picture);
     void SetWrap(Wrap wrap);
+    /// Whether nothing shows through it. A render target never counts as opaque.
+    bool IsOpaque() const;
+
+    /// For whoever draws: shaders read it premultiplied. Binding a render target is what has its cameras draw.
+    void Bind(int unit);
+
+private:
+    friend class Renderer;
+
+    explicit Texture(std::string name) : _name(std::move(name)) {}
+    void Decode() const;
+    void Adopt(Picture picture) const;
+    void Upload();
+
+    std::string _name;
+    std::string _resource; // with its extension; such pixels are dropped once uploaded, unless they were asked for
+    mutable Picture _pixels;
+    mutable std::optional<Vec2i> _size;
+    mutable bool _opaque = false;
+    mutable bool _keepsPixels = false;
+    Wrap _wrap = Wrap::Clamp;
+    gpu::Bitmap _bitmap;
+    bool _stale = true;
+    std::unique_ptr<gpu::Surface> _surface;
+    bool _shown = false; // bound since the renderer last asked
 };
 
 } // namespace engine
