@@ -1,11 +1,27 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/core/Logger.h"
+#include "engine/storage/Resources.h"
+
 #include <SDL_audio.h>
 
 #include <cstring>
 #include <limits>
+#include <map>
 
 namespace engine {
+
+AudioClipPtr AudioClip::Load(std::string_view path) {
+    static std::map<std::string, AudioClipPtr, std::less<>> loaded;
+    if (const auto found = loaded.find(path); found != loaded.end()) return found->second;
+
+    const std::string file = std::string(path) + ".wav";
+    const std::optional<Bytes> bytes = Resources::ReadBytes(file);
+    if (!bytes) return nullptr;
+    const AudioClipPtr clip = Decode(*bytes);
+    if (!clip) Logger::Error(file + " is not a WAV file of 16-bit samples");
+    return loaded.emplace(path, clip).first->second;
+}
 
 AudioClipPtr AudioClip::Decode(std::span<const uint8_t> bytes) {
     if (bytes.empty() || bytes.size() > size_t(std::numeric_limits<int>::max())) return nullptr;

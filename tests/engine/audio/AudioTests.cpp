@@ -1,4 +1,5 @@
 #include "engine/audio/AudioMixer.h"
+#include "engine/storage/Resources.h"
 #include "tests/support/SceneTest.h"
 
 #include <cstdlib>
@@ -26,12 +27,18 @@ protected:
     GameObject& object = GameObject::Create("Audio");
 };
 
-TEST(AudioClip, DecodesWavAndRefusesOtherBytes) {
+TEST_F(AudioTest, LoadsAWavOnceAndRefusesOtherBytes) {
     using namespace std::string_literals;
     const std::string wav = "RIFF\x2C\0\0\0WAVEfmt \x10\0\0\0\x01\0\x02\0\x40\x1F\0\0\0\x7D\0\0\x04\0\x10\0"
                             "data\x08\0\0\0\x01\0\x02\0\x03\0\xFF\xFF"s;
     const std::vector<uint8_t> bytes(wav.begin(), wav.end());
-    const AudioClipPtr clip = AudioClip::Decode(bytes);
+    const Files::Path shipped = Resources::Folder();
+    Resources::Redirect(Files::DataFolder());
+    ASSERT_TRUE(Files::Write(Files::DataFolder() / "Sounds/Tick.wav", wav));
+    const AudioClipPtr clip = AudioClip::Load("Sounds/Tick");
+    EXPECT_EQ(AudioClip::Load("Sounds/Tick"), clip);
+    EXPECT_FALSE(AudioClip::Load("Sounds/Tock"));
+    Resources::Redirect(shipped);
     ASSERT_TRUE(clip);
     EXPECT_THAT(clip->Samples(), testing::ElementsAre(1, 2, 3, -1));
     EXPECT_DOUBLE_EQ(clip->Seconds(), 2.0 / 8000);
