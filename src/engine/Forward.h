@@ -26,6 +26,7 @@ class RectTransform;
 class RecyclingGrid;
 class RigidBody;
 class ScrollView;
+class Shine;
 class Slider;
 class StackLayout;
 class Text;

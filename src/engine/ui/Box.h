@@ -7,6 +7,8 @@
 
 namespace engine {
 
+struct Shape;
+
 /// Which part of a graphic shows as its fill amount grows from 0 to 1.
 enum class FillMethod { LeftToRight, RightToLeft, BottomToTop, TopToBottom, Clockwise, CounterClockwise };
 
@@ -18,6 +20,11 @@ public:
     void SetFillAmount(float amount) { _fillAmount = Clamp01(amount); }
 
     FillMethod fillMethod = FillMethod::LeftToRight;
+
+protected:
+    /// The first is for the straight methods and the second for the round ones; each leaves the others' whole.
+    Rect FilledPart(Rect rect) const;
+    void CutToSector(Shape& shape, float pixelSize) const;
 
 private:
     float _fillAmount = 1;
@@ -41,9 +48,14 @@ public:
     Color outlineColor;
     /// Above 0, only a band of this width along the edge is drawn: a ring.
     float ringWidth = 0;
-    /// The edge fades over this distance: a glow.
+    /// The edge fades over this distance, inside the rectangle: a glow.
     float softness = 0;
     Shadow shadow;
+
+    /// As it is painted now.
+    Shape Outline(const Painter& painter) const;
+    void Paint(Painter& painter) override;
+    Rect OpaquePart(const Rect& frame) const override;
 };
 
 } // namespace engine

@@ -2,7 +2,9 @@
 
 #include "engine/core/Scene.h"
 #include "engine/input/PointerRouter.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/CanvasPass.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutPass.h"
 
@@ -82,10 +84,13 @@ void Canvas::OnCreate() {
 void Canvas::OnEnable() {
     auto& live = Canvases::Get().live;
     live.insert(std::ranges::upper_bound(live, _order, {}, &Canvas::Order), this);
+    _pass = std::make_unique<CanvasPass>(*this);
+    Renderer::Current().AddPass(*_pass);
 }
 
 void Canvas::OnDisable() {
     std::erase(Canvases::Get().live, this);
+    _pass.reset();
 }
 
 } // namespace engine

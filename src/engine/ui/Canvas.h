@@ -1,6 +1,7 @@
 // The root of a tree of interface elements, which it lays over the whole screen.
 #pragma once
 
+#include "engine/render/ScreenPass.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -35,6 +36,7 @@ public:
 private:
     int _order;
     std::optional<float> _match;
+    std::unique_ptr<ScreenPass> _pass; // while it is live
 };
 
 } // namespace engine

@@ -26,7 +26,7 @@ Routine Graphic::Fade(float seconds) {
 }
 
 void Graphic::OnCreate() {
-    Frame();
+    Frame().AddGraphic(*this);
 }
 
 void Graphic::OnDisable() {

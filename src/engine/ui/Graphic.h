@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Painter;
+
 /// The graphics of one object draw in the order in which they were added, and before those of its children.
 class Graphic : public Component {
 public:
@@ -21,6 +23,11 @@ public:
 
     /// Whether the pointer hits it, however transparent it is.
     bool rayTarget = false;
+
+    /// A plain graphic paints nothing, and serves as a ray target.
+    virtual void Paint(Painter&) {}
+    /// The part of its rectangle through which nothing shows, fades aside.
+    virtual Rect OpaquePart(const Rect& /*frame*/) const { return {}; }
 
     void OnCreate() override;
     void OnDisable() override;

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+struct Brush;
+
 class Image final : public Fillable {
 public:
     enum class Fit {
@@ -26,7 +28,15 @@ public:
     /// 0 is grey.
     float saturation = 1;
 
+    void Paint(Painter& painter) override;
+    Rect OpaquePart(const Rect& frame) const override;
+
 private:
+    Vec2 NativeSize() const;
+    /// Where the whole picture lies, before it is cropped to the frame.
+    Rect PictureRect(const Rect& frame) const;
+    Brush MakeBrush(Painter& painter, const Rect& span) const;
+
     TexturePtr _texture;
 };
 

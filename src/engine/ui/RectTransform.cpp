@@ -122,6 +122,11 @@ void RectTransform::InvalidateLayout() {
         rect->_layout = {};
 }
 
+void RectTransform::AddGraphic(Ref<Graphic> graphic) {
+    std::erase(_graphics, nullptr);
+    _graphics.push_back(std::move(graphic));
+}
+
 void RectTransform::OnEnable() {
     InvalidateLayout();
 }

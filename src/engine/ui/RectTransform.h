@@ -11,6 +11,7 @@
 namespace engine {
 
 class Canvas;
+class Graphic;
 
 /// Points of a rectangle, for anchors, pivots and alignment.
 namespace anchor {
@@ -79,6 +80,10 @@ public:
     /// Asks for a new layout, before the next drawing, of everything whose size may depend on this element.
     void InvalidateLayout();
 
+    /// Those of its object, in the order in which they draw; listed here so that drawing searches no components.
+    const std::vector<Ref<Graphic>>& Graphics() const { return _graphics; }
+    void AddGraphic(Ref<Graphic> graphic);
+
     void OnEnable() override;
     void OnParentChanged() override;
     void OnChildrenChanged() override;
@@ -95,6 +100,7 @@ private:
     Vec2 _sizeDelta{0};
     Vec2 _ownSize{0}; // the size last asked for, which a layout takes as the preferred one when nothing else speaks
     mutable Ref<RectTransform> _parent;
+    std::vector<Ref<Graphic>> _graphics;
     Ref<Canvas> _canvas; // only on the canvas's own rectangle
 
     /// What the layout remembers, so that it revisits only what has changed.

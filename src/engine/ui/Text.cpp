@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/core/Logger.h"
+#include "engine/paint/PaintText.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/Unicode.h"
@@ -62,7 +63,12 @@ Rect Text::CharacterRect(size_t byteOffset) {
 }
 
 const TextLayout& Text::Layout() {
-    return LayoutIn(Frame().Size());
+    return LayoutIn(Frame().LocalRect().Size());
+}
+
+void Text::Paint(Painter& painter) {
+    if (!_text.empty() && GetColor().a > 0)
+        PaintText(painter, LayoutIn(painter.Frame().Size()), _style, GetColor(), _scroll);
 }
 
 void Text::OnEnable() {

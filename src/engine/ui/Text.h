@@ -45,6 +45,7 @@ public:
     void SetScroll(float shift) { _scroll = shift; }
     float Scroll() const { return _scroll.value_or(0); }
 
+    void Paint(Painter& painter) override;
     void OnEnable() override;
     void OnDisable() override;
 
