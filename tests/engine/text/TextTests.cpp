@@ -172,8 +172,8 @@ TEST_F(TextTest, FindsIconsByName) {
 
 TEST_F(TextTest, AMissingFontIsReportedOnceAndOnlyWhenNeeded) {
     const support::ScratchFolder folder;
-    std::filesystem::create_directory_symlink("/usr/share/fonts/truetype", folder.Path() / "truetype");
-    FontLibrary fonts(folder.Path());
+    std::filesystem::create_directory_symlink("/usr/share/fonts/truetype", folder.path / "truetype");
+    FontLibrary fonts(folder.path);
     const FontFace* latin = fonts.FaceFor(Font::Body, U"ж");
     EXPECT_THAT(log.TakeFaults(), testing::IsEmpty());
     EXPECT_EQ(fonts.FaceFor(Font::Body, U"あ"), latin);
