@@ -93,7 +93,8 @@ void ScrollList(benchmark::State& state) {
         screen.RunFrame();
         mostCalls = std::max(mostCalls, Renderer::Current().LastCounts().drawCalls);
     }
-    bench::AtLeast("A list of 200 rows scrolling at 540 x 960", 1000 / stopwatch.MillisecondsEach(state), 60, "frames/s");
+    bench::AtLeast("A list of 200 rows scrolling at 540 x 960", 1000 / stopwatch.MillisecondsEach(state), 60,
+                   "frames/s");
     bench::AtMost("Draw calls for that list", mostCalls, 20, "calls");
 }
 BENCHMARK(ScrollList)->Iterations(900)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();

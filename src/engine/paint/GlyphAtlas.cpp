@@ -19,7 +19,8 @@ Int ToSteps(float pixels) {
 } // namespace
 
 size_t GlyphAtlas::Hash::operator()(const Key& key) const {
-    const uint64_t packed = uint64_t(key.glyph) << 32 | uint64_t(key.size) << 16 | uint64_t(key.growth) << 8 | key.shift;
+    const uint64_t packed =
+        uint64_t(key.glyph) << 32 | uint64_t(key.size) << 16 | uint64_t(key.growth) << 8 | key.shift;
     return std::hash<const FontFace*>()(key.face) ^ std::hash<uint64_t>()(packed);
 }
 

@@ -18,7 +18,8 @@ struct Grid {
     Rect window;
 };
 
-void PaintGlyph(Painter& painter, const Grid& grid, const TextLayout::Glyph& glyph, float size, float growth, Color color) {
+void PaintGlyph(Painter& painter, const Grid& grid, const TextLayout::Glyph& glyph, float size, float growth,
+                Color color) {
     const Vec2 pen = glyph.pen + grid.shift;
     if (!painter.Shows(Rect{grid.origin + pen, grid.origin + pen}.Grown(2 * size + growth))) return;
     const auto [tile, pixels] =
@@ -47,9 +48,11 @@ void PaintText(Painter& painter, const TextLayout& layout, const TextStyle& styl
 
     if (style.outlineWidth > 0)
         for (const TextLayout::Glyph& glyph : layout.Glyphs())
-            PaintGlyph(painter, grid, glyph, size, style.outlineWidth, style.outlineColor * colors::white.WithAlpha(color.a));
+            PaintGlyph(painter, grid, glyph, size, style.outlineWidth,
+                       style.outlineColor * colors::white.WithAlpha(color.a));
     for (const TextLayout::Glyph& glyph : layout.Glyphs())
-        PaintGlyph(painter, grid, glyph, size, 0, glyph.color ? *glyph.color * colors::white.WithAlpha(color.a) : color);
+        PaintGlyph(painter, grid, glyph, size, 0,
+                   glyph.color ? *glyph.color * colors::white.WithAlpha(color.a) : color);
 }
 
 } // namespace engine

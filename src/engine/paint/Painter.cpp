@@ -89,7 +89,8 @@ Rect Painter::Snapped(const Rect& rect) const {
 void Painter::Fill(const Brush& brush, const Shape& shape, const Rect& window, std::optional<Cross> hidden) {
     const float reach = EdgeReach(shape);
     const Rect outer = shape.rect.Grown(reach).Intersection(window);
-    if (shape.rect.IsEmpty() || outer.IsEmpty() || !Shows(outer) || !(std::max(brush.bottom.a, brush.top.a) > 0)) return;
+    if (shape.rect.IsEmpty() || outer.IsEmpty() || !Shows(outer) || !(std::max(brush.bottom.a, brush.top.a) > 0))
+        return;
 
     const bool isPlain = reach == 0 && shape.Radius() == 0 && !(shape.ring > 0) && !shape.cut;
     if (isPlain && !hidden) return Emit(brush, nullptr, outer);

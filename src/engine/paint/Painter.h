@@ -63,7 +63,8 @@ public:
     void Fill(const Brush& brush, const Rect& rect) { Emit(brush, nullptr, rect); }
     /// Only its edges go through the shape's shader. Nothing is painted outside `window`, and what lies in `hidden`
     /// may be left out.
-    void Fill(const Brush& brush, const Shape& shape, const Rect& window = everywhere, std::optional<Cross> hidden = {});
+    void Fill(const Brush& brush, const Shape& shape, const Rect& window = everywhere,
+              std::optional<Cross> hidden = {});
     /// The part of a shape of which nothing under it will show.
     std::optional<Cross> SolidPart(const Brush& brush, const Shape& shape) const;
 

@@ -61,7 +61,8 @@ void QuadBatcher::Draw(PaintShaders& shaders, Vec2 viewportSize) {
     for (const Batch& batch : batches)
         _vertices.insert(_vertices.end(), batch.vertices.begin(), batch.vertices.end());
     if (_vertices.empty()) return;
-    _geometry.SetVertices(std::as_bytes(std::span(_vertices)), PaintVertex::Attributes(), gpu::Geometry::Usage::EachFrame);
+    _geometry.SetVertices(std::as_bytes(std::span(_vertices)), PaintVertex::Attributes(),
+                          gpu::Geometry::Usage::EachFrame);
     _geometry.SetQuadIndices(_vertices.size() / 4);
 
     size_t first = 0;

@@ -38,7 +38,7 @@ TexturePtr Texture::Load(std::string_view path) {
 
 TexturePtr Texture::FromPicture(Picture picture, std::string name) {
     TexturePtr texture(new Texture(std::move(name)));
-    texture->SetPixels(std::move(picture));
+    texture->Adopt(std::move(picture));
     return texture;
 }
 
@@ -74,7 +74,7 @@ void Texture::SetPixels(Picture picture) {
     _resource.clear();
     _surface.reset();
     Adopt(std::move(picture));
-    _stale = true;
+    _stale = _edited = true;
 }
 
 void Texture::SetWrap(Wrap wrap) {

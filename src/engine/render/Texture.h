@@ -34,6 +34,8 @@ public:
     /// Empty for a render target.
     const Picture& Pixels() const;
     void SetPixels(Picture picture);
+    /// Whether the pixels that it began with have been replaced.
+    bool IsEdited() const { return _edited; }
     void SetWrap(Wrap wrap);
     /// Whether nothing shows through it. A render target never counts as opaque.
     bool IsOpaque() const;
@@ -58,6 +60,7 @@ private:
     Wrap _wrap = Wrap::Clamp;
     gpu::Bitmap _bitmap;
     bool _stale = true;
+    bool _edited = false;
     std::unique_ptr<gpu::Surface> _surface;
     bool _shown = false; // bound since the renderer last asked
 };

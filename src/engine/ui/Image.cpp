@@ -27,7 +27,8 @@ Vec2 Image::NativeSize() const {
 Rect Image::PictureRect(const Rect& frame) const {
     if (fit == Fit::Stretch) return frame;
     const Vec2 scales = frame.Size() / NativeSize();
-    const Vec2 half = NativeSize() / 2.f * (fit == Fit::Cover ? std::max(scales.x, scales.y) : std::min(scales.x, scales.y));
+    const Vec2 half =
+        NativeSize() / 2.f * (fit == Fit::Cover ? std::max(scales.x, scales.y) : std::min(scales.x, scales.y));
     return {frame.Center() - half, frame.Center() + half};
 }
 

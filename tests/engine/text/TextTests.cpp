@@ -71,7 +71,8 @@ TEST_F(TextTest, EveryLanguageHasItsGlyphsAndFitsItsPreferredSize) {
             label.Frame().SetSize({width, label.PreferredHeight(width)});
             EXPECT_EQ(label.Layout().Lines().size(), 1u) << sample;
             EXPECT_FALSE(label.Spills()) << sample;
-            EXPECT_THAT(label.Layout().Glyphs(), testing::Each(testing::Field(&TextLayout::Glyph::index, testing::Ne(0u))))
+            EXPECT_THAT(label.Layout().Glyphs(),
+                        testing::Each(testing::Field(&TextLayout::Glyph::index, testing::Ne(0u))))
                 << sample;
         }
 }
@@ -138,8 +139,9 @@ TEST_F(TextTest, SpillsOrEndsInAnEllipsis) {
 }
 
 TEST_F(TextTest, SurvivesAnyBytesInAnyRoom) {
-    const std::string texts[] = {"",       "\xFF\xC3(\xE2\x82", "🐉 שלום \u200D\t\x01", std::string("a\0b", 3),
-                                 "\u0301", "\n\n",              std::string(5000, 'w')};
+    const std::string texts[] = {
+        "",     "\xFF\xC3(\xE2\x82",   "🐉 שלום \u200D\t\x01", std::string("a\0b", 3), "\u0301",
+        "\n\n", std::string(5000, 'w')};
     for (const std::string& text : texts)
         for (const Vec2& size : {Vec2(0), Vec2(-50), Vec2(300, 60)}) {
             Text& label = Label(text, size, {.minSize = 10, .ellipsis = true, .markup = true});

@@ -34,7 +34,8 @@ protected:
         return graphic;
     }
 
-    Text& Write(std::string text, const Rect& rect, Color color, const TextStyle& style = {}, GameObject* parent = nullptr) {
+    Text& Write(std::string text, const Rect& rect, Color color, const TextStyle& style = {},
+                GameObject* parent = nullptr) {
         Text& label = Put<Text>(rect, color, parent);
         label.SetStyle(style);
         label.SetText(std::move(text));
@@ -71,8 +72,14 @@ TEST_F(PaintTest, ABoxHasCornersAnOutlineShadesAndAShadow) {
     box.outlineColor = blue;
     box.bottomShade = black;
     box.shadow = {green, {0, -40}, 10};
-    Expect({{{110, 490}, white}, {{104, 300}, blue}, {{126, 474}, blue}, {{300, 300}, {0.5f, 0, 0}},
-            {{140, 460}, {0.9f, 0, 0}}, {{300, 90}, green}, {{122, 114}, green}, {{300, 59}, {0.57f, 1, 0.57f}},
+    Expect({{{110, 490}, white},
+            {{104, 300}, blue},
+            {{126, 474}, blue},
+            {{300, 300}, {0.5f, 0, 0}},
+            {{140, 460}, {0.9f, 0, 0}},
+            {{300, 90}, green},
+            {{122, 114}, green},
+            {{300, 59}, {0.57f, 1, 0.57f}},
             {{300, 45}, white}});
 
     box.shadow = {};
@@ -129,7 +136,11 @@ TEST_F(PaintTest, MasksNestAndClipWhatIsTurned) {
     GameObject& inner = Put<Graphic>({{200, -100}, {600, 300}}, white, &outer).Object();
     inner.Add<Mask>();
     Put<Box>({{-300, -300}, {700, 700}}, red, &inner).Pose().SetLocalEuler({0, 0, 40});
-    Expect({{{300, 100}, red}, {{499, 399}, red}, {{299, 200}, blue}, {{400, 400}, blue}, {{500, 200}, black},
+    Expect({{{300, 100}, red},
+            {{499, 399}, red},
+            {{299, 200}, blue},
+            {{400, 400}, blue},
+            {{500, 200}, black},
             {{400, 99}, black}});
     outer.Get<Mask>().SetEnabled(false);
     Expect({{{600, 50}, red}});
