@@ -16,7 +16,8 @@ def methods_header(schema):
             parameters = ", ".join(f"{cpp.spell(schema, each.type, SCOPE)} {each.name}" for each in method.parameters)
             optional = mask(method, lambda each: each.type.dynamic)
             secret = mask(method, lambda each: each.secret)
-            lines += [f"inline constexpr Method<{cpp.spell(schema, method.result, SCOPE)}({parameters})> {method.stub}{{",
+            result = cpp.spell(schema, method.result, SCOPE)
+            lines += [f"inline constexpr Method<{result}({parameters})> {method.stub}{{",
                       f'    {{"{service.name}", "{method.name}", {optional:#b}, {secret:#b}}}}};']
         lines += [f"}} // namespace {service.name}", ""]
     includes = ["protocol/Forward.h", "protocol/Method.h", "protocol/WireValue.h"]
@@ -26,8 +27,9 @@ def methods_header(schema):
 def methods_source(schema):
     rows = [f"    Methods::{service.name}::{method.stub}," for service in schema.services.values()
             for method in service.methods]
-    return cpp.source(["protocol/Methods.h"], ["constexpr MethodInfo methods[] = {", *rows, "};", "",
-                                               "std::span<const MethodInfo> AllMethods() {", "    return methods;", "}"])
+    lines = ["constexpr MethodInfo methods[] = {", *rows, "};", "",
+             "std::span<const MethodInfo> AllMethods() {", "    return methods;", "}"]
+    return cpp.source(["protocol/Methods.h"], lines)
 
 
 def stub_signature(schema, method, owner=""):
