@@ -110,10 +110,15 @@ void InputField::OnDisable() {
 void InputField::OnPointerDown(const PointerEvent& event) {
     Focus();
     const float x = _label->Frame().ScreenToLocal(event.position).x - _label->Scroll();
-    size_t position = 0;
-    while (position < Length() && x > (GapX(position) + GapX(position + 1)) / 2)
-        ++position;
-    MoveCaret(position);
+    size_t first = 0;
+    for (size_t last = Length(); first < last;) {
+        const size_t middle = (first + last) / 2;
+        if (x > (GapX(middle) + GapX(middle + 1)) / 2)
+            first = middle + 1;
+        else
+            last = middle;
+    }
+    MoveCaret(first);
 }
 
 void InputField::Press(Key key) {
@@ -138,7 +143,7 @@ void InputField::Replace(size_t begin, size_t end, std::string_view text) {
     std::string head = _value.substr(0, _bounds[begin]) + Printable(text);
     const std::vector<size_t> headBounds = CharacterBounds(head);
     size_t headLength = headBounds.size() - 1;
-    if (_limit > 0) headLength = std::min(headLength, _limit - (Length() - end));
+    if (_limit > 0) headLength = std::min(headLength, _limit - std::min(_limit, Length() - end));
     head.resize(headBounds[headLength]);
 
     const std::string value = head + _value.substr(_bounds[end]);
