@@ -1,12 +1,12 @@
 // Google's sign-in, simulated with a sheet.
 #pragma once
 
-#include "phone/GoogleAuth.h"
+#include "phone/IGoogleAuth.h"
 #include "phone/desktop/SimulatedIdentity.h"
 
 namespace phone {
 
-class DesktopGoogleAuth : public GoogleAuth {
+class DesktopGoogleAuth : public IGoogleAuth {
 public:
     void Init(engine::Callback<void(const std::string&)> receiver) override { _receiver = std::move(receiver); }
     void StartSignIn() override;

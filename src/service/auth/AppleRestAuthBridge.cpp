@@ -48,8 +48,8 @@ Routine AppleRestAuthBridge::SignOut() {
     Settings::DeleteKey(ProfileIdPrefsKey);
     Settings::DeleteKey(ProfileTokenPrefsKey);
     Settings::Save();
+    if (!IsPending()) _state.reset(); // or the cleared result would make the last attempt look pending again
     _result.Clear();
-    _state.reset();
     co_await NextFrame();
 }
 

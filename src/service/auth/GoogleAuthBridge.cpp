@@ -1,7 +1,7 @@
 #include "service/auth/GoogleAuthBridge.h"
 
 #include "engine/format/Strings.h"
-#include "phone/GoogleAuth.h"
+#include "phone/IGoogleAuth.h"
 #include "protocol/messages/AuthData.h"
 #include "protocol/messages/FRegistrationInfo.h"
 #include "util/Log.h"
@@ -9,8 +9,8 @@
 namespace KorvelithGo {
 namespace {
 
-phone::GoogleAuth& Google() {
-    return phone::Get<phone::GoogleAuth>();
+phone::IGoogleAuth& Google() {
+    return phone::Get<phone::IGoogleAuth>();
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 
 namespace phone {
 
-class GoogleAuth : public Facility {
+class IGoogleAuth : public Facility {
 public:
     /// `receiver` gets every answer, as "CANCELLED:PROFILE,TOKEN"; the first part is "true" when the user broke off.
     virtual void Init(engine::Callback<void(const std::string&)> receiver) = 0;
