@@ -12,6 +12,10 @@ struct Sizing {
     Vec2 min{0}, max{infinity};
     /// Its share of a stack's spare room. What grows is also the first to give room up.
     float grow = 0;
+    /// Gives room up when a column is too full, though it takes none that is spare.
+    bool shrinks = false;
+    /// How far it reaches beyond the place that a stack gives it.
+    Insets bleed;
     /// One of `anchor`: keeps its preferred size and sits there, instead of being stretched.
     std::optional<Vec2> align;
     /// Left to its anchors, and not counted in its parent's size.

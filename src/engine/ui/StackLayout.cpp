@@ -38,15 +38,17 @@ float Spread(std::span<const LayoutItem> items, std::span<float> extents, int ax
 std::vector<float> PreferredWidths(std::span<const LayoutItem> items, bool equal) {
     std::vector<float> widths;
     for (const LayoutItem& item : items)
-        widths.push_back(LayoutPass::PreferredWidth(*item.rect));
+        widths.push_back(LayoutPass::PreferredWidth(*item.rect) - item.sizing.bleed.Total().x);
     if (equal && !widths.empty()) std::ranges::fill(widths, std::ranges::max(widths));
     return widths;
 }
 
 std::vector<float> PreferredHeights(std::span<const LayoutItem> items, std::span<const float> widths) {
     std::vector<float> heights;
-    for (size_t i = 0; i < items.size(); ++i)
-        heights.push_back(LayoutPass::PreferredHeight(*items[i].rect, widths[i]));
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Vec2 bleed = items[i].sizing.bleed.Total();
+        heights.push_back(LayoutPass::PreferredHeight(*items[i].rect, widths[i] + bleed.x) - bleed.y);
+    }
     return heights;
 }
 
@@ -76,7 +78,9 @@ void StackLayout::PlaceChildren(Vec2 size) {
         Vec2 place = (room - extent) * fromTopLeft(items[i].sizing.align.value_or(stack.alignment));
         for (const int axis : {0, 1})
             if (RunsAlong(axis)) place[axis] = std::exchange(next[axis], next[axis] + extent[axis] + stack.spacing);
-        LayoutPass::Place(*items[i].rect, Vec2(stack.padding.left, stack.padding.top) + place, extent);
+        const Insets bleed = items[i].sizing.bleed;
+        place += Vec2(stack.padding.left - bleed.left, stack.padding.top - bleed.top);
+        LayoutPass::Place(*items[i].rect, place, extent + bleed.Total());
     }
 }
 
@@ -100,10 +104,11 @@ std::vector<float> StackLayout::Settle(std::span<const LayoutItem> items, std::v
 
     const float spare = Spread(items, extents, axis, room - Total(extents, axis),
                                [&](const Sizing& sizing, float) { return IsFixed(sizing, axis) ? 0 : sizing.grow; });
-    // In a row that is still too full, texts can wrap or shrink; the widest gives up most.
-    if (spare < 0 && axis == 0)
-        Spread(items, extents, axis, spare,
-               [&](const Sizing& sizing, float extent) { return IsFixed(sizing, axis) ? 0 : extent * extent; });
+    // In a row that is still too full, texts can wrap or shrink. The largest gives up most.
+    if (spare < 0)
+        Spread(items, extents, axis, spare, [&](const Sizing& sizing, float extent) {
+            return !IsFixed(sizing, axis) && (axis == 0 || sizing.shrinks) ? extent * extent : 0;
+        });
     return extents;
 }
 

@@ -1,0 +1,28 @@
+#include "app/Game.h"
+
+#include "app/PhoneSheets.h"
+#include "service/LanguageReporting.h"
+#include "shell/Shell.h"
+#include "state/StateUpdates.h"
+
+#include <mutex>
+
+namespace KorvelithGo {
+namespace {
+
+void RegisterFeatures() {
+    RegisterStateUpdates();
+    RegisterLanguageReporting();
+    RegisterShell();
+}
+
+} // namespace
+
+Game::Game() {
+    static std::once_flag registered;
+    std::call_once(registered, RegisterFeatures);
+    BuildFirstScene();
+    PresentPhoneSheets();
+}
+
+} // namespace KorvelithGo

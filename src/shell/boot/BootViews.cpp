@@ -1,0 +1,102 @@
+#include "shell/boot/BootViews.h"
+
+#include "shell/GameContext.h"
+#include "shell/boot/FpsDisplay.h"
+#include "shell/boot/LoadingIndicator.h"
+#include "shell/boot/LoadingScreen.h"
+#include "shell/boot/SceneFade.h"
+#include "shell/kit/Kit.h"
+#include "shell/resources/Prefabs.h"
+#include "shell/widgets/ButtonMarkers.h"
+#include "util/BuildSettings.h"
+
+namespace KorvelithGo {
+namespace {
+
+void BuildLoadingScreen(GameObject& root) {
+    auto& screen = root.Add<LoadingScreen>();
+    const kit::Node name = kit::Hero().Says(std::string(BuildSettings::releaseTitle)).FontSize(1.25f * kit::heroSize);
+    kit::Node("Root")
+        .Backed(kit::night, 0)
+        .Blocking()
+        .Holding({
+            kit::Backdrop().Into(screen.backgroundImg),
+            kit::Column({name, kit::Body("loading.tagline").Bold()})
+                .Spacing(0)
+                .Outlined()
+                .Docked(anchor::top, kit::margin, 4 * kit::margin),
+            kit::Column({
+                            kit::Column({kit::Column({kit::Body().Bold().Into(screen.ErrorMessage)})
+                                             .Padding(kit::gap)
+                                             .Backed(kit::card.WithAlpha(0.8f), kit::cardRadius - 9)})
+                                .Padding(9)
+                                .Backed(kit::danger)
+                                .Named("Error")
+                                .Into(screen.ErrorPanel),
+                            kit::Title().Outlined().Named("Percent").Into(screen.LoadingPercent),
+                            kit::Column({kit::Bar(screen.bar, kit::gold).Tinted(colors::clear)})
+                                .Padding(9)
+                                .Backed(kit::night.WithAlpha(0.7f)),
+                            kit::Caption().Outlined().Named("Version").Into(screen.VersionText),
+                        })
+                .Docked(anchor::bottom, 2 * kit::margin, 1.5f * kit::margin),
+        })
+        .BuildOn(kit::ScreenCanvas(root, "Canvas", kit::order::loadingScreen));
+}
+
+void BuildSpinner(GameObject& root) {
+    auto& indicator = root.Add<LoadingIndicator>();
+    kit::Hud(root, {kit::Layers({kit::Spinner(44, kit::card)})
+                        .Size(68)
+                        .Backed(kit::night.WithAlpha(0.45f))
+                        .Pinned(anchor::topLeft, {kit::step, -kit::step})
+                        .With<kit::Appear>()
+                        .Into(indicator.child)});
+}
+
+void BuildFpsDisplay(GameObject& root) {
+    auto& display = root.Add<FpsDisplay>();
+    kit::Hud(root,
+             {kit::Caption().Outlined().Pinned(anchor::topLeft, {2 * kit::margin, -kit::gap}).Into(display.label)});
+}
+
+/// A ring that spreads from where the close button was.
+kit::Node CloseEffect() {
+    return kit::Node("CloseEffect")
+        .Backed(kit::card, CloseButtonAlign::ImageSize.x)
+        .Edit<Box>([](Box& ring) { ring.ringWidth = kit::step; })
+        .Size(CloseButtonAlign::ImageSize.x)
+        .Pinned(anchor::bottom, CloseButtonAlign::ClosePos)
+        .Edit<RectTransform>([](RectTransform& rect) { rect.SetPivot(anchor::center); })
+        .With<kit::Ripple>();
+}
+
+} // namespace
+
+void BuildGlobalCanvas(GameContext& context) {
+    context.globalCanvas = kit::ScreenCanvas(context.Object(), "GlobalCanvas", kit::order::panels);
+    kit::Hud(*context.globalCanvas, {
+                                        kit::Area().Named("Panels").Into(context.globalPanelsContainer),
+                                        CloseEffect().Hidden().Into(context.closeEffect),
+                                        kit::Caption()
+                                            .Outlined()
+                                            .Pinned(anchor::topLeft, {2 * kit::margin, -3 * kit::gap})
+                                            .Named("GpsDisplay")
+                                            .Hidden()
+                                            .Into(context.gpsDisplay),
+                                        kit::Node("Fader")
+                                            .Backed(kit::night, 0)
+                                            .Blocking()
+                                            .With<SceneFade>()
+                                            .Hidden()
+                                            .Into(context.transitionFader),
+                                    });
+    context.LoadingIndicator = {"LoadingIndicator", BuildSpinner};
+    context.fpsDisplay = {"FpsDisplay", BuildFpsDisplay};
+}
+
+void RegisterLoadingView() {
+    Prefabs::screens[ClientScreen::LOADING].Register(BuildLoadingScreen);
+}
+
+} // namespace KorvelithGo

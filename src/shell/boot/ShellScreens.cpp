@@ -1,0 +1,61 @@
+#include "shell/boot/ShellScreens.h"
+
+#include "shell/GameContext.h"
+#include "shell/boot/LoadingScreen.h"
+#include "shell/dialogs/EulaDialog.h"
+#include "shell/dialogs/FadeNotification.h"
+#include "shell/dialogs/LoginController.h"
+#include "shell/dialogs/ToastDialog.h"
+#include "shell/resources/Prefabs.h"
+
+namespace KorvelithGo {
+namespace {
+
+// NotBuiltYet("world"): until its two screens are registered, signing in ends on the loading screen.
+bool StaysOnLoadingScreen(ClientScreen next) {
+    if (Prefabs::screens[next].Get()) return false;
+    GameContext::i->ShowLoadingScreenOnTop();
+    return true;
+}
+
+} // namespace
+
+void ShellScreens::ShowMessage(const std::string& text, Action onClosed) {
+    ToastDialog::Show(text, std::move(onClosed));
+}
+
+void ShellScreens::ShowErrorNotice(const std::string& text) {
+    FadeNotification::ShowError(text);
+}
+
+bool ShellScreens::ShowLoadingError(const std::string& key, bool warn) {
+    LoadingScreen* loading = GameContext::i->LoadingScreen();
+    if (loading) loading->ShowError(key, warn);
+    return loading != nullptr;
+}
+
+void ShellScreens::ShowLoginScreen() {
+    GameContext::i->Login().ShowModal();
+}
+
+void ShellScreens::ShowWorldScreen() {
+    if (StaysOnLoadingScreen(ClientScreen::WORLD)) return;
+    GameContext::i->ShowWorldScreen(false);
+}
+
+void ShellScreens::ShowAvatarScreen() {
+    if (StaysOnLoadingScreen(ClientScreen::AVATAR)) return;
+    GameContext::i->ShowScreen(Prefabs::screens[ClientScreen::AVATAR],
+                               [](GameObject& screen) { GameContext::i->onAvatarScreen.Invoke(screen); });
+    if (EulaDialog::i) EulaDialog::i->Close();
+}
+
+bool ShellScreens::HasWorldScreen() const {
+    return bool(GameContext::i->world);
+}
+
+void ShellScreens::ClearContext() {
+    GameContext::i->ClearContext();
+}
+
+} // namespace KorvelithGo

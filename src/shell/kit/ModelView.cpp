@@ -1,0 +1,61 @@
+#include "shell/kit/ModelView.h"
+
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+
+namespace KorvelithGo::kit {
+namespace {
+
+constexpr float fieldOfView = 28;
+
+/// Far below the world and apart from one another, so that no camera sees more than its own stage.
+Vec3 NextStagePlace() {
+    constexpr int side = 32;
+    constexpr float apart = 40;
+    static int count = 0;
+    count = (count + 1) % (side * side);
+    const int row = count / side;
+    return {apart * float(count % side), -3000 - apart * float(row), 0};
+}
+
+void BuildStage(ModelStage& stage, float subjectHeight) {
+    stage.image = stage.Object().Add<Image>();
+    GameObject& set = stage.Object().AddChild("Set");
+    set.Pose().SetLocalPosition(NextStagePlace());
+    stage.container = set.AddChild("Container");
+    stage.container->Pose().SetLocalEuler({0, 195, 0});
+    stage.camera = set.AddChild("Camera").Add<Camera>();
+    stage.camera->fieldOfView = fieldOfView;
+    stage.camera->background = colors::clear;
+    stage.camera->target = Texture::RenderTarget({1, 1});
+    stage.Frame(subjectHeight);
+}
+
+} // namespace
+
+void ModelStage::Frame(float subjectHeight) {
+    constexpr float headroom = 1.2f, pitch = 9;
+    const float distance = headroom * subjectHeight / 2 / std::tan(glm::radians(fieldOfView / 2));
+    const Quat view = FromEuler({pitch, 0, 0});
+    camera->Pose().SetLocalRotation(view);
+    camera->Pose().SetLocalPosition(axis::up * (0.48f * subjectHeight) - view * axis::forward * distance);
+    camera->nearPlane = distance / 10;
+    camera->farPlane = distance * 3;
+}
+
+void ModelStage::OnLateFrame() {
+    const Vec2i size(glm::clamp(image->Frame().Size() * Canvas::FittingScale(), Vec2(1), Vec2(4096)));
+    if (size != camera->target->Size()) camera->target = Texture::RenderTarget(size);
+    image->SetTexture(camera->target);
+}
+
+Node ModelView(float subjectHeight) {
+    return Node("ModelView").With<ModelStage>([=](ModelStage& stage) { BuildStage(stage, subjectHeight); });
+}
+
+Node ModelView(Ref<GameObject>& container, float subjectHeight) {
+    return ModelView(subjectHeight).Edit<ModelStage>([&container](ModelStage& stage) { container = stage.container; });
+}
+
+} // namespace KorvelithGo::kit
