@@ -27,6 +27,12 @@ def field_declaration(schema, field):
     return f"    {cpp.spell(schema, field.type)} {field.name}{initial};{comment}"
 
 
+def field_visitor(schema, message):
+    return ["", "    /// Calls `visit(name, field)` for each wire field, those of the parent too.",
+            "    void Fields(auto&& visit) {",
+            *(f'        visit("{field.name}", {field.name});' for field in schema.all_fields(message)), "    }"]
+
+
 def base_header(schema, message):
     types = [field.type for field in message.fields]
     includes = ["protocol/Collections.h", "protocol/Enums.h", "protocol/FObject.h"]
@@ -47,6 +53,8 @@ def base_header(schema, message):
     if message.compared:
         lines += ["    bool Equals(const FObject& other) const override;",
                   "    std::size_t GetHashCode() const override;"]
+    if message.fields:
+        lines += field_visitor(schema, message)
     lines += ["", "protected:", f"    {message.name}Base() = default;", "};"]
     return cpp.header(f"The wire fields of {message.name}.", includes, lines, "KorvelithGo::Gen")
 

@@ -1,0 +1,51 @@
+// What the features add to the sandbox: handlers, controls, and their share in the rules that all have in common.
+#pragma once
+
+#include "sandbox/Dispatcher.h"
+#include "sandbox/Prelude.h"
+#include "sandbox/Words.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace sandbox {
+
+class Call;
+
+class Features : public Dispatcher<Call> {
+public:
+    struct Control {
+        std::string usage, help;
+        std::function<void(Call&, Words&)> run;
+    };
+
+    /// The leading lower-case words of `usage` name it, and the longest name wins: "give coins N". It runs like a call
+    /// of the account that signed in last, and must take all of its words.
+    void AddControl(std::string usage, std::string help, std::function<void(Call&, Words&)> run);
+    /// Takes the control's name off `words`. Throws when there is none.
+    const Control& FindControl(Words& words) const;
+    std::string Help() const;
+
+    template <class... Args>
+    using Hooks = std::vector<std::function<void(Call&, Args...)>>;
+
+    /// A new account has its profile and its first goods.
+    Hooks<> onNewAccount;
+    /// The account is being made a stocked mid-level player.
+    Hooks<> onStocked;
+    Hooks<int> onLevelReached;
+    /// The common fields of the player's state are filled; add the feature's.
+    Hooks<FAvaUpdate&> onAvatarUpdate;
+    /// For items that are not kept in the bag, such as eggs: takes a count of them, and tells how many found room.
+    std::map<ItemType, std::function<int(Call&, ItemType, int)>> itemKeepers;
+
+private:
+    std::map<std::string, Control> _controls;
+};
+
+/// Calls each feature's Register function.
+void RegisterFeatures(Features& features);
+
+} // namespace sandbox

@@ -1,0 +1,21 @@
+// The list of the features. Each is one file of this folder, or a folder in it.
+
+#include "sandbox/Features.h"
+
+namespace sandbox {
+
+void RegisterAccounts(Features& features);
+void RegisterBelongings(Features& features);
+void RegisterConfig(Features& features);
+void RegisterNews(Features& features);
+void RegisterTelemetry(Features& features);
+
+void RegisterFeatures(Features& features) {
+    RegisterAccounts(features);
+    RegisterBelongings(features);
+    RegisterConfig(features);
+    RegisterNews(features);
+    RegisterTelemetry(features);
+}
+
+} // namespace sandbox

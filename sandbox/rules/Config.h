@@ -1,0 +1,15 @@
+// The configuration that the client gets.
+#pragma once
+
+#include "sandbox/Prelude.h"
+
+#include <string>
+
+namespace sandbox {
+
+class TileSource;
+
+/// The data file's settings, with its paths made addresses under `url`, and the server's texts.
+Ptr<FConfig> ReadConfig(const std::string& url, const TileSource& tiles);
+
+} // namespace sandbox
