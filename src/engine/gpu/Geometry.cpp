@@ -19,6 +19,10 @@ const void* AsPointer(size_t offset) {
 
 } // namespace
 
+void Geometry::SetDefault(int location, Vec4 value) {
+    glVertexAttrib4f(location, value.x, value.y, value.z, value.w);
+}
+
 void Geometry::Bind() {
     if (!_array) {
         *this = {};

@@ -26,6 +26,9 @@ class Geometry {
 public:
     enum class Usage { Kept, EachFrame };
 
+    /// What shaders read at a location that the vertices leave out.
+    static void SetDefault(int location, Vec4 value);
+
     /// False until vertices have been set, and again when the window has closed.
     explicit operator bool() const { return bool(_array); }
 

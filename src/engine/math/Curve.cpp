@@ -42,4 +42,8 @@ float Curve::Evaluate(float time) const {
     return Lerp(from.value, to.value, SmoothStep(t)) + bend * (to.time - from.time);
 }
 
+float Curve::Highest() const {
+    return _keys.empty() ? 0 : std::ranges::max(_keys, {}, &Key::value).value;
+}
+
 } // namespace engine

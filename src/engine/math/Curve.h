@@ -21,6 +21,7 @@ public:
     static Curve Constant(float value) { return Curve(std::vector{Key{0, value}}); }
 
     float Evaluate(float time) const;
+    float Highest() const;
     /// The time of the last key.
     float Duration() const { return _keys.empty() ? 0 : _keys.back().time; }
 

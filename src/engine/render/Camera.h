@@ -6,6 +6,8 @@
 #include "engine/math/Geometry.h"
 #include "engine/render/Texture.h"
 
+#include <optional>
+
 namespace engine {
 
 /// Linear, by the distance from the camera.
@@ -32,7 +34,17 @@ public:
     Vec3 ScreenToWorld(Vec3 screen) const;
     Vec3 WorldToViewport(Vec3 world) const;
     Vec3 ViewportToWorld(Vec3 viewport) const;
+    /// From the camera itself.
     Ray ScreenRay(Vec2 screen) const;
+
+    /// What its screen points span: its target, or else the screen.
+    Vec2 ViewSize() const;
+    /// Without the object's scale.
+    Mat4 WorldToView() const;
+    Mat4 Projection() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
 
     float fieldOfView = 60; ///< vertical
     float nearPlane = 0.3f, farPlane = 1000;
@@ -41,12 +53,16 @@ public:
     int order = 0;
     /// With none, it draws over what is there.
     std::optional<Color> background = colors::black;
-    /// A picture that fills the view behind the objects.
+    /// A picture that fills the view behind the objects, in its own proportions.
     TexturePtr backdrop;
     /// A render target; null for the screen.
     TexturePtr target;
     Fog fog;
     Lighting lighting;
+
+private:
+    /// Half the view's width and height, one unit away.
+    Vec2 Spread() const;
 };
 
 } // namespace engine

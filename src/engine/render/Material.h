@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -31,25 +32,39 @@ struct RenderState {
 };
 
 class Material;
+class Shader;
 using MaterialPtr = std::shared_ptr<Material>;
 
 /// The engine's shaders are "Lit" (sun and sky light), "Matcap" (studio light and a rim), "Unlit" and "Sky". Each
-/// multiplies the vertex colour by "_Color" and "_MainTex", and adds "_Emission". Shader::Register adds others.
+/// multiplies the vertex colour by "_Color" and "_MainTex", and adds "_Emission". Shader::Register adds others, and
+/// BuiltInShaders.cpp lists what else these and their variants read.
 class Material {
 public:
+    struct Property {
+        std::string name;
+        Vec4 value; ///< for a texture, its tiling and then its offset
+        TexturePtr texture;
+    };
+
     /// A blend other than opaque also picks the transparent queue and stops writing depth.
     static MaterialPtr Create(std::string shader, Blend blend = Blend::Opaque);
     MaterialPtr Clone() const;
+    /// Takes the values alone: its name, shader and state stay.
     void CopyPropertiesFrom(const Material& other);
 
-    const std::string& ShaderName() const;
+    const std::string& ShaderName() const { return _shaderName; }
+    /// A name that nobody has registered is logged, and gives "Unlit".
+    Shader& GetShader() const;
     void SetShader(std::string name);
 
-    bool Has(std::string_view property) const;
+    bool Has(std::string_view property) const { return Find(property) != nullptr; }
+    /// Null for one that was never set.
+    const Property* Find(std::string_view property) const;
     /// One that was never set reads as white, 0 or null.
     Color GetColor(std::string_view property = "_Color") const;
     float GetNumber(std::string_view property) const;
     TexturePtr GetTexture(std::string_view property = "_MainTex") const;
+    Vec2 GetTextureOffset(std::string_view property = "_MainTex") const;
     void SetColor(std::string_view property, Color color);
     void SetNumber(std::string_view property, float number);
     void SetVector(std::string_view property, Vec4 vector);
@@ -59,6 +74,13 @@ public:
 
     std::string name;
     RenderState state;
+
+private:
+    Property& Edit(std::string_view property);
+
+    std::string _shaderName;
+    mutable Shader* _shader = nullptr; // shaders last as long as the process
+    std::vector<Property> _properties;
 };
 
 } // namespace engine

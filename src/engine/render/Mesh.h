@@ -1,6 +1,7 @@
 // Triangles with their vertex attributes.
 #pragma once
 
+#include "engine/gpu/Geometry.h"
 #include "engine/math/Geometry.h"
 
 #include <cstdint>
@@ -21,6 +22,11 @@ struct MeshData {
     std::vector<uint32_t> indices;
 };
 
+/// Where shaders find each attribute.
+namespace location {
+inline constexpr int position = 0, normal = 1, uv = 2, color = 3, joints = 4, weights = 5;
+}
+
 class Mesh;
 using MeshPtr = std::shared_ptr<Mesh>;
 
@@ -29,13 +35,25 @@ public:
     /// Throws when an index or an attribute does not fit the positions.
     static MeshPtr Create(MeshData data);
     /// Shared unit shapes around the origin: a quad that faces -z, a quad that lies on the ground, and a sphere.
+    /// Each is 1 across.
     static MeshPtr Quad();
     static MeshPtr GroundQuad();
     static MeshPtr Sphere();
 
-    const MeshData& Data() const;
+    const MeshData& Data() const { return _data; }
     void SetData(MeshData data);
-    const Bounds& GetBounds() const;
+    const Bounds& GetBounds() const { return _bounds; }
+
+    /// With the program in use. It reaches the graphics device at the first call.
+    void Draw();
+
+private:
+    void Upload();
+
+    MeshData _data;
+    Bounds _bounds;
+    gpu::Geometry _geometry;
+    bool _stale = true;
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
+#include "engine/render/ModelData.h"
 
 #include <memory>
 #include <span>
@@ -19,10 +20,19 @@ public:
     /// Null for bytes that are no sound model, whatever they hold.
     static ModelPtr Decode(std::span<const uint8_t> bytes, std::string name);
 
-    const std::string& Name() const;
-    /// Adds the model's nodes under `root`. Meshes and materials are shared between copies. With clips, `root` gets an
-    /// Animator that has a state for each; a node with extras gets a ModelExtras.
+    const std::string& Name() const { return _name; }
+    /// Adds the model's nodes under `root`. Meshes and materials are shared between copies; a node has a MeshRenderer
+    /// for each of its materials. A node with extras gets a ModelExtras, and the extra "tag" is its tag.
+    ///
+    /// With clips, `root` gets an Animator that has a state and a trigger for each. It starts in "Idle", if there is
+    /// one, and returns there after a clip that does not loop.
     void BuildInto(GameObject& root) const;
+
+private:
+    void AddAnimator(GameObject& root) const;
+
+    std::string _name;
+    ModelData _data;
 };
 
 } // namespace engine

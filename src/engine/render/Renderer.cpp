@@ -2,6 +2,8 @@
 
 #include "engine/core/Scene.h"
 #include "engine/gpu/Surface.h"
+#include "engine/render/CameraPainter.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Window.h"
 
 #include <algorithm>
@@ -20,7 +22,7 @@ Renderer& Renderer::Current() {
     return Scene::Current().Service<Renderer>();
 }
 
-Renderer::Renderer() {
+Renderer::Renderer() : _painter(std::make_unique<CameraPainter>(_drawables)) {
     Scene::Current().Join(Phase::Devices, [] {
         if (Window* window = Window::Current()) window->Measure();
     });
@@ -28,6 +30,8 @@ Renderer::Renderer() {
                               if (_drawing && Window::Current() && !Window::Current()->IsMinimised()) DrawFrame();
                           }));
 }
+
+Renderer::~Renderer() = default;
 
 void Renderer::AddPass(ScreenPass& pass) {
     std::erase(_passes, nullptr);
@@ -50,25 +54,75 @@ Picture Renderer::Screenshot() {
     return shot;
 }
 
+/// A target is taken to be shown if it was last time. When one turns up that was not, the screen is drawn again.
 void Renderer::Draw() {
     const Window& window = RequireWindow();
+    const float scale = float(window.ScreenArea().size.x) / Screen::Width();
     gpu::Device::counts = {};
-    _layers.clear();
+    ListTurns();
+    DrawTargets(scale);
+    DrawScreen(window);
+    if (DrawTargets(scale)) DrawScreen(window);
+    _counts = gpu::Device::counts;
+}
+
+void Renderer::ListTurns() {
+    _screenTurns.clear();
+    _targetTurns.clear();
+    size_t sequence = 0;
+    for (Camera* camera : _cameras) {
+        if (!camera->target)
+            _screenTurns.push_back({camera->order, sequence++, camera});
+        else if (camera->target->IsRenderTarget())
+            _targetTurns.push_back({camera->order, sequence++, camera});
+    }
     for (const Ref<ScreenPass>& pass : _passes)
-        if (pass) _layers.push_back({pass->Order(), _layers.size(), pass.Get()});
-    std::ranges::sort(_layers, {}, [](const Layer& layer) { return std::pair(layer.order, layer.sequence); });
-    size_t first = _layers.size();
-    while (first > 0 && !_layers[--first].pass->Prepare(window.ScreenArea())) {
+        if (pass) _screenTurns.push_back({pass->Order(), sequence++, nullptr, pass.Get()});
+    for (std::vector<Turn>* turns : {&_screenTurns, &_targetTurns})
+        std::ranges::sort(*turns, {}, [](const Turn& turn) { return std::pair(turn.order, turn.sequence); });
+}
+
+bool Renderer::DrawTargets(float scale) {
+    const auto isShown = [](const Turn& turn) { return turn.camera->target->_shown; };
+    bool drewAny = false;
+    for (auto next = _targetTurns.begin();
+         (next = std::ranges::find_if(_targetTurns, isShown)) != _targetTurns.end();) {
+        Texture& target = *next->camera->target;
+        const auto drawsIntoIt = [&](const Turn& turn) { return turn.camera->target.get() == &target; };
+        const Vec2i size = glm::clamp(Vec2i(Vec2(target.Size()) * scale + 0.5f), 1, gpu::Device::LargestTexture());
+        for (auto turn = next; turn != _targetTurns.end(); ++turn)
+            if (drawsIntoIt(*turn))
+                _painter->PaintSurface(*turn->camera, *target._surface, size, antialiasing != Antialiasing::Off,
+                                       turn == next);
+        target._shown = false;
+        std::erase_if(_targetTurns, drawsIntoIt);
+        drewAny = true;
+    }
+    return drewAny;
+}
+
+void Renderer::DrawScreen(const Window& window) {
+    const gpu::Area& area = window.ScreenArea();
+    size_t first = _screenTurns.size();
+    bool covered = false;
+    while (first > 0 && !covered) {
+        const Turn& turn = _screenTurns[--first];
+        covered = turn.pass ? turn.pass->Prepare(area) : CameraPainter::Covers(*turn.camera);
     }
 
     gpu::Surface::BeginWindow({.size = window.Size()});
-    gpu::Device::ClearColor(colors::black);
-    for (const Layer& layer : std::span(_layers).subspan(first)) {
-        gpu::Surface::BeginWindow(window.ScreenArea());
-        gpu::Device::Apply({});
-        layer.pass->Draw(window.ScreenArea());
+    if (!covered || area.size != window.Size()) gpu::Device::ClearColor(colors::black);
+    const bool multisampled =
+        antialiasing == Antialiasing::Automatic ? !gpu::Device::IsSoftware() : antialiasing == Antialiasing::On;
+    for (const Turn& turn : std::span(_screenTurns).subspan(first)) {
+        if (turn.camera) {
+            _painter->PaintWindow(*turn.camera, area, multisampled);
+        } else {
+            gpu::Surface::BeginWindow(area);
+            gpu::Device::Apply({});
+            turn.pass->Draw(area);
+        }
     }
-    _counts = gpu::Device::counts;
 }
 
 } // namespace engine

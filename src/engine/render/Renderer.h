@@ -1,20 +1,35 @@
 // The scene's service that draws its cameras and screen passes into the window, when there is one.
 #pragma once
 
+#include "engine/render/Drawable.h"
 #include "engine/render/Picture.h"
 #include "engine/render/ScreenPass.h"
 
+#include <memory>
 #include <vector>
 
 namespace engine {
+
+class Camera;
+class CameraPainter;
+class Window;
+
+enum class Antialiasing {
+    Automatic, ///< everywhere on a graphics card; in software, in render targets only
+    Off,
+    On,
+};
 
 class Renderer : public Tracked {
 public:
     static Renderer& Current();
     Renderer();
+    ~Renderer() override;
 
     /// It stays until it is destroyed. Of two with one order, the later draws later.
     void AddPass(ScreenPass& pass);
+    /// The live ones, in the order in which they were enabled.
+    const std::vector<Camera*>& Cameras() const { return _cameras; }
 
     /// Whether every frame is drawn. Drawing on demand works either way.
     void SetDrawing(bool drawing) { _drawing = drawing; }
@@ -24,17 +39,31 @@ public:
     /// Of the frame that was drawn last.
     const gpu::Counts& LastCounts() const { return _counts; }
 
+    Antialiasing antialiasing = Antialiasing::Automatic;
+
 private:
-    struct Layer {
+    friend class Camera;
+    friend class Drawable;
+
+    /// A camera or a pass, in its place among the others.
+    struct Turn {
         int order;
         size_t sequence;
+        Camera* camera;
         ScreenPass* pass;
     };
 
     void Draw();
+    void ListTurns();
+    /// Those that are shown and not yet drawn in this frame; tells whether there were any.
+    bool DrawTargets(float scale);
+    void DrawScreen(const Window& window);
 
+    DrawableSet _drawables;
+    std::vector<Camera*> _cameras;
     std::vector<Ref<ScreenPass>> _passes;
-    std::vector<Layer> _layers;
+    std::unique_ptr<CameraPainter> _painter;
+    std::vector<Turn> _screenTurns, _targetTurns;
     gpu::Counts _counts;
     bool _drawing = true;
 };
