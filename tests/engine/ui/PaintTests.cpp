@@ -1,3 +1,4 @@
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Shine.h"
@@ -162,6 +163,19 @@ TEST_F(PaintTest, ImagesFitCropAndTintInAndOutOfTheAtlas) {
         Expect({{{200, 200}, red}});
         image.SetActive(false);
     }
+}
+
+TEST_F(PaintTest, AnImageShowsWhatACameraDrawsInTheSameFrame) {
+    Camera& camera = GameObject::Create("Studio").Add<Camera>();
+    camera.target = Texture::RenderTarget({400, 400});
+    camera.backdrop = Quarters({64, 64});
+    Put<Box>({{0, 0}, {1080, 1920}}, blue);
+    Put<Image>(square).SetTexture(camera.target);
+    Expect({{{200, 400}, red}, {{400, 200}, white}, {{600, 400}, blue}});
+
+    camera.backdrop = nullptr;
+    camera.background = red.WithAlpha(0.5f);
+    Expect({{{400, 200}, {0.5f, 0, 0.5f}}});
 }
 
 TEST_F(PaintTest, BatchingKeepsTheOrderAndSkipsWhatIsCovered) {
