@@ -9,9 +9,9 @@
 namespace maps {
 namespace {
 
-constexpr double tolerance = 0.6;   // metres
+constexpr double tolerance = 0.2;   // metres
 constexpr double smallestArea = 20; // square metres
-constexpr double shoreWidth = 2.6;
+constexpr double widestShore = 4.4;
 
 struct Area {
     Paint paint;
@@ -69,23 +69,15 @@ std::vector<Area> CollectAreas(const Site& site, Features features) {
     return areas;
 }
 
-/// A ribbon on the land side of a ring of water.
+/// None where water lies beyond too, as where two reaches of a river meet.
 void AddShore(Site& site, const Path& ring) {
-    const size_t count = ring.size();
-    const auto outward = [&](size_t edge) {
-        const Point step = ring[(edge + 1) % count] - ring[edge % count];
-        return step == Point(0) ? step : -Perpendicular(glm::normalize(step));
-    };
-    const auto landSide = [&](size_t corner) {
-        const Point before = outward(corner + count - 1), after = outward(corner);
-        const Point mitre = (before + after) / std::max(1 + glm::dot(before, after), 0.5);
-        return glm::clamp(ring[corner % count] + mitre * shoreWidth, -site.side / 2, site.side / 2);
-    };
-    const auto vertex = [](Point point) { return MapVertex{.position = Lifted(point), .paint = Paint::Shore}; };
-    for (size_t i = 0; i < count && !site.mesh.IsFull(); ++i) {
-        const Point from = ring[i], to = ring[(i + 1) % count];
-        if (site.RunsAlongEdge(from, to)) continue;
-        site.mesh.areas.AddFace({vertex(from), vertex(landSide(i)), vertex(landSide(i + 1)), vertex(to)});
+    const double width = std::clamp(std::sqrt(std::abs(SignedArea(ring))) / 8, 1.4, widestShore);
+    for (size_t i = 0; i < ring.size() && !site.mesh.IsFull(); ++i) {
+        const Point from = ring[i], to = ring[(i + 1) % ring.size()];
+        if (glm::distance(from, to) < 0.01 || site.RunsAlongEdge(from, to)) continue;
+        const Point beyond = (from + to) / 2.0 - Perpendicular(glm::normalize(to - from)) * 4.0;
+        const bool inTile = std::max(std::abs(beyond.x), std::abs(beyond.y)) < site.side / 2;
+        if (!inTile || site.cover.At(beyond) != Paint::Water) site.mesh.lines.AddStroke(from, to, width, Paint::Shore);
     }
 }
 
@@ -93,7 +85,7 @@ void AddArea(Site& site, const Area& area) {
     if (site.mesh.IsFull()) return;
     const Triangles triangles = site.triangulator.Fill(area.rings);
     if (triangles.indices.empty()) return;
-    site.mesh.areas.AddLevel(triangles, {.paint = area.paint});
+    (area.paint == Paint::Water ? site.mesh.water : site.mesh.areas).AddLevel(triangles, {.paint = area.paint});
     site.cover.Fill(area.rings, area.paint);
 }
 
@@ -101,15 +93,13 @@ void AddArea(Site& site, const Area& area) {
 
 void MeshAreas(Site& site, Features features) {
     const std::vector<Area> areas = CollectAreas(site, features);
-    const auto firstWater = std::ranges::find(areas, Paint::Water, &Area::paint);
-    for (const Area& land : std::span(areas.begin(), firstWater))
-        AddArea(site, land);
-    // All shores go under all water, so that none shows where two reaches of a river meet.
-    for (const Area& water : std::span(firstWater, areas.end()))
-        for (const Path& ring : water.rings)
+    for (const Area& area : areas)
+        AddArea(site, area);
+    for (const Area& area : areas) {
+        if (area.paint != Paint::Water) continue;
+        for (const Path& ring : area.rings)
             AddShore(site, ring);
-    for (const Area& water : std::span(firstWater, areas.end()))
-        AddArea(site, water);
+    }
 }
 
 } // namespace maps

@@ -13,9 +13,11 @@ using engine::Vec2;
 using engine::Vec3;
 
 constexpr double smallestFootprint = 28; // square metres; sheds and garages are left out
+constexpr double houseMargin = 0.8;      // metres; it parts terraces into houses, and lets the streets show
 constexpr double widestGable = 21;       // metres
 constexpr double windowSpacing = 3.7;
 constexpr double storeyHeight = 2.7;
+constexpr float tileRowHeight = 1.5f;
 
 struct Design {
     int storeys;
@@ -80,10 +82,10 @@ public:
 
     /// Slopes all round up to a level top, as deep as the outline allows.
     void AddMansardRoof(const Polygon& rings, Triangulator& triangulator) {
-        for (const double depth : {4.5, 3.2, 2.2, 1.2}) {
+        for (const double depth : {5.5, 4.0, 2.8, 1.8, 1.0}) {
             const auto top = Inset(rings, depth);
             if (!top) continue;
-            const double height = _design.eaves + depth * 0.62;
+            const double height = _design.eaves + depth * 0.55;
             for (size_t ring = 0; ring < rings.size(); ++ring) {
                 const Path &low = rings[ring], &high = (*top)[ring];
                 for (size_t i = 0, j = low.size() - 1; i < low.size(); j = i++)
@@ -121,21 +123,28 @@ private:
         _chunk.shadows.AddFace({corner(from, 0), corner(from, 1), corner(to, 1), corner(to, 0)});
     }
 
+    /// A point of a slope whose eaves run from `a` to `b`.
+    MapVertex RoofVertex(Vec3 point, Vec3 a, Vec3 b, float light) const {
+        const float rise = glm::length(glm::cross(point - a, engine::Normalized(b - a)));
+        // Roofs all face the sky, and need more contrast than the sun gives them.
+        const float shade = light * 1.5f - (rise > 0.1f ? 0.42f : 0.58f);
+        return Vertex(point, _design.roof, shade, {0, -rise / tileRowHeight});
+    }
+
     void AddSlope(Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
-        const float light = LightOn(a, b, c), low = std::max(light - 0.12f, 0.0f);
-        const Paint paint = _design.roof;
-        _chunk.solids.AddFace(
-            {Vertex(a, paint, low), Vertex(b, paint, low), Vertex(c, paint, light), Vertex(d, paint, light)});
+        const auto corner = [&, light = LightOn(a, b, c)](Vec3 point) { return RoofVertex(point, a, b, light); };
+        _chunk.solids.AddFace({corner(a), corner(b), corner(c), corner(d)});
     }
 
     void AddRoofEnd(Vec3 a, Vec3 b, Vec3 peak) {
-        const Paint paint = _design.hipped ? _design.roof : _design.wall;
-        const float light = LightOn(a, b, peak) + (_design.hipped ? -0.05f : 0.1f);
-        _chunk.solids.AddFace({Vertex(a, paint, light), Vertex(b, paint, light), Vertex(peak, paint, light)});
+        const auto corner = [&, light = LightOn(a, b, peak)](Vec3 point) {
+            return _design.hipped ? RoofVertex(point, a, b, light) : Vertex(point, _design.wall, light + 0.1f);
+        };
+        _chunk.solids.AddFace({corner(a), corner(b), corner(peak)});
     }
 
     void AddTop(const Triangles& triangles, double height) {
-        _chunk.solids.AddLevel(triangles, Vertex({0, height, 0}, _design.roof, Sunlight(engine::axis::up)));
+        _chunk.solids.AddLevel(triangles, Vertex({0, height, 0}, Paint::RoofTop, Sunlight(engine::axis::up)));
     }
 
     TileChunk& _chunk;
@@ -176,7 +185,8 @@ void MeshBuildings(Site& site, Features features) {
                 ring = WithoutSmallCorners(std::move(ring));
             if (SignedArea(rings.front()) < smallestFootprint) continue;
             std::erase_if(rings, [](const Path& ring) { return std::abs(SignedArea(ring)) < smallestFootprint; });
-            AddBuilding(site, rings, DesignOf(*feature));
+            const bool isCut = std::ranges::any_of(rings.front(), [&](Point point) { return site.IsOnEdge(point); });
+            AddBuilding(site, isCut ? rings : Inset(rings, houseMargin).value_or(rings), DesignOf(*feature));
         }
     }
 }

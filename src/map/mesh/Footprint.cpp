@@ -6,7 +6,7 @@
 namespace maps {
 namespace {
 
-constexpr size_t mostCorners = 80; // both searches below are quadratic
+constexpr size_t mostCorners = 120; // both searches below are quadratic
 
 double CornerArea(const Path& ring, size_t i) {
     const Point before = ring[(i + ring.size() - 1) % ring.size()], after = ring[(i + 1) % ring.size()];

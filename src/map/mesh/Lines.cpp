@@ -1,4 +1,4 @@
-// Roads, rails and streams. A segment is one rectangle, in which the shader draws a stroke with round ends.
+// Roads, rails and streams.
 #include "map/mesh/Site.h"
 
 #include <algorithm>
@@ -9,11 +9,11 @@ namespace {
 
 constexpr double tolerance = 0.45; // metres
 constexpr double verge = 2;        // metres beside a line that count as its own
-constexpr double shortestDrive = 45;
 
 struct Pen {
     Paint paint;
-    double width; ///< metres, edges included
+    double width;        ///< metres, edges included
+    double shortest = 0; ///< metres; a stub below that is left out
 };
 
 struct Line {
@@ -27,8 +27,8 @@ std::optional<Pen> PenOf(const Feature& feature) {
     if (feature.layer != Layer::Roads) return std::nullopt;
     if (kind == "highway") return Pen{Paint::Avenue, 15};
     if (kind == "major_road") return Pen{Paint::Avenue, 13.5};
-    if (kind == "minor_road") return Pen{Paint::Street, detail == "service" ? 5.5 : 10};
-    if (kind == "path") return detail == "pedestrian" ? Pen{Paint::Street, 8} : Pen{Paint::Trail, 4.2};
+    if (kind == "minor_road") return detail == "service" ? Pen{Paint::Street, 5.5, 45} : Pen{Paint::Street, 10};
+    if (kind == "path") return detail == "pedestrian" ? Pen{Paint::Street, 7.5, 9} : Pen{Paint::Trail, 4.2, 9};
     if (kind == "rail") return Pen{Paint::Rail, 3.8};
     return std::nullopt;
 }
@@ -40,17 +40,21 @@ double Length(const Path& line) {
     return length;
 }
 
-/// Pavements and crossings beside a road, and the waterway that marks the middle of a river, add only clutter.
+/// Pavements beside a road, ways across a square and the line down the middle of a river add only clutter.
 bool IsRedundant(const Site& site, const Line& line) {
-    const auto liesOn = [&](auto... paints) {
-        const auto covered = [&](Point point) { return ((site.cover.At(point) == paints) || ...); };
-        for (size_t i = 1; i < line.points.size(); ++i)
-            for (const double share : {0.2, 0.5, 0.8})
-                if (!covered(glm::mix(line.points[i - 1], line.points[i], share))) return false;
-        return true;
+    const auto mostlyLiesOn = [&](auto... paints) {
+        double balance = 0;
+        for (size_t i = 1; i < line.points.size(); ++i) {
+            const Point from = line.points[i - 1], to = line.points[i];
+            for (const double share : {0.15, 0.5, 0.85}) {
+                const Paint below = site.cover.At(glm::mix(from, to, share));
+                balance += glm::distance(from, to) * (((below == paints) || ...) ? 1 : -3);
+            }
+        }
+        return balance > 0;
     };
-    if (line.pen.paint == Paint::Stream) return liesOn(Paint::Water);
-    return line.pen.paint == Paint::Trail && liesOn(Paint::Street, Paint::Avenue, Paint::Paving);
+    if (line.pen.paint == Paint::Stream) return mostlyLiesOn(Paint::Water);
+    return line.pen.paint == Paint::Trail && mostlyLiesOn(Paint::Street, Paint::Avenue, Paint::Paving);
 }
 
 std::vector<Line> CollectLines(const Site& site, Features features) {
@@ -60,7 +64,7 @@ std::vector<Line> CollectLines(const Site& site, Features features) {
         if (!pen) continue;
         for (const Path& path : site.LinesOf(*feature)) {
             const bool isCut = site.IsOnEdge(path.front()) || site.IsOnEdge(path.back());
-            if (feature->kindDetail == "service" && !isCut && Length(path) < shortestDrive) continue;
+            if (!isCut && Length(path) < pen->shortest) continue;
             lines.push_back({*pen, Simplified(path, tolerance)});
         }
     }
@@ -71,19 +75,6 @@ std::vector<Line> CollectLines(const Site& site, Features features) {
 void ForEachSegment(const Line& line, const auto& visit) {
     for (size_t i = 1; i < line.points.size(); ++i)
         if (glm::distance(line.points[i - 1], line.points[i]) > 0.01) visit(line.points[i - 1], line.points[i]);
-}
-
-void AddSegment(TileMesh& mesh, Point from, Point to, Pen pen) {
-    const Point middle = (from + to) / 2.0, along = glm::normalize(to - from);
-    const double halfLength = glm::distance(from, to) / 2, halfWidth = pen.width / 2;
-    const auto corner = [&](double end, double side) {
-        const Point offset(end * (halfLength + halfWidth), side * halfWidth);
-        return MapVertex{Lifted(middle + along * offset.x + Perpendicular(along) * offset.y),
-                         {halfLength, halfWidth, 0},
-                         offset,
-                         pen.paint};
-    };
-    mesh.chunks[TileMesh::ChunkAt(middle)].lines.AddFace({corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1)});
 }
 
 } // namespace
@@ -99,7 +90,7 @@ void MeshLines(Site& site, Features features) {
     }
     for (const Line& line : lines) {
         ForEachSegment(line, [&](Point from, Point to) {
-            if (!site.mesh.IsFull()) AddSegment(site.mesh, from, to, line.pen);
+            if (!site.mesh.IsFull()) site.mesh.lines.AddStroke(from, to, line.pen.width, line.pen.paint);
         });
     }
 }

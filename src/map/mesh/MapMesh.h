@@ -2,12 +2,12 @@
 #pragma once
 
 #include "engine/math/Math.h"
+#include "engine/render/Mesh.h"
 #include "map/mesh/Paint.h"
 #include "map/mesh/Triangulator.h"
 
 #include <cstdint>
-#include <span>
-#include <vector>
+#include <initializer_list>
 
 namespace maps {
 
@@ -17,21 +17,23 @@ struct MapVertex {
     /// footprint, by which the whole object makes way for the figure; a tree has no radius.
     engine::Vec3 shape;
     /// Lines: metres along and across from the segment's middle. Walls: windows along and storeys up.
-    /// Shadows: fading out toward a length of 1.
+    /// Roofs: rows of tiles up, counted negative. Shadows: fading out toward a length of 1.
     engine::Vec2 uv;
     Paint paint = Paint::Lawn;
     float light = 1; ///< from 0 in the shade to 1 in the sun
 };
 
 /// Its triangles run clockwise seen from outside, as the engine wants them.
-struct MapMesh {
-    std::vector<MapVertex> vertices;
-    std::vector<uint32_t> indices;
-
+struct MapMesh : engine::MeshData {
+    uint32_t VertexCount() const { return uint32_t(positions.size()); }
+    /// The shape travels as the normal, and the paint and light as the colour's red and green.
+    void Add(const MapVertex& vertex);
     /// Adds a convex face, given counter-clockwise like the rings it is made from.
     void AddFace(std::initializer_list<MapVertex> corners);
+    /// Adds one rectangle on the ground, in which the line shader draws a stroke with round ends.
+    void AddStroke(Point from, Point to, double width, Paint paint);
     /// Adds level triangles at the height of `pattern`, which also gives all but their position.
-    void AddLevel(const Triangles& triangles, const MapVertex& pattern);
+    void AddLevel(const Triangles& triangles, MapVertex pattern);
 };
 
 inline engine::Vec3 Lifted(Point point, double height = 0) {

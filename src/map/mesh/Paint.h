@@ -7,12 +7,13 @@ namespace maps {
 
 // clang-format off
 enum class Paint : uint8_t {
-    Lawn, Park, Wood, Field, Pitch, Paving, Yard, Sand, Shore, Water,
+    Lawn, Park, Wood, Field, Pitch, Paving, Yard, Sand, Water,
     // The paint of a line's edge follows that of the line.
-    Stream, StreamEdge, Rail, RailEdge, Trail, TrailEdge, Street, StreetEdge, Avenue, AvenueEdge,
+    Shore, ShoreEdge, Stream, StreamEdge, Rail, RailEdge, Trail, TrailEdge, Street, StreetEdge, Avenue, AvenueEdge,
     WallCream, WallWhite, WallBlush,
-    RoofClay, RoofPeach, RoofSlate, RoofMint, RoofLilac,
+    RoofClay, RoofPeach, RoofSlate, RoofMint, RoofLilac, RoofTop,
     Trunk, LeafFresh, LeafDeep, LeafBlossom, LeafGold, Needles,
+    SkyLow, SkyHigh, FarHills, NearHills, Cloud, Star,
     Count
 };
 // clang-format on

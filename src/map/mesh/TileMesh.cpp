@@ -5,9 +5,9 @@
 namespace maps {
 
 size_t TileMesh::TriangleCount() const {
-    size_t indices = areas.indices.size();
+    size_t indices = areas.indices.size() + water.indices.size() + lines.indices.size();
     for (const TileChunk& chunk : chunks)
-        indices += chunk.lines.indices.size() + chunk.solids.indices.size() + chunk.shadows.indices.size();
+        indices += chunk.solids.indices.size() + chunk.shadows.indices.size();
     return indices / 3;
 }
 

@@ -25,14 +25,17 @@ struct BuildingShape {
 
 /// A quarter of a tile, so that what is out of view or in the fog need not be drawn.
 struct TileChunk {
-    MapMesh lines;   ///< roads, rails and streams
     MapMesh solids;  ///< buildings, then trees
     MapMesh shadows; ///< of the solids, in their order
 };
 
 struct TileMesh {
+    static constexpr size_t chunkCount = 4;
+
     MapMesh areas; ///< flat, the lowest first; plain land is left to the backdrop
-    std::array<TileChunk, 4> chunks;
+    MapMesh water;
+    MapMesh lines; ///< shores, streams, rails and roads
+    std::array<TileChunk, chunkCount> chunks;
     std::vector<BuildingShape> buildings;
 
     static size_t ChunkAt(Point point) { return size_t(point.x > 0) + 2 * size_t(point.y > 0); }

@@ -20,7 +20,7 @@ double DensityOn(Paint paint) {
     switch (paint) {
     case Paint::Wood: return 0.9;
     case Paint::Park: return 0.48;
-    case Paint::Lawn: return 0.17;
+    case Paint::Lawn: return 0.26;
     case Paint::Pitch: return 0.03;
     default: return 0;
     }
@@ -56,13 +56,13 @@ private:
         const Hoop* below = nullptr;
         float angle = _turn;
         for (const Hoop& hoop : hoops) {
-            const auto first = uint32_t(mesh.vertices.size());
+            const uint32_t first = mesh.VertexCount();
             angle += engine::pi / float(sides);
             for (uint32_t i = 0; i < (hoop.radius > 0 ? sides : 1); ++i) {
                 const float at = angle + 2 * engine::pi * float(i) / float(sides);
                 const Vec3 offset(std::cos(at) * hoop.radius, hoop.height, std::sin(at) * hoop.radius);
                 const float light = Sunlight(engine::Normalized(offset - Vec3(0, heart, 0)));
-                mesh.vertices.push_back({_foot + offset * _size, _foot, {}, paint, light});
+                mesh.Add({_foot + offset * _size, _foot, {}, paint, light});
             }
             if (below) Join(first, sides, below->radius > 0, hoop.radius > 0);
             below = &hoop;

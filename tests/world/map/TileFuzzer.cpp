@@ -10,9 +10,9 @@ namespace {
 using namespace maps;
 
 void Check(const MapMesh& mesh) {
-    const auto exists = [&](uint32_t index) { return index < mesh.vertices.size(); };
-    const auto isFinite = [](const MapVertex& vertex) { return engine::IsFinite(vertex.position); };
-    if (!std::ranges::all_of(mesh.indices, exists) || !std::ranges::all_of(mesh.vertices, isFinite)) std::abort();
+    const auto exists = [&](uint32_t index) { return index < mesh.VertexCount(); };
+    if (!std::ranges::all_of(mesh.indices, exists) || !std::ranges::all_of(mesh.positions, engine::IsFinite))
+        std::abort();
 }
 
 void Mesh(std::string_view bytes) {
@@ -20,8 +20,10 @@ void Mesh(std::string_view bytes) {
     if (!contents) return;
     const TileMesh mesh = MeshTile(*contents, {33875, 22004, 16});
     Check(mesh.areas);
+    Check(mesh.water);
+    Check(mesh.lines);
     for (const TileChunk& chunk : mesh.chunks)
-        for (const MapMesh* part : {&chunk.lines, &chunk.solids, &chunk.shadows})
+        for (const MapMesh* part : {&chunk.solids, &chunk.shadows})
             Check(*part);
 }
 

@@ -25,7 +25,7 @@ double Coverage(const MapMesh& mesh, size_t indexCount) {
     for (size_t i = 0; i < indexCount; i += 3) {
         Path corners;
         for (const uint32_t index : std::span(mesh.indices).subspan(i, 3))
-            corners.emplace_back(mesh.vertices.at(index).position.x, mesh.vertices.at(index).position.z);
+            corners.emplace_back(mesh.positions.at(index).x, mesh.positions.at(index).z);
         area -= SignedArea(corners);
     }
     return area / std::pow(tile.SideLength(), 2);
@@ -58,15 +58,21 @@ TEST(TileMesh, RoofsCoverTheirFootprintsExactly) {
         const TileMesh mesh = MeshTile({{Area(Layer::Buildings, "building", rings)}}, tile);
         ASSERT_EQ(mesh.buildings.size(), 1u) << name;
         const BuildingShape& building = mesh.buildings[0];
-        const double footprint = SignedArea(rings[0]) + (rings.size() > 1 ? SignedArea(rings[1]) : 0);
-        EXPECT_NEAR(Coverage(mesh.chunks[building.chunk].solids, building.solid.count), footprint, 1e-6) << name;
+        const MapMesh& solids = mesh.chunks[building.chunk].solids;
+        double footprint = 0; // what the feet of the walls enclose; each wall has four vertices
+        for (size_t wall = 0; wall < rings.size() * rings[0].size(); ++wall) {
+            const engine::Vec3 from = solids.positions.at(4 * wall), to = solids.positions.at(4 * wall + 1);
+            footprint += Cross({from.x, from.z}, {to.x, to.z}) / 2 / std::pow(tile.SideLength(), 2);
+        }
+        EXPECT_GT(footprint, 0) << name;
+        EXPECT_NEAR(Coverage(solids, building.solid.count), footprint, 1e-6) << name;
     }
 }
 
 TEST(TileMesh, ABuildingWithoutAHeightGetsOneFromItsId) {
     const auto eaves = [](uint64_t id, Point at) {
         const TileMesh mesh = MeshTile({{Area(Layer::Buildings, "building", {Box(at, at + 0.04)}, id)}}, tile);
-        return mesh.chunks[mesh.buildings.at(0).chunk].solids.vertices.at(2).position.y;
+        return mesh.chunks[mesh.buildings.at(0).chunk].solids.positions.at(2).y;
     };
     EXPECT_EQ(eaves(7, {0.98, 0.5}), eaves(7, {-0.02, 0.5}));
     EXPECT_NE(eaves(7, {0.5, 0.5}), eaves(8, {0.5, 0.5}));
@@ -78,10 +84,10 @@ TEST(TileMesh, TreesKeepOffWaterAndRoads) {
     const TileMesh mesh = MeshTile({{Area(Layer::Water, "water", {Box({0, 0}, {0.5, 1})}),
                                      Area(Layer::Landuse, "wood", {Box({0, 0}, {1, 1})}), road}},
                                    tile);
-    EXPECT_FALSE(mesh.chunks[1].solids.vertices.empty());
+    EXPECT_FALSE(mesh.chunks[1].solids.positions.empty());
     for (const TileChunk& chunk : mesh.chunks)
-        for (const MapVertex& tree : chunk.solids.vertices)
-            ASSERT_TRUE(tree.shape.x > 0 && std::abs(tree.shape.z) > 7) << tree.shape.x << ", " << tree.shape.z;
+        for (const engine::Vec3& foot : chunk.solids.normals)
+            ASSERT_TRUE(foot.x > 0 && std::abs(foot.z) > 7) << foot.x << ", " << foot.z;
 }
 
 TEST(TileMesh, HostileGeometryIsBounded) {
