@@ -69,6 +69,7 @@ public:
     /// Each tells the components of the active objects, when it is a change.
     void SetFocused(bool focused);
     void SetPaused(bool paused);
+    bool IsPaused() const { return _paused; }
     /// Asks the program's loop to end after this frame.
     void RequestQuit() { _quitRequested = true; }
     bool IsQuitRequested() const { return _quitRequested; }

@@ -53,6 +53,11 @@ void ScrollView::Reveal(const RectTransform& element) {
     const Rect view = rect.LocalRect(), onScreen = element.ScreenRect();
     const Vec2 shift = glm::max(view.min - rect.ScreenToLocal(onScreen.min), Vec2(0)) +
                        glm::min(view.max - rect.ScreenToLocal(onScreen.max), Vec2(0));
+    ScrollBy(shift);
+}
+
+void ScrollView::ScrollBy(Vec2 shift) {
+    if (!content) return;
     const Vec2 position = content->AnchoredPosition() + shift * Axes();
     content->SetAnchoredPosition(position + Overshoot(position));
     StopMovement();

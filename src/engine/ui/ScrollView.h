@@ -23,6 +23,8 @@ public:
     Vec2 NormalizedPosition() const;
     void SetNormalizedPosition(Vec2 position);
     void ScrollToTop() { SetNormalizedPosition({NormalizedPosition().x, 1}); }
+    /// Moves the content at once, no further than its ends.
+    void ScrollBy(Vec2 shift);
     /// Scrolls as little as it takes.
     void Reveal(const RectTransform& element);
 
