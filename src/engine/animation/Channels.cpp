@@ -1,6 +1,7 @@
 #include "engine/animation/Channels.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -8,11 +9,14 @@ namespace {
 
 Color ReadColor(const GameObject& object) {
     if (const auto* graphic = object.TryGet<Graphic>()) return graphic->GetColor();
-    return colors::white;
+    const auto* mesh = object.TryGet<MeshRenderer>();
+    return mesh && mesh->SharedMaterial() ? mesh->SharedMaterial()->GetColor() : colors::white;
 }
 
 void WriteColor(GameObject& object, Color color) {
     if (auto* graphic = object.TryGet<Graphic>()) return graphic->SetColor(color);
+    auto* mesh = object.TryGet<MeshRenderer>();
+    if (mesh && mesh->SharedMaterial()) mesh->OwnMaterial().SetColor("_Color", color);
 }
 
 float ReadAlpha(const GameObject& object) {

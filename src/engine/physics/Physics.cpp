@@ -2,15 +2,24 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/input/PointerRouter.h"
 #include "engine/physics/BulletShapes.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Simulation.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 namespace {
 
 /// While no body moves, only every so many steps look whether a collider has grown or wandered into one.
 constexpr int restingStride = 10;
+
+GameObject* ObjectAtScreenPoint(Vec2 point) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return nullptr;
+    const auto hit = Physics::Get().Raycast(camera->ScreenRay(point), camera->farPlane, camera->layers);
+    return hit ? &hit->collider->Object() : nullptr;
+}
 
 } // namespace
 
@@ -23,6 +32,7 @@ Physics::Physics() : _simulation(std::make_unique<Simulation>()) {
     Scene::Current().Join(Phase::Animation, Bind(this, [this] {
                               _simulation->Glide(float(Scene::Current().PhysicsLag() / Time::physicsStep));
                           }));
+    PointerRouter::Get().SetWorld(ObjectAtScreenPoint);
 }
 
 Physics::~Physics() = default;

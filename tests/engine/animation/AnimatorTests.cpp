@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Box.h"
 #include "tests/support/SceneTest.h"
 
@@ -172,6 +173,16 @@ TEST_F(AnimatorTest, MovesInterfaceElements) {
     EXPECT_EQ(box.GetColor(), (Color{1, 0, 0, 1}));
     EXPECT_EQ(box.Alpha(), 0.5f);
     EXPECT_EQ(box.Frame().AnchoredPosition(), Vec2(40, 80));
+}
+
+TEST_F(AnimatorTest, ColoursOneMeshAndNotThoseThatShareItsMaterial) {
+    const MaterialPtr shared = Material::Create("Lit");
+    auto& mesh = arm.Add<MeshRenderer>(Mesh::Quad(), shared);
+    animator.AddState({"Blush", {Clip({"blush", 0, false, {{"Arm", Channel::Color, {{0, {1, 0, 0, 1}}}}}})}});
+    animator.Play("Blush");
+    RunFrames();
+    EXPECT_EQ(mesh.SharedMaterial()->GetColor(), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(shared->GetColor(), colors::white);
 }
 
 } // namespace

@@ -1,0 +1,38 @@
+// Touches and keys, fed through the same queue as a real device's, and the frames that they take.
+#pragma once
+
+#include "engine/input/Input.h"
+#include "tools/drive/core/Target.h"
+
+namespace drive {
+
+class Session;
+
+class Hand {
+public:
+    enum class Need { Touch, Click };
+
+    explicit Hand(Session& session) : _session(session) {}
+
+    /// Waits a while for the target to come within reach and stand still, and fails if it does not. A click also needs
+    /// a control that is interactable.
+    engine::Vec2 Aim(const Target& target, Need need = Need::Touch);
+
+    void Tap(engine::Vec2 point) { Hold(point, 0.05); }
+    void Tap(const Target& target) { Tap(Aim(target, Need::Click)); }
+    void Hold(engine::Vec2 point, double seconds);
+    /// At an even speed. With no `pause` at the end it is a flick.
+    void Drag(engine::Vec2 from, engine::Vec2 way, double seconds, double pause = 0);
+    /// Two fingers around the middle of the screen, whose distance grows by `factor`.
+    void Pinch(float factor, double seconds);
+    void Type(std::string text);
+    void Press(engine::Key key);
+
+private:
+    void Touch(engine::Vec2 point, bool held);
+    void Rest();
+
+    Session& _session;
+};
+
+} // namespace drive

@@ -1,0 +1,32 @@
+// What the command line, and a script's first line, ask of a run.
+#pragma once
+
+#include "engine/math/Math.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace drive {
+
+struct RunOptions {
+    std::string script;
+    std::filesystem::path data; ///< empty for a temporary folder
+    std::filesystem::path shots;
+    std::filesystem::path tiles;
+    uint64_t seed = 1;
+    engine::Vec2i size{540, 960};
+    std::optional<glm::dvec2> at; ///< latitude and longitude
+    std::string language;
+    std::string server;
+    bool window = false;
+    bool verbose = false;
+    std::filesystem::path resume; ///< the data folder of the process that handed over to this one
+};
+
+/// Or else the exit code, once the help or the mistake has been printed.
+std::variant<RunOptions, int> ParseOptions(const std::vector<std::string>& arguments, const std::string& commandHelp);
+
+} // namespace drive

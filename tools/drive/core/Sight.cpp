@@ -1,0 +1,111 @@
+#include "tools/drive/core/Sight.h"
+
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutPass.h"
+#include "engine/ui/Text.h"
+
+namespace drive {
+
+using namespace engine;
+
+namespace {
+
+constexpr float invisible = 0.02f, dimming = 0.2f, opaque = 0.98f;
+
+float Area(const Rect& rect) {
+    return rect.IsEmpty() ? 0 : rect.Width() * rect.Height();
+}
+
+float Opacity(const Graphic& graphic) {
+    return graphic.IsLive() ? graphic.GetColor().a * graphic.Alpha() : 0;
+}
+
+/// How much it hides of what lies beneath; 0 unless it takes the pointer and fills half the screen.
+float CoverOf(const Element& element) {
+    if (Area(element.rect) < Area(ScreenBounds()) / 2) return 0;
+    float cover = 0;
+    for (const Graphic* graphic : element.object->GetAll<Graphic>())
+        if (graphic->rayTarget) cover = std::max(cover, Opacity(*graphic) * element.alpha);
+    return cover;
+}
+
+std::string WithoutMarkup(std::string text) {
+    for (const std::string_view tag : {"<color=", "</color"})
+        for (size_t at; (at = text.find(tag)) != text.npos && text.find('>', at) != text.npos;)
+            text.erase(at, text.find('>', at) + 1 - at);
+    return text;
+}
+
+} // namespace
+
+Rect ScreenBounds() {
+    return {Vec2(0), Screen::Size()};
+}
+
+bool IsInterface(const GameObject& object) {
+    return object.TryGet<RectTransform>() != nullptr;
+}
+
+std::string TextOf(const GameObject& object) {
+    const auto* label = object.TryGet<Text>();
+    if (!label || Opacity(*label) < invisible) return {};
+    return label->Style().markup ? WithoutMarkup(label->GetText()) : label->GetText();
+}
+
+Sight::Sight() {
+    for (Canvas* canvas : Canvas::All()) {
+        LayoutPass::Rebuild(canvas->Object());
+        Collect(canvas->Object(), ScreenBounds(), 1);
+    }
+    for (size_t i = 0; i < _elements.size(); ++i)
+        MarkWhatIsBehind(i);
+}
+
+void Sight::Collect(GameObject& object, Rect clip, float alpha) {
+    const auto* frame = object.IsActive() ? object.TryGet<RectTransform>() : nullptr;
+    if (const auto* group = object.TryGet<GroupAlpha>(); group && group->IsLive()) alpha *= group->alpha;
+    if (!frame || alpha < invisible) return;
+
+    const Rect rect = frame->ScreenRect().Intersection(clip);
+    const size_t index = _elements.size();
+    _elements.push_back({&object, rect, alpha, 0});
+    if (const auto* mask = object.TryGet<Mask>(); mask && mask->IsLive()) clip = rect;
+    for (GameObject& child : object.Children())
+        if (!clip.IsEmpty() && !child.TryGet<Canvas>()) Collect(child, clip, alpha);
+
+    _elements[index].end = _elements.size();
+    if (rect.IsEmpty() && _elements.size() == index + 1) _elements.pop_back();
+}
+
+void Sight::MarkWhatIsBehind(size_t backdrop) {
+    const float cover = CoverOf(_elements[backdrop]);
+    if (cover < dimming) return;
+    const Rect covered = _elements[backdrop].rect.Grown(1);
+    for (Element& element : std::span(_elements).first(backdrop)) {
+        if (element.end > backdrop || element.rect.Intersection(covered) != element.rect) continue;
+        element.behind = _elements[backdrop].object;
+        element.hidden |= cover >= opaque;
+    }
+}
+
+const Element* Sight::Find(const GameObject& object) const {
+    const auto found = std::ranges::find(_elements, &object, &Element::object);
+    return found == _elements.end() ? nullptr : &*found;
+}
+
+bool Sight::Shows(const GameObject& object) const {
+    if (!IsInterface(object)) return object.IsActive();
+    const Element* element = Find(object);
+    return element && !element->hidden;
+}
+
+std::vector<std::string> Sight::Texts() const {
+    std::vector<std::string> texts;
+    for (const Element& element : _elements)
+        if (std::string text = TextOf(*element.object); !text.empty() && !element.hidden)
+            texts.push_back(std::move(text));
+    return texts;
+}
+
+} // namespace drive

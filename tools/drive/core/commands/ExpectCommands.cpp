@@ -1,0 +1,87 @@
+#include "engine/ui/Toggle.h"
+#include "tools/drive/core/Failure.h"
+#include "tools/drive/core/Session.h"
+#include "tools/drive/core/Target.h"
+#include "tools/drive/core/commands/Commands.h"
+
+namespace drive {
+
+using namespace engine;
+
+namespace {
+
+bool IsShown(const Target& target) {
+    return !target.Candidates().empty() && !target.Shown(Sight()).empty();
+}
+
+bool IsTextShown(const std::string& part) {
+    return std::ranges::any_of(Sight().Texts(), [&](const std::string& text) { return text.find(part) != text.npos; });
+}
+
+void Expect(Session& session, Words& words) {
+    const Target target(words.Word());
+    words.End();
+    session.Expect([&] { return IsShown(target); }, [&] { return target.Absence(); });
+}
+
+void ExpectNo(Session& session, Words& words) {
+    const Target target(words.Word());
+    words.End();
+    session.Expect([&] { return !IsShown(target); }, [&] { return target.Word() + " is still there"; });
+}
+
+void ExpectText(Session& session, Words& words) {
+    const std::string part = words.Text();
+    session.Expect([&] { return IsTextShown(part); }, [&] { return fmt::format("no text holds \"{}\"", part); });
+}
+
+void ExpectNoText(Session& session, Words& words) {
+    const std::string part = words.Text();
+    session.Expect([&] { return !IsTextShown(part); }, [&] { return fmt::format("a text still holds \"{}\"", part); });
+}
+
+bool IsInState(const GameObject& object, const std::string& state) {
+    if (state == "on" || state == "off") {
+        const auto* toggle = object.FindInParents<Toggle>();
+        if (!toggle) toggle = object.FindInChildren<Toggle>();
+        return toggle && toggle->IsOn() == (state == "on");
+    }
+    const auto* control = object.FindInParents<Control>();
+    return control && control->IsInteractable() == (state == "enabled");
+}
+
+void ExpectState(Session& session, Words& words) {
+    const Target target(words.Word());
+    const std::string state = words.Word();
+    if (state != "on" && state != "off" && state != "enabled" && state != "disabled") Fail("{} is no state", state);
+    session.Expect(
+        [&] {
+            const std::vector<GameObject*> shown = target.Shown(Sight());
+            return !shown.empty() && IsInState(*shown.front(), state);
+        },
+        [&] { return IsShown(target) ? fmt::format("{} is not {}", target.Word(), state) : target.Absence(); });
+}
+
+void ExpectError(Session& session, Words& words) {
+    const std::string text = words.Text();
+    session.Expect([&] { return session.faults.Claim(text); }, [] { return "there was no such error"; });
+}
+
+void ExpectQuit(Session& session, Words&) {
+    session.Expect([&] { return session.HasQuit(); }, [] { return "the game goes on"; });
+}
+
+} // namespace
+
+void AddExpectCommands(CommandTable& table) {
+    constexpr auto anytime = Command::Kind::Anytime;
+    table.Add({"expect", "TARGET", "it is shown; every expectation waits for up to 30 seconds", Expect});
+    table.Add({"expect-no", "TARGET", "it is not shown", ExpectNo});
+    table.Add({"expect-text", "TEXT", "a visible text holds this one", ExpectText});
+    table.Add({"expect-no-text", "TEXT", "no visible text does", ExpectNoText});
+    table.Add({"expect-state", "TARGET STATE", "the control is on, off, enabled or disabled", ExpectState});
+    table.Add({"expect-error", "TEXT", "errors that hold this text came; they are forgiven", ExpectError, anytime});
+    table.Add({"expect-quit", "", "the game has asked to end", ExpectQuit, anytime});
+}
+
+} // namespace drive

@@ -1,0 +1,61 @@
+#include "tools/drive/game/Client.h"
+
+#include "engine/net/Http.h"
+#include "state/LocalizationManager.h"
+#include "state/Options.h"
+#include "tools/drive/core/Failure.h"
+#include "tools/drive/core/Session.h"
+#include "tools/drive/core/Sight.h"
+#include "tools/drive/game/Commands.h"
+#include "util/NotBuiltYet.h"
+
+namespace drive {
+
+using namespace KorvelithGo;
+
+namespace {
+
+constexpr std::string_view fatalQuestions[] = {"key.modal.doYouWantToCloseApp",
+                                               "key.settings.removeAccount.confirmModal"};
+
+} // namespace
+
+sandbox::Server& Client::Sandbox(Session& session) {
+    auto& server = dynamic_cast<Client&>(session.subject)._sandbox;
+    if (!server) Fail("there is no sandbox in a run with --server");
+    return *server;
+}
+
+void Client::AddCommands(CommandTable& table) {
+    AddPhoneCommands(table);
+    AddSandboxCommands(table);
+}
+
+void Client::Open(Session& session) {
+    const RunOptions& options = session.options;
+    if (!options.language.empty()) SetPhoneLanguage(options.language);
+    if (options.at && !session.isRestart) NotBuiltYet("world"); // puts the phone there
+
+    if (options.server.empty())
+        _sandbox.emplace(sandbox::ServerOptions{.dataFolder = options.data / "sandbox",
+                                                .seed = options.seed,
+                                                .tileFolder = options.tiles,
+                                                .clock = session.clock});
+    Options::SetTestHost(_sandbox ? _sandbox->Url() : options.server);
+    engine::Http::SetLockStep([this] { return _sandbox ? _sandbox->HeldReplies() : 0; });
+}
+
+void Client::AfterFrame(Session& session) {
+    if (!_sandbox) return;
+    for (const std::string& fault : _sandbox->TakeFaults())
+        session.faults.Add("in the sandbox: " + fault);
+}
+
+bool Client::IsAskingForTrouble() {
+    const std::vector<std::string> shown = Sight().Texts();
+    return std::ranges::any_of(fatalQuestions, [&](std::string_view key) {
+        return std::ranges::count(shown, LocalizationManager::GetLocalizedValueOrNull(key).value_or("")) > 0;
+    });
+}
+
+} // namespace drive

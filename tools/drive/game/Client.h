@@ -1,0 +1,30 @@
+// The real client as the driver's subject, with the sandbox that it talks to over loopback.
+#pragma once
+
+#include "app/Game.h"
+#include "sandbox/Server.h"
+#include "tools/drive/core/Subject.h"
+
+#include <optional>
+
+namespace drive {
+
+class Client final : public Subject {
+public:
+    /// Fails in a run against another server.
+    static sandbox::Server& Sandbox(Session& session);
+
+    void AddCommands(CommandTable& table) override;
+    void Open(Session& session) override;
+    void Boot() override { _game.emplace(); }
+    void Quit() override { _game.reset(); }
+    void Close() override { _sandbox.reset(); }
+    void AfterFrame(Session& session) override;
+    bool IsAskingForTrouble() override;
+
+private:
+    std::optional<sandbox::Server> _sandbox;
+    std::optional<KorvelithGo::Game> _game;
+};
+
+} // namespace drive

@@ -1,0 +1,14 @@
+// The commands that know the game, one file a topic. Client::AddCommands calls each.
+#pragma once
+
+#include "tools/drive/core/CommandTable.h"
+
+namespace drive {
+
+void AddPhoneCommands(CommandTable& table);
+void AddSandboxCommands(CommandTable& table);
+
+/// By its name, such as "German".
+void SetPhoneLanguage(const std::string& name);
+
+} // namespace drive

@@ -1,0 +1,77 @@
+#include "phone/desktop/DesktopDevice.h"
+#include "phone/desktop/DesktopLinks.h"
+#include "phone/desktop/DesktopPushNotifications.h"
+#include "phone/desktop/DesktopSharing.h"
+#include "phone/desktop/DesktopSheets.h"
+#include "phone/desktop/DesktopVibrator.h"
+#include "tools/drive/core/Failure.h"
+#include "tools/drive/core/Session.h"
+#include "tools/drive/game/Commands.h"
+
+#include <fmt/ranges.h>
+
+namespace drive {
+namespace {
+
+using namespace phone;
+
+template <auto field, class Facility>
+void Switch(Session&, Words& words) {
+    Get<Facility>().*field = words.Switch();
+}
+
+void SetLanguage(Session&, Words& words) {
+    SetPhoneLanguage(words.Word());
+}
+
+void Answer(Session&, Words& words) {
+    Get<DesktopSheets>().AnswerNext(words.Text());
+}
+
+/// Takes the entry off the record, so that it meets no second expectation.
+void ExpectEntry(Session& session, std::vector<std::string>& record, const std::string& part) {
+    const auto find = [&] {
+        return std::ranges::find_if(record, [&](const std::string& entry) { return entry.find(part) != entry.npos; });
+    };
+    session.Expect([&] { return find() != record.end(); }, [&] { return fmt::format("the phone has only {}", record); });
+    record.erase(find());
+}
+
+void ExpectLink(Session& session, Words& words) {
+    ExpectEntry(session, Get<DesktopLinks>().opened, words.Text());
+}
+
+void ExpectShared(Session& session, Words& words) {
+    ExpectEntry(session, Get<DesktopSharing>().shared, words.Text());
+}
+
+void ExpectBuzz(Session& session, Words&) {
+    int& buzzes = Get<DesktopVibrator>().buzzes;
+    session.Expect([&] { return buzzes > 0; }, [] { return "the phone has not buzzed"; });
+    buzzes = 0;
+}
+
+} // namespace
+
+void SetPhoneLanguage(const std::string& name) {
+    const std::optional<Language> language = ParseLanguage(name);
+    if (!language) Fail("{} is not the English name of a language", name);
+    Get<DesktopDevice>().facts.locale = LocaleOf(*language);
+}
+
+void AddPhoneCommands(CommandTable& table) {
+    constexpr auto setting = Command::Kind::Setting;
+    table.Add({"phone online", "on|off", "whether the phone says that it has a network",
+               Switch<&DesktopDevice::online, DesktopDevice>, setting});
+    table.Add({"phone advertising-id", "on|off", "whether it has one",
+               Switch<&DesktopDevice::hasAdvertisingId, DesktopDevice>, setting});
+    table.Add({"phone push", "on|off", "whether notices are allowed",
+               Switch<&DesktopPushNotifications::allowed, DesktopPushNotifications>, setting});
+    table.Add({"phone language", "NAME", "the system's language", SetLanguage, setting});
+    table.Add({"phone answer", "CHOICE", "answers the phone's next sheet unseen", Answer, Command::Kind::Anytime});
+    table.Add({"expect-link", "TEXT", "a link that holds this text was opened", ExpectLink});
+    table.Add({"expect-shared", "TEXT", "a text that holds this one was shared", ExpectShared});
+    table.Add({"expect-buzz", "", "the phone has vibrated since the last time", ExpectBuzz});
+}
+
+} // namespace drive
