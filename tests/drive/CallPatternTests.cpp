@@ -23,7 +23,8 @@ TEST(CallPattern, MatchesByNameAndByWhatTheArgumentsHold) {
         {"buy", R"(["shop", {}, 1])", false},
     };
     for (const auto& [name, json, matches] : cases)
-        EXPECT_EQ(CallPattern(name, json).Matches("ItemService.buy", R"(["shop", {"type": "LURE", "count": 2}])"), matches)
+        EXPECT_EQ(CallPattern(name, json).Matches("ItemService.buy", R"(["shop", {"type": "LURE", "count": 2}])"),
+                  matches)
             << name << " " << json;
     EXPECT_THROW(CallPattern("buy", "{count: 2}"), Failure);
 }

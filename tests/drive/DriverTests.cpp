@@ -52,7 +52,8 @@ const Case passing[] = {
                                "tap 180,1700; expect-text 5 taps"},
     {"ByIndex", "start; tap Row[3]; expect-text chose row 3"},
     {"InTheWorld", "start; tap Chest; expect-text opened Chest"},
-    {"WaitingForWhatComesLater", "start; tap Open; expect Dialog; back; expect-no Dialog; tap Open; tap Quit; expect-quit"},
+    {"WaitingForWhatComesLater",
+     "start; tap Open; expect Dialog; back; expect-no Dialog; tap Open; tap Quit; expect-quit"},
     {"Typing", R"(start; tap Name; type "Ann #1x"; key Backspace; key Enter; expect-text "hello, Ann #1")"},
     {"Dragging", R"(start; drag List 0,250 0.2; expect "row 12"; expect-no "row 1"; expect-no-text chose)"},
     {"ScrollingThroughRecycledRows", R"(start; scroll-to "row 47"; tap "row 47"; expect-text chose row 47; )"
@@ -94,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Fail, Scripts, testing::ValuesIn(failing), byName);
 
 TEST_F(Driver, ARestartIsANewProcessWithTheSameDataClockAndSettings) {
     for (const bool piped : {false, true}) {
-        EXPECT_EQ(Run("behave; start; tap Count; wait 100; restart; wait 20; restart; expect-no Wrong; tree", "", piped), 0)
+        EXPECT_EQ(
+            Run("behave; start; tap Count; wait 100; restart; wait 20; restart; expect-no Wrong; tree", "", piped), 0)
             << output;
         EXPECT_THAT(output, HasSubstr("launch 1, 120 s after noon, 1 taps kept"));
     }
@@ -103,7 +105,8 @@ TEST_F(Driver, ARestartIsANewProcessWithTheSameDataClockAndSettings) {
 
 TEST_F(Driver, TheSeedDecidesTheRun) {
     const auto play = [this](std::string_view options) {
-        EXPECT_EQ(Run("# options: --seed 5; behave; start; monkey 40; wait 3; back; tap Count; tree", options), 0) << output;
+        EXPECT_EQ(Run("# options: --seed 5; behave; start; monkey 40; wait 3; back; tap Count; tree", options), 0)
+            << output;
         return output;
     };
     EXPECT_EQ(play(""), play("--seed 5"));
@@ -112,9 +115,9 @@ TEST_F(Driver, TheSeedDecidesTheRun) {
 
 TEST_F(Driver, TheTreeTellsWhatShowsAndWhatCanBePressed) {
     ASSERT_EQ(Run("behave; start; tree; tap Open; expect Dialog; tree"), 0) << output;
-    for (const char* line : {"\n  Count \"Count!\" [tap]  180,1700 320x100\n", "Disabled!\" [tap, disabled]",
-                             "\n    Row \"row 6\" [tap]", "(world)\n  Chest [tap]  706,960\n  (2 out of reach)\n",
-                             "\n  List (behind Dialog)\n"})
+    for (const char* line :
+         {"\n  Count \"Count!\" [tap]  180,1700 320x100\n", "Disabled!\" [tap, disabled]", "\n    Row \"row 6\" [tap]",
+          "(world)\n  Chest [tap]  706,960\n  (2 out of reach)\n", "\n  List (behind Dialog)\n"})
         EXPECT_THAT(output, HasSubstr(line));
     for (const char* absent : {"row 8", "Outside", "Error", "Content"})
         EXPECT_THAT(output, Not(HasSubstr(absent)));

@@ -85,7 +85,8 @@ private:
 
     void AddButtons() {
         AddButton(Object(), "Count", {180, 1700}, Bind(this, &Sample::Count));
-        AddButton(Object(), "Open", {540, 1700}, Bind(this, [this] { After(2, [this] { _dialog->SetActive(true); }); }));
+        AddButton(Object(), "Open", {540, 1700},
+                  Bind(this, [this] { After(2, [this] { _dialog->SetActive(true); }); }));
         AddButton(Object(), "Disabled", {900, 1700}, nullptr).SetInteractable(false);
         AddButton(Object(), "Outside", {2000, 1700}, nullptr);
 
@@ -122,8 +123,9 @@ private:
 
     void AddField() {
         GameObject& field = Paint(Place(Object(), "Name", {810, 400}, {400, 100}), Color::Hex(0x444444));
-        field.Add<InputField>(Label(field, ""))
-            .onSubmit.AddListener(Bind(this, [this](const std::string& name) { Say("hello, " + name); }));
+        field.Add<InputField>(Label(field, "")).onSubmit.AddListener(Bind(this, [this](const std::string& name) {
+            Say("hello, " + name);
+        }));
     }
 
     void AddWorld() {

@@ -20,9 +20,9 @@ bool Fits(const Json& value, const Json& pattern) {
 }
 
 bool Holds(const Json& value, const Json& pattern) {
-    return Fits(value, pattern) || (value.is_structured() && std::any_of(value.begin(), value.end(), [&](const Json& part) {
-                                        return Holds(part, pattern);
-                                    }));
+    return Fits(value, pattern) ||
+           (value.is_structured() &&
+            std::any_of(value.begin(), value.end(), [&](const Json& part) { return Holds(part, pattern); }));
 }
 
 } // namespace

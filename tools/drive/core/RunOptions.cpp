@@ -34,11 +34,13 @@ void Describe(CLI::App& app, RunOptions& options) {
     app.add_option("--data", options.data, "Where settings, caches and accounts are kept; else a temporary folder");
     app.add_option("--shots", options.shots, "Where shots go; else build/shots/ and the name of the script's folder");
     app.add_option("--seed", options.seed, "Of the world, and of the client's random numbers");
-    app.add_option_function<Size>("--size", [&](Size size) { options.size = {size.first, size.second}; }, "Of a shot")
+    app.add_option_function<Size>(
+           "--size", [&](Size size) { options.size = {size.first, size.second}; }, "Of a shot")
         ->delimiter('x')
         ->check(CLI::Range(16, 8192))
         ->option_text("540x960");
-    app.add_option_function<Place>("--at", [&](Place at) { options.at = {at.first, at.second}; }, "Where to start")
+    app.add_option_function<Place>(
+           "--at", [&](Place at) { options.at = {at.first, at.second}; }, "Where to start")
         ->delimiter(',')
         ->option_text("LAT,LON");
     app.add_option("--tiles", options.tiles, "A folder of real map tiles")->check(CLI::ExistingDirectory);

@@ -33,7 +33,8 @@ void ExpectEntry(Session& session, std::vector<std::string>& record, const std::
     const auto find = [&] {
         return std::ranges::find_if(record, [&](const std::string& entry) { return entry.find(part) != entry.npos; });
     };
-    session.Expect([&] { return find() != record.end(); }, [&] { return fmt::format("the phone has only {}", record); });
+    session.Expect([&] { return find() != record.end(); },
+                   [&] { return fmt::format("the phone has only {}", record); });
     record.erase(find());
 }
 

@@ -62,7 +62,8 @@ private:
         std::string lines;
         for (size_t i = calls.size(), shown = 0; i-- > 0 && shown < mostShown;) {
             if (!pattern.MatchesName(calls[i].name)) continue;
-            lines += fmt::format("\n    {}: {}", _settled.contains(i) ? "counted already" : "only", ToJsonLine(calls[i]));
+            lines +=
+                fmt::format("\n    {}: {}", _settled.contains(i) ? "counted already" : "only", ToJsonLine(calls[i]));
             ++shown;
         }
         return lines;
@@ -77,7 +78,8 @@ void Control(Session& session, Words& words) {
 }
 
 void PrintCalls(Session& session, Words& words) {
-    const std::optional<CallPattern> only = words.IsEmpty() ? std::nullopt : std::optional(CallPattern(words.Word(), ""));
+    const std::optional<CallPattern> only =
+        words.IsEmpty() ? std::nullopt : std::optional(CallPattern(words.Word(), ""));
     for (const CallRecord& call : Client::Sandbox(session).Calls())
         if (!only || only->MatchesName(call.name)) fmt::print("{}\n", ToJsonLine(call));
 }
@@ -87,7 +89,8 @@ void PrintCalls(Session& session, Words& words) {
 void AddSandboxCommands(CommandTable& table) {
     constexpr auto anytime = Command::Kind::Anytime;
     const auto ledger = std::make_shared<Ledger>();
-    table.Add({"sandbox", "LINE", "gives stock, forces outcomes, delays or fails calls; see \"sandbox help\"", Control, anytime});
+    table.Add({"sandbox", "LINE", "gives stock, forces outcomes, delays or fails calls; see \"sandbox help\"", Control,
+               anytime});
     table.Add({"expect-call", "METHOD [JSON]", "a call came, with that JSON within its arguments; each counts once",
                std::bind_front(&Ledger::Expect, ledger)});
     table.Add({"expect-no-call", "METHOD [JSON]", "after a second, none has come that still counts",

@@ -9,7 +9,8 @@ using namespace engine;
 
 namespace {
 
-constexpr std::array<const char*, 6> phrases{"Monkey", "7", " ", "Żółć 猿 원숭이", "<color=#ff0000>{0}%s", "WWWWWWWWWWWWWWWWWWWWWWWW"};
+constexpr std::array<const char*, 6> phrases{
+    "Monkey", "7", " ", "Żółć 猿 원숭이", "<color=#ff0000>{0}%s", "WWWWWWWWWWWWWWWWWWWWWWWW"};
 
 class Monkey {
 public:
