@@ -1,6 +1,8 @@
 #include "state/StateUpdates.h"
 
 #include "engine/core/Time.h"
+#include "engine/storage/Settings.h"
+#include "map/TileCache.h"
 #include "protocol/UpdateHandlers.h"
 #include "protocol/messages/FAccount.h"
 #include "protocol/messages/FArenaBattleResult.h"
@@ -24,12 +26,20 @@
 namespace KorvelithGo {
 namespace {
 
+void DropTilesOfOtherMapVersion(int mapVersion) {
+    if (engine::Settings::GetInt(FConfig::MAP_VERSION_PREF) == mapVersion) return;
+    maps::ClearTileCache();
+    engine::Settings::SetInt(FConfig::MAP_VERSION_PREF, mapVersion);
+    engine::Settings::Save();
+}
+
 void OnConfig(const Ptr<FConfig>& config) {
     const Ptr<FConfig> previous = std::exchange(UserProfile::config, config);
     TimeHelper::SetActiveTimeAllowedInBackground(config->activeTimeAllowedInBackgroundDuration);
     UpdateHandlers::Run(UpdateStep::Stored, config);
     EventBus::CONFIG_CHANGED.Dispatch(previous);
     Log::d(previous ? "Config was reloaded" : "Config was assigned");
+    DropTilesOfOtherMapVersion(config->mapVersion);
 }
 
 void OnAvaUpdate(const Ptr<FAvaUpdate>& player) {

@@ -1,4 +1,5 @@
 #include "engine/storage/Settings.h"
+#include "map/TileCache.h"
 #include "protocol/Hex.h"
 #include "protocol/SerializerContext.h"
 #include "protocol/UpdateHandlers.h"
@@ -103,7 +104,8 @@ TEST_F(Updates, PlayerStateRunsFeatureStepsAroundStoringAndAnnouncing) {
     EXPECT_THAT(TakeNotes(), ElementsAre("before 2", "stored 2", "avatar", "after 2"));
 }
 
-TEST_F(Updates, ConfigurationAnnouncesItsPredecessor) {
+TEST_F(Updates, ConfigurationAnnouncesItsPredecessorAndDropsTilesOfAnotherMap) {
+    const maps::TileId tile{1, 2, 15};
     const auto apply = [](int mapVersion) {
         auto config = New<FConfig>();
         config->mapVersion = mapVersion;
@@ -111,7 +113,9 @@ TEST_F(Updates, ConfigurationAnnouncesItsPredecessor) {
     };
     apply(6);
     Settings::Reload();
+    maps::TileCache().Store(tile, "bytes");
     apply(6);
+    EXPECT_TRUE(maps::TileCache().Read(tile));
 
     std::pair<int, int> versions;
     EventBus::CONFIG_CHANGED.Subscribe(Bind(this, [&](const Ptr<FConfig>& previous) {
@@ -119,6 +123,7 @@ TEST_F(Updates, ConfigurationAnnouncesItsPredecessor) {
     }));
     apply(7);
     EXPECT_EQ(versions, std::pair(6, 7));
+    EXPECT_FALSE(maps::TileCache().Read(tile));
 }
 
 TEST_F(Updates, FingerprintIsTheDigestOfTheBytesThatArrived) {
