@@ -42,7 +42,7 @@ public:
     /// Houses and trees around this object duck, so that they never hide it.
     engine::Ref<engine::GameObject> figure;
 
-    float distanceToLoadTiles = 650, distanceToUnloadTiles = 1000; ///< metres
+    float distanceToLoadTiles = 600, distanceToUnloadTiles = 900; ///< metres
     bool dynamicLoad = true;
     LayerSet layers = AllLayers();
     std::string accessKey; ///< for a tile server that wants one

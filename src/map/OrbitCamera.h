@@ -16,10 +16,10 @@ public:
 
 /// In world units. The distance is along the ground; height and offset go from their least to their most with it.
 struct OrbitSettings {
-    float distance = 108; ///< at the start
+    float distance = 120; ///< at the start
     float heightMinLimit = 33, heightMaxLimit = 148;
-    float distanceMin = 58, distanceMax = 165;
-    float offsetMin = 12, offsetMax = 32; ///< how far above the target it looks
+    float distanceMin = 68, distanceMax = 190;
+    float offsetMin = 18, offsetMax = 40; ///< how far above the target it looks
 };
 
 class OrbitCamera final : public engine::Component {

@@ -74,9 +74,9 @@ MeshPtr Sky() {
     AddHills(mesh, Paint::NearHills, 0.96f, 0.05f, 0);
     AddHills(mesh, Paint::FarHills, 0.98f, 0.088f, 0.37f);
     AddStars(mesh);
-    AddBand(mesh, steps, Hoop(1, 0, Paint::SkyLow, 0), Hoop(0.99f, 0.13f, Paint::SkyLow, 1));
-    AddBand(mesh, steps, Hoop(0.99f, 0.13f, Paint::SkyHigh, 0), Hoop(0.86f, 0.5f, Paint::SkyHigh, 1));
-    AddBand(mesh, steps, Hoop(0.86f, 0.5f, Paint::SkyHigh, 1), Hoop(0, 1, Paint::SkyHigh, 1));
+    AddBand(mesh, steps, Hoop(1, 0, Paint::SkyLow, 0), Hoop(0.99f, 0.09f, Paint::SkyLow, 1));
+    AddBand(mesh, steps, Hoop(0.99f, 0.09f, Paint::SkyHigh, 0), Hoop(0.9f, 0.4f, Paint::SkyHigh, 1));
+    AddBand(mesh, steps, Hoop(0.9f, 0.4f, Paint::SkyHigh, 1), Hoop(0, 1, Paint::SkyHigh, 1));
     return Mesh::Create(std::move(mesh));
 }
 
@@ -103,13 +103,13 @@ void AddCloud(MapMesh& mesh, Vec3 center, float size, Dice& dice) {
 } // namespace
 
 MeshPtr Backdrop::Clouds() {
-    constexpr int count = 17;
+    constexpr int count = 22;
     MapMesh mesh;
     Dice dice{2};
     for (int cloud = 0; cloud < count; ++cloud) {
         const float bearing = float(cloud + dice.Between(0, 0.5)) / count;
-        const auto height = float(cloud % 2 == 0 ? dice.Between(0.095, 0.12) : dice.Between(0.14, 0.22));
-        AddCloud(mesh, Around(bearing, 0.88f, height), float(dice.Between(0.017, 0.032)), dice);
+        const auto height = float(cloud % 2 == 0 ? dice.Between(0.085, 0.105) : dice.Between(0.12, 0.19));
+        AddCloud(mesh, Around(bearing, 0.9f, height), float(dice.Between(0.014, 0.027)), dice);
     }
     return Mesh::Create(std::move(mesh));
 }

@@ -26,14 +26,14 @@ vec4 LitPaint() {
 }
 )";
 
-// A house sinks toward the ground as the figure nears its footprint, and a tree shrinks into its foot.
+// A house sinks toward the ground as the figure nears its footprint, and a tree shrinks to a bush.
 const std::string ducking = R"(
 uniform vec3 _Figure;
 
 vec3 Ducked(vec3 position) {
     vec3 foot = (uModel * vec4(aNormal.x, 0, aNormal.z, 1)).xyz;
     float away = distance(foot.xz, _Figure.xz) - aNormal.y;
-    if (aNormal.y == 0.0) return mix(foot, position, smoothstep(9.0, 30.0, away));
+    if (aNormal.y == 0.0) return mix(foot, position, mix(0.28, 1.0, smoothstep(10.0, 32.0, away)));
     return position * vec3(1, mix(0.2, 1.0, smoothstep(2.0, 36.0, away)), 1);
 }
 )";
@@ -57,7 +57,8 @@ uniform vec4 _FresCol;
 uniform float _FresnelPower;
 
 vec4 Fragment() {
-    vec3 color = vColor * (1.0 + dot(texture(_MainTex, vUv).rgb - 0.5, vChannels));
+    float detail = dot(texture(_MainTex, vUv).rgb - 0.5, vChannels);
+    vec3 color = vColor + detail * mix(vColor, vColor.ggg, 0.6); // paler where it is lighter
     float grazing = 1.0 + vFromEye.y / length(vFromEye);
     float rim = grazing / mix(_FresnelPower, 1.0, grazing); // close to that power, and far cheaper
     return vec4(mix(color, _FresCol.rgb, rim * _FresCol.a), 1);

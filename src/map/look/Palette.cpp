@@ -36,14 +36,17 @@ constexpr Swatch swatches[] = {
     {Sand,        {0xF5E2A4},           {0x4E4A8A},           grains},
     {Water,       {0x45C8DC},           {0x1C58A8},           ripples},
 
-    {Shore,       {absent},             {absent}}, // all edge, so that it never shows on a bridge
+    // Borders are all edge, so that they never show on a road that crosses them.
+    {Kerb,        {absent},             {absent}},
+    {KerbEdge,    {0xD6C194},           {0x5858A8}},
+    {Shore,       {absent},             {absent}},
     {ShoreEdge,   {0xD9F5E4},           {0x5FA5DC}},
     {Stream,      {0x45C8DC},           {0x1C58A8}},
     {StreamEdge,  {0xC9F0DC},           {0x4483C4}},
     {Rail,        {0xDDD6CC},           {0x4B4888}},
     {RailEdge,    {0x9C948F},           {0x6663A8}},
     {Trail,       {0xF1E3B8},           {0x5156A8}},
-    {TrailEdge,   {0xBFC583},           {0x3D4790}},
+    {TrailEdge,   {0xBFC583},           {0x6677C8}},
     {Street,      {0xFFF6DC},           {0x5A5FC0}},
     {StreetEdge,  {0xCDB582},           {0x93B4FF}},
     {Avenue,      {0xFFEDBC},           {0x6C68D2}},
@@ -67,10 +70,10 @@ constexpr Swatch swatches[] = {
     {Needles,     {0x4DB472, 0x1E6A58}, {0x2A628C, 0x12244C}},
 
     // Whatever stands on the horizon has the fog for its shade.
-    {SkyLow,      {0xB2E2F7, dayFog},   {0x3B3585, nightFog}},
-    {SkyHigh,     {0x4FA8F0, 0xB2E2F7}, {0x14123A, 0x3B3585}},
-    {FarHills,    {0x9CCFE0, dayFog},   {0x2B2A6C, nightFog}},
-    {NearHills,   {0x9AD4BC, dayFog},   {0x232660, nightFog}},
+    {SkyLow,      {0xA2DBF8, dayFog},   {0x342F7C, nightFog}},
+    {SkyHigh,     {0x3F9CEE, 0xA2DBF8}, {0x100E32, 0x342F7C}},
+    {FarHills,    {0x8FC4DE, dayFog},   {0x2B2A6C, nightFog}},
+    {NearHills,   {0x8CCFAE, dayFog},   {0x232660, nightFog}},
     {Cloud,       {0xFFFFFF, 0xCDE6F8}, {0x504B9E, 0x332F7A}},
     {Star,        {absent},             {0xFFF8E0, 0x7C7CC8}},
 };

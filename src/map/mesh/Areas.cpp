@@ -11,7 +11,7 @@ namespace {
 
 constexpr double tolerance = 0.2;   // metres
 constexpr double smallestArea = 20; // square metres
-constexpr double widestShore = 4.4;
+constexpr double widestShore = 3.8, kerbWidth = 0.8;
 
 struct Area {
     Paint paint;
@@ -69,16 +69,19 @@ std::vector<Area> CollectAreas(const Site& site, Features features) {
     return areas;
 }
 
-/// None where water lies beyond too, as where two reaches of a river meet.
-void AddShore(Site& site, const Path& ring) {
-    const double width = std::clamp(std::sqrt(std::abs(SignedArea(ring))) / 8, 1.4, widestShore);
+/// A shore or a kerb. There is none where the same ground goes on beyond, as where two reaches of a river meet.
+void AddBorder(Site& site, const Path& ring, Paint ground, Paint border, double width) {
     for (size_t i = 0; i < ring.size() && !site.mesh.IsFull(); ++i) {
         const Point from = ring[i], to = ring[(i + 1) % ring.size()];
         if (glm::distance(from, to) < 0.01 || site.RunsAlongEdge(from, to)) continue;
         const Point beyond = (from + to) / 2.0 - Perpendicular(glm::normalize(to - from)) * 4.0;
         const bool inTile = std::max(std::abs(beyond.x), std::abs(beyond.y)) < site.side / 2;
-        if (!inTile || site.cover.At(beyond) != Paint::Water) site.mesh.lines.AddStroke(from, to, width, Paint::Shore);
+        if (!inTile || site.cover.At(beyond) != ground) site.mesh.lines.AddStroke(from, to, width, border);
     }
+}
+
+double ShoreWidth(const Path& ring) {
+    return std::clamp(std::sqrt(std::abs(SignedArea(ring))) / 8, 1.4, widestShore);
 }
 
 void AddArea(Site& site, const Area& area) {
@@ -96,9 +99,10 @@ void MeshAreas(Site& site, Features features) {
     for (const Area& area : areas)
         AddArea(site, area);
     for (const Area& area : areas) {
-        if (area.paint != Paint::Water) continue;
-        for (const Path& ring : area.rings)
-            AddShore(site, ring);
+        for (const Path& ring : area.rings) {
+            if (area.paint == Paint::Water) AddBorder(site, ring, area.paint, Paint::Shore, ShoreWidth(ring));
+            if (area.paint == Paint::Paving) AddBorder(site, ring, area.paint, Paint::Kerb, kerbWidth);
+        }
     }
 }
 

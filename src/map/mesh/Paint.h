@@ -9,7 +9,8 @@ namespace maps {
 enum class Paint : uint8_t {
     Lawn, Park, Wood, Field, Pitch, Paving, Yard, Sand, Water,
     // The paint of a line's edge follows that of the line.
-    Shore, ShoreEdge, Stream, StreamEdge, Rail, RailEdge, Trail, TrailEdge, Street, StreetEdge, Avenue, AvenueEdge,
+    Kerb, KerbEdge, Shore, ShoreEdge, Stream, StreamEdge,
+    Rail, RailEdge, Trail, TrailEdge, Street, StreetEdge, Avenue, AvenueEdge,
     WallCream, WallWhite, WallBlush,
     RoofClay, RoofPeach, RoofSlate, RoofMint, RoofLilac, RoofTop,
     Trunk, LeafFresh, LeafDeep, LeafBlossom, LeafGold, Needles,

@@ -38,7 +38,7 @@ public:
 
     void AddBroadleaf(Paint leaves) {
         AddTurned({{0.09f, 0}, {0, 0.9f}}, 3, Paint::Trunk, 0.5f);
-        AddTurned({{0, 0.2f}, {0.41f, 0.43f}, {0.37f, 0.8f}, {0, 1}}, 6, leaves, 0.55f);
+        AddTurned({{0, 0.2f}, {0.41f, 0.43f}, {0.37f, 0.8f}, {0, 0.97f}}, 7, leaves, 0.55f);
         AddShadow(0.5f);
     }
 

@@ -18,7 +18,8 @@ public:
         _figure.Pose().SetPosition(place.convertCoordinateToVector());
         map.figure = _figure;
         orbit.Follow(*this);
-        camera.fog = {true, map.style.fog, 300, 680};
+        camera.fieldOfView = 55;
+        camera.fog = {true, map.style.fog, 320, 680};
         _scenery.AddChild("Backdrop").Add<Backdrop>(map.style, camera);
 
         auto& clouds = _scenery.AddChild("Clouds").Add<engine::MeshRenderer>(Backdrop::Clouds(), map.style.sky);
