@@ -37,9 +37,9 @@ double Words::Number() {
 }
 
 bool Words::Switch() {
-    if (Accept("on")) return true;
-    if (Accept("off")) return false;
-    throw CommandError("expected \"on\" or \"off\"");
+    const std::string word = engine::strings::ToLower(Next());
+    if (word != "on" && word != "off") throw CommandError("expected \"on\" or \"off\"");
+    return word == "on";
 }
 
 std::string Words::Rest() {

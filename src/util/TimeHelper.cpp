@@ -26,7 +26,7 @@ uint64_t MillisecondsSinceStart() {
 }
 
 bool WasLongBackground() {
-    return inBackground && Now() - lastLostFocusTime > allowedInBackground;
+    return Now() - lastLostFocusTime > allowedInBackground;
 }
 
 std::string PhoneLocale() {
@@ -70,7 +70,7 @@ void TimeHelper::OnGainFocus() {
 }
 
 float TimeHelper::GetUserActiveTimeDuration() {
-    return WasLongBackground() ? 0 : std::max(Now() - userActiveTimeFrom, 0.0f);
+    return inBackground && WasLongBackground() ? 0 : std::max(Now() - userActiveTimeFrom, 0.0f);
 }
 
 void TimeHelper::SetActiveTimeAllowedInBackground(float duration) {
