@@ -9,6 +9,7 @@
 #include "shell/audio/SoundManager.h"
 #include "shell/boot/LoadingScreen.h"
 #include "shell/boot/SceneFade.h"
+#include "shell/creatures/Creatures.h"
 #include "shell/dialogs/DialogBehaviour.h"
 #include "shell/dialogs/LoginController.h"
 #include "shell/dialogs/TextInputDialog.h"
@@ -44,6 +45,7 @@ GameContext::~GameContext() = default;
 
 void GameContext::OnCreate() {
     _audio = std::make_unique<AudioController>();
+    creaturesInit = Object().Add<CreaturesInitializer>();
     i = this;
     Identifiers::Initialize(Bind(this, [this] {
         auth = Object().Add<AuthController>();

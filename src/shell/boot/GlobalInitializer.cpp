@@ -9,6 +9,7 @@
 #include "service/telemetry/ErrorReporter.h"
 #include "service/telemetry/Funnel.h"
 #include "shell/GameContext.h"
+#include "shell/resources/Prefabs.h"
 #include "state/EventBus.h"
 #include "state/Options.h"
 #include "util/TimeHelper.h"
@@ -29,6 +30,7 @@ void GlobalInitializer::OnStart() {
     Funnel::Fire(FunnelEvent::F_01_START_APP);
     InitLogFile();
     logQueue.emplace(Files::DataFolder() / "sendLogQueue");
+    Prefabs::Init();
     Identifiers::Initialize(Bind(this, [this] { StartRoutine(GameContext::i->auth->Init()); }));
     EventBus::USER_INFO_CHANGED.SubscribeForProcess(Bind(this, &GlobalInitializer::UpdateDebugUI));
     ClientTracking::Initialized().Fire();

@@ -1,6 +1,23 @@
 #include "shell/resources/Prefabs.h"
 
+#include "engine/core/Scene.h"
+#include "shell/creatures/Creatures.h"
+#include "shell/resources/TextureResources.h"
+
 namespace KorvelithGo {
+
+Creatures& Prefabs::creatures() {
+    return Scene::Current().Service<Creatures>();
+}
+
+TextureResources& Prefabs::textures() {
+    return Scene::Current().Service<TextureResources>();
+}
+
+void Prefabs::Init() {
+    creatures().Init();
+    textures().Init();
+}
 
 GameObjectAsset Screens::operator[](ClientScreen screen) const {
     switch (screen) {

@@ -7,6 +7,9 @@
 
 namespace KorvelithGo {
 
+class Creatures;
+class TextureResources;
+
 struct Screens {
     GameObjectAsset operator[](ClientScreen screen) const;
 };
@@ -111,6 +114,12 @@ public:
     static constexpr Interfaces ui{};
     static constexpr Particles particles{};
     static constexpr Sprites sprites{};
+
+    /// What comes in bundles from the game server.
+    static Creatures& creatures();
+    static TextureResources& textures();
+    /// Once the server has been chosen.
+    static void Init();
 };
 
 } // namespace KorvelithGo

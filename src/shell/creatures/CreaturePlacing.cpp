@@ -1,0 +1,36 @@
+#include "shell/creatures/CreaturePlacing.h"
+
+namespace KorvelithGo {
+
+const CreaturePlacingParameters* CreaturePlacingList::Find(ScreenBelonging belonging) const {
+    const auto found = std::ranges::find(creaturePlaceParams, belonging, &CreaturePlacingParameters::belonging);
+    return found == creaturePlaceParams.end() ? nullptr : &*found;
+}
+
+void CreaturePlacingContainerMarker::SaveToCreaturePlacingList() {
+    auto* manager = Object().FindInChildren<CreaturePlacingManager>();
+    if (!manager) return;
+    auto& entries = manager->placingList.creaturePlaceParams;
+    std::erase_if(entries, [this](const auto& entry) { return entry.belonging == belongsToScreen; });
+    entries.push_back({belongsToScreen, Pose().LocalPosition(), Pose().LocalScale()});
+}
+
+void CreaturePlacingManager::SetPosition(bool resetPos) {
+    const auto* marker = Object().FindInParents<CreaturePlacingContainerMarker>(Search::IncludeInactive);
+    if (!marker || (!resetPos && !placingList.Find(marker->belongsToScreen))) return;
+    const CreaturePlacingParameters entry = Entry(marker->belongsToScreen);
+    marker->Pose().SetLocalPosition(entry.containerPosition);
+    marker->Pose().SetLocalScale(entry.containerScale);
+}
+
+CreaturePlacingParameters CreaturePlacingManager::Entry() const {
+    const auto* marker = Object().FindInParents<CreaturePlacingContainerMarker>();
+    return marker ? Entry(marker->belongsToScreen) : CreaturePlacingParameters();
+}
+
+CreaturePlacingParameters CreaturePlacingManager::Entry(ScreenBelonging belonging) const {
+    const CreaturePlacingParameters* entry = placingList.Find(belonging);
+    return entry ? *entry : CreaturePlacingParameters();
+}
+
+} // namespace KorvelithGo

@@ -1,0 +1,89 @@
+#include "shell/resources/BaseLoadingResources.h"
+
+#include "engine/core/Logger.h"
+#include "engine/format/Json.h"
+#include "engine/net/Http.h"
+#include "engine/storage/Resources.h"
+#include "phone/Device.h"
+#include "service/transport/AcceptLetsEncryptCertificateHandler.h"
+#include "state/OptionUtils.h"
+#include "state/Options.h"
+#include "util/Log.h"
+#include "util/SmartCoroutine.h"
+
+namespace KorvelithGo {
+namespace {
+
+constexpr uintmax_t diskRoom = 200 << 20;
+
+std::string Platform() {
+    return phone::Get<phone::Device>().Facts().platform;
+}
+
+} // namespace
+
+BaseLoadingResources::BaseLoadingResources() : _disk(Files::CacheFolder() / "bundles", diskRoom) {}
+
+void BaseLoadingResources::Init() {
+    if (const std::optional<std::string> mapping = Resources::ReadText(Platform() + ".json"))
+        json::ReadObjectInto(*mapping, _resourceNameToBundleMapping);
+    else
+        Log::e(fmt::format("There is no asset bundle mapping file for platform \"{0}\"", Platform()));
+}
+
+void BaseLoadingResources::DownloadAndAddListener(std::string_view resource, Action onLoad) {
+    const std::string& bundle = _resourceNameToBundleMapping.find(resource)->second;
+    const auto [loading, isNew] = _loadingBundles.try_emplace(bundle);
+    loading->second.wrappers.push_back(std::move(onLoad));
+    if (isNew) SmartCoroutine::StartGlobal(Download(bundle));
+}
+
+Routine BaseLoadingResources::Download(std::string bundle) {
+    co_await NextFrame(); // those who ask are never answered inside their call, not even from the disk
+
+    const std::string path = fmt::format("{}/AssetBundles/{}/{}", Options::PortalHost(), Platform(), bundle);
+    Outcome outcome = LoadFromDisk(bundle) ? Outcome::Loaded : Outcome::TryAgain;
+    for (int& triesCount = _loadingBundles.at(bundle).triesCount; outcome == Outcome::TryAgain && triesCount < MaxDownloadTries;) {
+        if (triesCount++ > 0) {
+            Log::d("Retrying download...");
+            co_await WaitForSeconds(DownloadRetryTimeout);
+        }
+        outcome = Judge(bundle, path, co_await Http::Send({.url = path, .validator = AcceptLetsEncryptCertificateHandler::IfNeededFor(path)}));
+    }
+
+    const LoadingBundleData ended = std::move(_loadingBundles.extract(bundle).mapped());
+    if (outcome == Outcome::Loaded)
+        for (const Action& wrapper : ended.wrappers)
+            Guarded(wrapper);
+}
+
+bool BaseLoadingResources::LoadFromDisk(const std::string& bundle) {
+    const std::optional<Bytes> bytes = _disk.Read(bundle);
+    if (!bytes) return false;
+    if (std::optional<Bundle> contents = ReadBundle(*bytes); contents && Unpack(std::move(*contents))) return true;
+    _disk.Evict(bundle);
+    return false;
+}
+
+BaseLoadingResources::Outcome BaseLoadingResources::Judge(const std::string& bundle, const std::string& path, const HttpReply& reply) {
+    if (reply.networkError) {
+        Log::d(fmt::format("A network error occured while downloading a bundle: {}. Path: {}. Error: {}", bundle, path, reply.error));
+        return Outcome::TryAgain;
+    }
+    const std::string details = fmt::format("{}. Path: {}, PortalHost: {}, ClientRevision: {}. Error: {}", bundle, path, Options::PortalHost(), OptionUtils::GetClientRevision(), reply.error);
+    if (reply.status == 404) {
+        Log::e("Not a valid bundle: " + details);
+        return Outcome::Hopeless;
+    }
+    if (!reply.IsSuccess()) return Outcome::TryAgain;
+
+    std::optional<Bundle> contents = ReadBundle(AsBytes(reply.body));
+    if (!contents) {
+        Log::e("A www error occured while downloading a bundle: " + details);
+        return Outcome::TryAgain;
+    }
+    if (Unpack(std::move(*contents))) _disk.Write(bundle, AsBytes(reply.body));
+    return Outcome::Loaded;
+}
+
+} // namespace KorvelithGo

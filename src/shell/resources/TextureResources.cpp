@@ -1,0 +1,46 @@
+#include "shell/resources/TextureResources.h"
+
+#include "protocol/EnumTraits.h"
+#include "util/Log.h"
+
+namespace KorvelithGo {
+
+void TextureResources::Init() {
+    BaseLoadingResources::Init();
+    const std::string_view anyArtifact = EnumName(ArtifactName::ARTIFACT_TELEPATHY_5);
+    if (HasBundle(anyArtifact)) DownloadAndAddListener(anyArtifact, nullptr);
+}
+
+void TextureResources::LoadArtifactByName(ArtifactName artifact, OnLoad onLoad) {
+    LoadTexture(std::string(EnumName(artifact)), std::move(onLoad));
+}
+
+void TextureResources::LoadTexture(const std::string& name, OnLoad onLoad) {
+    if (_textures.contains(name) || _encoded.contains(name)) return onLoad(Find(name));
+    if (!HasBundle(name)) {
+        _textures[name] = nullptr;
+        return Log::e("Missing texture: " + name);
+    }
+    DownloadAndAddListener(name, [this, name, onLoad] {
+        if (const TexturePtr texture = Find(name)) onLoad(texture);
+    });
+}
+
+bool TextureResources::Unpack(Bundle bundle) {
+    _encoded.merge(bundle);
+    return true;
+}
+
+TexturePtr TextureResources::Find(const std::string& name) {
+    const auto [texture, isNew] = _textures.try_emplace(name);
+    if (!isNew) return texture->second;
+
+    const auto encoded = _encoded.extract(name);
+    if (std::optional<Picture> picture = encoded ? Picture::Decode(encoded.mapped()) : std::nullopt)
+        texture->second = Texture::FromPicture(std::move(*picture), name);
+    else
+        Log::e("Missing texture: " + name);
+    return texture->second;
+}
+
+} // namespace KorvelithGo
