@@ -13,7 +13,7 @@ struct ServerOptions {
     std::filesystem::path dataFolder; ///< of the accounts; when empty they are kept in memory
     uint64_t seed = 1;
     std::filesystem::path tileFolder;     ///< real map tiles, used where it has them
-    std::filesystem::path bundleFolder;   ///< when empty, "bundles" beside the program's folder
+    std::filesystem::path bundleFolder;   ///< when empty, "bundles/Android" beside the program's folder
     std::shared_ptr<engine::Clock> clock; ///< read from other threads; when null, the one in force at the start
     bool developer = false;               ///< every account may use the developer tools
     bool recordsCalls = true;

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 constexpr std::string_view tilesPath = "/tiles/", bundlesPath = "/AssetBundles/Android/", versionPath = "/version/";
 
 std::map<std::string, fs::path> ListBundles(fs::path folder) {
-    if (folder.empty()) folder = engine::Files::InstallFolder() / "bundles";
+    if (folder.empty()) folder = engine::Files::InstallFolder() / "bundles/Android";
     std::map<std::string, fs::path> bundles;
     std::error_code noFolder;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder, noFolder))

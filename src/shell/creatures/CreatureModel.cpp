@@ -34,7 +34,9 @@ CreaturePlacingList ReadPlacingList(const ModelExtras& extras) {
                              .GradientColor = extras.GetColor("gradientColor"),
                              .GradientIntensity = extras.GetNumber("gradientIntensity", 1),
                              .ScrollSpeed = extras.GetNumber("scrollSpeed", 1)};
-    constexpr std::array screens{"BattleAttacker", "BattleDefender", "BuddySmall", "BuddyPanel", "CreadexDetails", "CreatureDetails", "AttackEncounter", "Arena", "BuddyWithAvatarScreen", "Evolve"};
+    constexpr std::array screens{"BattleAttacker",        "BattleDefender",  "BuddySmall",      "BuddyPanel",
+                                 "CreadexDetails",        "CreatureDetails", "AttackEncounter", "Arena",
+                                 "BuddyWithAvatarScreen", "Evolve"};
     for (size_t screen = 0; screen < screens.size(); ++screen) {
         const std::string name = fmt::format("placement.{}", screens.at(screen));
         if (const Vec4 place = extras.GetVector(name); extras.Has(name))
@@ -52,17 +54,20 @@ void Dress(GameObject& root, const Model& model) {
         const ModelExtras& extras = body->Get<ModelExtras>();
         placing.placingList = ReadPlacingList(extras);
         hitTime.HitAtPercent = extras.GetNumber("hitAtPercent", HitTimeInfo::DefaultHitAt);
-        hitTime.AttackAnimationSpeed = extras.GetNumber("attackAnimationSpeed", HitTimeInfo::DefaultAttackAnimationSpeed);
+        hitTime.AttackAnimationSpeed =
+            extras.GetNumber("attackAnimationSpeed", HitTimeInfo::DefaultAttackAnimationSpeed);
         shadow.Scale = extras.GetNumber("shadowScale", 1);
         body->SetTag({}); // whoever climbs from a collider to the tag must arrive at the animator
     }
     root.SetTag(std::string(creatureTag));
 
     for (const ModelExtras* node : root.FindAllInChildren<ModelExtras>())
-        if (node->GetText("collider") == "sphere") node->Object().Add<SphereCollider>().radius = node->GetNumber("radius");
+        if (node->GetText("collider") == "sphere")
+            node->Object().Add<SphereCollider>().radius = node->GetNumber("radius");
     if (GameObject* sight = root.Find("SightPlaceholder")) sight->Add<SightPlaceholder>();
     for (const MeshRenderer* renderer : root.FindAllInChildren<MeshRenderer>())
-        if (renderer->SharedMaterial()->ShaderName() == "Matcap") renderer->SharedMaterial()->SetShader("KorvelithGo/MatCap/Unlit");
+        if (renderer->SharedMaterial()->ShaderName() == "Matcap")
+            renderer->SharedMaterial()->SetShader("KorvelithGo/MatCap/Unlit");
 }
 
 } // namespace
@@ -92,7 +97,8 @@ void ApplyAncientEffect(GameObject& creatureObject) {
     const auto* placing = creatureObject.FindInChildren<CreaturePlacingManager>();
     if (!placing) return;
     const CreaturePlacingList& list = placing->placingList;
-    if (!list.UniqueAble) return Log::w(creatureObject.Name() + " ancient=true but it is unsupported by client (UniqueAble=false)");
+    if (!list.UniqueAble)
+        return Log::w(creatureObject.Name() + " ancient=true but it is unsupported by client (UniqueAble=false)");
 
     const std::vector<MeshRenderer*> renderers = creatureObject.FindAllInChildren<MeshRenderer>();
     const auto skin = std::ranges::find_if(renderers, &MeshRenderer::IsSkinned);
@@ -110,7 +116,6 @@ void ApplyAncientEffect(GameObject& creatureObject) {
     material.SetNumber("_GradientIn", list.GradientIntensity);
     material.SetNumber("_ScrollSpeed", list.ScrollSpeed);
     material.state.queue = queue::opaque + 1;
-    if (const TexturePtr wave = material.GetTexture("_GradientMap")) wave->SetWrap(Texture::Wrap::Repeat);
 }
 
 } // namespace KorvelithGo

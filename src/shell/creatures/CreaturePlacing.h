@@ -5,7 +5,18 @@
 
 namespace KorvelithGo {
 
-enum class ScreenBelonging { BattleAttacker, BattleDefender, BuddySmall, BuddyPanel, CreadexDetails, CreatureDetails, AttackEncounter, Arena, BuddyWithAvatarScreen, Evolve, };
+enum class ScreenBelonging {
+    BattleAttacker,
+    BattleDefender,
+    BuddySmall,
+    BuddyPanel,
+    CreadexDetails,
+    CreatureDetails,
+    AttackEncounter,
+    Arena,
+    BuddyWithAvatarScreen,
+    Evolve,
+};
 
 struct CreaturePlacingParameters {
     ScreenBelonging belonging{};

@@ -31,7 +31,8 @@ void CreatureWrapper::ApplyLayer() const {
 }
 
 void CreatureWrapper::ApplyTrigger() const {
-    if (auto* animator = _anim && _modelGameObject ? _modelGameObject->TryGet<Animator>() : nullptr) animator->SetTrigger(*_anim);
+    if (auto* animator = _anim && _modelGameObject ? _modelGameObject->TryGet<Animator>() : nullptr)
+        animator->SetTrigger(*_anim);
 }
 
 } // namespace KorvelithGo

@@ -41,7 +41,8 @@ Template CreaturesInitializer::GetCreature(CreatureType type) const {
     return Contains(type) ? CreatureTemplate(Model::Load(BuiltInPath(type))) : Template();
 }
 
-CreatureWrapper& Creatures::InstantiateCreature(CreatureType type, bool ancient, GameObject& parent, CreatureWrapper::Init init) {
+CreatureWrapper& Creatures::InstantiateCreature(CreatureType type, bool ancient, GameObject& parent,
+                                                CreatureWrapper::Init init) {
     GameObject& object = parent.AddChild(fmt::format("{}_wrapper", type));
     object.Add<EmptyParentChecker>();
     CreatureWrapper& wrapper = object.Add<CreatureWrapper>(type);
@@ -60,7 +61,8 @@ CreatureWrapper& Creatures::InstantiateCreature(CreatureType type, bool ancient,
 
     wrapper.ChangeModel(CreatureHolderTemplate(Model::Load("monsters/CreatureHolder")), false, nullptr);
     if (HasBundle(EnumName(type))) {
-        DownloadAndAddListener(EnumName(type), Bind(&wrapper, [this, &wrapper, init] { ShowDownloaded(wrapper, init); }));
+        DownloadAndAddListener(EnumName(type),
+                               Bind(&wrapper, [this, &wrapper, init] { ShowDownloaded(wrapper, init); }));
     } else {
         MissingModels.insert(type);
         Log::e(fmt::format("Missing model: {}", type));
@@ -92,7 +94,9 @@ bool Creatures::IsModelLoaded(CreatureType type) const {
 
 TexturePtr Creatures::GetIconByName(std::string_view name, bool ancient) {
     TexturePtr& icon = _icons[fmt::format("{}{}", name, ancient ? "_ancient" : "")];
-    if (!icon) icon = ancient ? ComposeAncientIcon(name) : LoadPortrait("monsters/icons/", name, "Creature icon not found. Name: ");
+    if (!icon)
+        icon = ancient ? ComposeAncientIcon(name)
+                       : LoadPortrait("monsters/icons/", name, "Creature icon not found. Name: ");
     return icon;
 }
 
@@ -106,7 +110,8 @@ TexturePtr Creatures::ComposeAncientIcon(std::string_view name) {
     const TexturePtr top = Texture::Load(fmt::format("monsters/ancient/{}_top", element));
     const TexturePtr plain = GetIconByName(name, false);
     if (!bottom || !top || !plain) return plain;
-    return Texture::FromPicture(ImageHelper::AlphaBlend(ImageHelper::AlphaBlend(bottom->Pixels(), plain->Pixels()), top->Pixels()));
+    return Texture::FromPicture(
+        ImageHelper::AlphaBlend(ImageHelper::AlphaBlend(bottom->Pixels(), plain->Pixels()), top->Pixels()));
 }
 
 TexturePtr Creatures::GetSilhouetteByName(std::string_view name) {

@@ -27,7 +27,8 @@ public:
 
     /// Shows the creature under `parent` at once, as a placeholder while its model downloads. `init` runs when the real
     /// model is in place: inside this call if it is there already, and never if it cannot be had.
-    CreatureWrapper& InstantiateCreature(CreatureType type, bool ancient, GameObject& parent, CreatureWrapper::Init init = nullptr);
+    CreatureWrapper& InstantiateCreature(CreatureType type, bool ancient, GameObject& parent,
+                                         CreatureWrapper::Init init = nullptr);
     bool IsModelLoaded(CreatureType type) const;
     /// No bundle holds it.
     bool IsModelMissing(CreatureType type) const { return MissingModels.contains(type); }

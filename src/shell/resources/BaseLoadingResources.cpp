@@ -43,12 +43,15 @@ Routine BaseLoadingResources::Download(std::string bundle) {
 
     const std::string path = fmt::format("{}/AssetBundles/{}/{}", Options::PortalHost(), Platform(), bundle);
     Outcome outcome = LoadFromDisk(bundle) ? Outcome::Loaded : Outcome::TryAgain;
-    for (int& triesCount = _loadingBundles.at(bundle).triesCount; outcome == Outcome::TryAgain && triesCount < MaxDownloadTries;) {
+    for (int& triesCount = _loadingBundles.at(bundle).triesCount;
+         outcome == Outcome::TryAgain && triesCount < MaxDownloadTries;) {
         if (triesCount++ > 0) {
             Log::d("Retrying download...");
             co_await WaitForSeconds(DownloadRetryTimeout);
         }
-        outcome = Judge(bundle, path, co_await Http::Send({.url = path, .validator = AcceptLetsEncryptCertificateHandler::IfNeededFor(path)}));
+        outcome = Judge(
+            bundle, path,
+            co_await Http::Send({.url = path, .validator = AcceptLetsEncryptCertificateHandler::IfNeededFor(path)}));
     }
 
     const LoadingBundleData ended = std::move(_loadingBundles.extract(bundle).mapped());
@@ -65,24 +68,28 @@ bool BaseLoadingResources::LoadFromDisk(const std::string& bundle) {
     return false;
 }
 
-BaseLoadingResources::Outcome BaseLoadingResources::Judge(const std::string& bundle, const std::string& path, const HttpReply& reply) {
+BaseLoadingResources::Outcome BaseLoadingResources::Judge(const std::string& bundle, const std::string& path,
+                                                          const HttpReply& reply) {
     if (reply.networkError) {
-        Log::d(fmt::format("A network error occured while downloading a bundle: {}. Path: {}. Error: {}", bundle, path, reply.error));
+        Log::d(fmt::format("A network error occured while downloading a bundle: {}. Path: {}. Error: {}", bundle, path,
+                           reply.error.value_or("")));
         return Outcome::TryAgain;
     }
-    const std::string details = fmt::format("{}. Path: {}, PortalHost: {}, ClientRevision: {}. Error: {}", bundle, path, Options::PortalHost(), OptionUtils::GetClientRevision(), reply.error);
+    const std::string details =
+        fmt::format("{}. Path: {}, PortalHost: {}, ClientRevision: {}. Error: {}", bundle, path, Options::PortalHost(),
+                    OptionUtils::GetClientRevision(), reply.error.value_or(""));
     if (reply.status == 404) {
         Log::e("Not a valid bundle: " + details);
         return Outcome::Hopeless;
     }
     if (!reply.IsSuccess()) return Outcome::TryAgain;
 
-    std::optional<Bundle> contents = ReadBundle(AsBytes(reply.body));
+    std::optional<Bundle> contents = ReadBundle(reply.body);
     if (!contents) {
         Log::e("A www error occured while downloading a bundle: " + details);
         return Outcome::TryAgain;
     }
-    if (Unpack(std::move(*contents))) _disk.Write(bundle, AsBytes(reply.body));
+    if (Unpack(std::move(*contents))) _disk.Write(bundle, reply.body);
     return Outcome::Loaded;
 }
 
