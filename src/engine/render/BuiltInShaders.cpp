@@ -94,8 +94,10 @@ Recipe MatcapScroll() {
     recipe.fragment += R"(
         float wave = textureLod(_GradientMap, fract(vGradientUv), 0.0).r;
         float edge = 1.0 - abs(normal.z);
-        vec3 glow = _GradientColor.rgb * min((wave + edge * edge * 0.6) * _GradientColor.a * _GradientIn, 1.0);
-        color.rgb += glow * (1.0 - color.rgb * 0.6);)";
+        float glow = min((wave + edge * edge * 0.9) * _GradientColor.a * _GradientIn, 1.0);
+        // Dark details stay dark, so that the face still reads.
+        float lightness = smoothstep(0.15, 0.6, max(color.r, max(color.g, color.b)));
+        color.rgb = mix(color.rgb, 1.0 - (1.0 - color.rgb * 0.8) * (1.0 - _GradientColor.rgb), glow * lightness);)";
     return recipe;
 }
 

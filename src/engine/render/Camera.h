@@ -19,9 +19,9 @@ struct Fog {
 
 struct Lighting {
     Vec3 towardsSun{-0.4f, 0.8f, -0.45f};
-    Color sun{0.45f, 0.43f, 0.38f};
-    Color sky{0.68f, 0.70f, 0.75f};    ///< the ambient light from above
-    Color ground{0.52f, 0.50f, 0.48f}; ///< and from below
+    Color sun{0.42f, 0.38f, 0.27f};
+    Color sky{0.70f, 0.73f, 0.82f};    ///< the ambient light from above
+    Color ground{0.64f, 0.63f, 0.68f}; ///< and from below
 };
 
 class Camera : public Component {

@@ -7,6 +7,7 @@
 #include "engine/render/Window.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace engine {
 namespace {
@@ -39,12 +40,17 @@ void Renderer::AddPass(ScreenPass& pass) {
 }
 
 void Renderer::DrawFrame() {
-    Draw();
-    RequireWindow().Present();
+    Window& window = RequireWindow();
+    const bool governed = antialiasing == Antialiasing::Automatic && gpu::Device::IsSoftware();
+    const auto start = std::chrono::steady_clock::now();
+    const bool drewCamera = Draw(governed ? _governor.CanAfford() : antialiasing != Antialiasing::Off);
+    window.Present();
+    if (governed && drewCamera)
+        _governor.Record(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
 
 Picture Renderer::Screenshot() {
-    Draw();
+    Draw(antialiasing != Antialiasing::Off);
     const gpu::Area& area = RequireWindow().ScreenArea();
     Picture shot(area.size);
     gpu::Surface::ReadWindow(area, shot.Bytes());
@@ -55,15 +61,16 @@ Picture Renderer::Screenshot() {
 }
 
 /// A target is taken to be shown if it was last time. When one turns up that was not, the screen is drawn again.
-void Renderer::Draw() {
+bool Renderer::Draw(bool multisampled) {
     const Window& window = RequireWindow();
     const float scale = float(window.ScreenArea().size.x) / Screen::Width();
     gpu::Device::counts = {};
     ListTurns();
     DrawTargets(scale);
-    DrawScreen(window);
-    if (DrawTargets(scale)) DrawScreen(window);
+    const bool drewCamera = DrawScreen(window, multisampled);
+    if (DrawTargets(scale)) DrawScreen(window, multisampled);
     _counts = gpu::Device::counts;
+    return drewCamera;
 }
 
 void Renderer::ListTurns() {
@@ -101,7 +108,7 @@ bool Renderer::DrawTargets(float scale) {
     return drewAny;
 }
 
-void Renderer::DrawScreen(const Window& window) {
+bool Renderer::DrawScreen(const Window& window, bool multisampled) {
     const gpu::Area& area = window.ScreenArea();
     size_t first = _screenTurns.size();
     bool covered = false;
@@ -112,9 +119,8 @@ void Renderer::DrawScreen(const Window& window) {
 
     gpu::Surface::BeginWindow({.size = window.Size()});
     if (!covered || area.size != window.Size()) gpu::Device::ClearColor(colors::black);
-    const bool multisampled =
-        antialiasing == Antialiasing::Automatic ? !gpu::Device::IsSoftware() : antialiasing == Antialiasing::On;
-    for (const Turn& turn : std::span(_screenTurns).subspan(first)) {
+    const auto shown = std::span(_screenTurns).subspan(first);
+    for (const Turn& turn : shown) {
         if (turn.camera) {
             _painter->PaintWindow(*turn.camera, area, multisampled);
         } else {
@@ -123,6 +129,7 @@ void Renderer::DrawScreen(const Window& window) {
             turn.pass->Draw(area);
         }
     }
+    return std::ranges::any_of(shown, &Turn::camera);
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 
 #include "engine/render/Drawable.h"
 #include "engine/render/Picture.h"
+#include "engine/render/SamplingGovernor.h"
 #include "engine/render/ScreenPass.h"
 
 #include <memory>
@@ -15,7 +16,7 @@ class CameraPainter;
 class Window;
 
 enum class Antialiasing {
-    Automatic, ///< everywhere on a graphics card; in software, in render targets only
+    Automatic, ///< on, except in the window while a software rasteriser is too slow for it; screenshots have it
     Off,
     On,
 };
@@ -53,17 +54,19 @@ private:
         ScreenPass* pass;
     };
 
-    void Draw();
+    /// Tells whether a camera drew on the screen.
+    bool Draw(bool multisampled);
     void ListTurns();
     /// Those that are shown and not yet drawn in this frame; tells whether there were any.
     bool DrawTargets(float scale);
-    void DrawScreen(const Window& window);
+    bool DrawScreen(const Window& window, bool multisampled);
 
     DrawableSet _drawables;
     std::vector<Camera*> _cameras;
     std::vector<Ref<ScreenPass>> _passes;
     std::unique_ptr<CameraPainter> _painter;
     std::vector<Turn> _screenTurns, _targetTurns;
+    SamplingGovernor _governor;
     gpu::Counts _counts;
     bool _drawing = true;
 };

@@ -65,6 +65,7 @@ TEST_F(Particles, FallDownTheWorldScaledByTheirParentInEitherSpace) {
 using ParticleDrawing = support::RenderTest;
 
 TEST_F(ParticleDrawing, SystemsShareOneCallWhateverTheirSprites) {
+    renderer.antialiasing = Antialiasing::Off;
     auto& camera = GameObject::Create("Camera").Add<Camera>();
     for (int sprite = 0; sprite <= int(ParticleSprite::Leaf); ++sprite) {
         ParticleSystem& system = Add({.size = 0.5f, .sprite = ParticleSprite(sprite)});

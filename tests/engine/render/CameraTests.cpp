@@ -15,6 +15,8 @@ const Vec2 middle{540, 960};
 
 class Cameras : public support::RenderTest {
 protected:
+    Cameras() { renderer.antialiasing = Antialiasing::Off; }
+
     static Camera& AddCamera() { return GameObject::Create("Camera").Add<Camera>(); }
 
     static MeshRenderer& AddQuad(Vec3 position, Color color, Blend blend = Blend::Opaque) {
@@ -67,6 +69,31 @@ TEST_F(Cameras, BlendFromFarToNearInFrontOfWhatIsOpaque) {
         renderer.antialiasing = mode;
         EXPECT_THAT(Probe(Shoot(), middle), IsColor({0.5f, 0.5f, 0.25f}));
     }
+}
+
+TEST_F(Cameras, AntialiasingSoftensASlantedEdge) {
+    AddQuad({0, 0, 3}, red).Pose().SetEuler({0, 0, 20});
+    const auto softPixels = [&] {
+        return std::ranges::count_if(Shoot().Bytes(), [](uint8_t byte) { return byte > 0 && byte < 255; });
+    };
+    EXPECT_EQ(softPixels(), 0);
+    renderer.antialiasing = Antialiasing::Automatic;
+    EXPECT_GT(softPixels(), 500);
+}
+
+TEST(SamplingGovernor, ForgivesAHitchButIsSlowToTrustAgainAfterGivingUp) {
+    SamplingGovernor governor;
+    const auto affordsAfter = [&](int frames, double seconds) {
+        for (int i = 0; i < frames; ++i)
+            governor.Record(seconds);
+        return governor.CanAfford();
+    };
+    EXPECT_FALSE(affordsAfter(200, 0.012));
+    EXPECT_TRUE(affordsAfter(100, 0.004));
+    EXPECT_TRUE(affordsAfter(3, 0.2));
+    EXPECT_FALSE(affordsAfter(20, 0.03));
+    EXPECT_FALSE(affordsAfter(200, 0.004));
+    EXPECT_TRUE(affordsAfter(400, 0.004));
 }
 
 TEST_F(Cameras, LeaveOutBacksOtherLayersAndWhatIsOutOfSight) {

@@ -25,10 +25,15 @@ TEST_F(Meadow, ShowsALitFoggedPlaceWithACreatureThatMoves) {
     EXPECT_GT(sky.b, sky.g + 0.1f);
     EXPECT_GT(grass.g, grass.b + 0.1f);
 
-    renderer.antialiasing = Antialiasing::On;
     meadow.creature.Get<Animator>().SetTrigger("Jump");
     RunSeconds(0.4);
-    Shoot("engine/meadow-jump");
+    const Picture jumping = Shoot("engine/meadow-jump");
+    const auto isFurAt = [&](const Picture& shot, float height) {
+        const Color color = support::Probe(shot, meadow.camera.WorldToScreen({0, height, -0.2f}));
+        return color.r > color.g;
+    };
+    EXPECT_TRUE(isFurAt(idle, 0.25f));
+    EXPECT_FALSE(isFurAt(jumping, 0.25f));
 }
 
 TEST_F(Meadow, AnAncientShimmerClimbsACreatureThatStandsStill) {
