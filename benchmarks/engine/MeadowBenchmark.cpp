@@ -22,7 +22,8 @@ void DrawMeadow(benchmark::State& state, Antialiasing antialiasing) {
     state.counters["draw calls"] = renderer.LastCounts().drawCalls;
     state.counters["triangles"] = renderer.LastCounts().triangles;
     if (antialiasing == Antialiasing::Off)
-        bench::AtLeast("a 3D scene at 540 x 960, not antialiased", 1000 / stopwatch.MillisecondsEach(state), 60, "frames a second");
+        bench::AtLeast("a 3D scene at 540 x 960, not antialiased", 1000 / stopwatch.MillisecondsEach(state), 60,
+                       "frames a second");
 }
 BENCHMARK_CAPTURE(DrawMeadow, plain, Antialiasing::Off)
     ->Unit(benchmark::kMillisecond)

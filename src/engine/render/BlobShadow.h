@@ -16,7 +16,7 @@ public:
 
     /// In the object's own units.
     float radius;
-    Color color = Color::Hex(0x0E3442, 0.36f);
+    Color color = Color::Hex(0x00161F, 0.32f);
     /// The ground's height in the world; the shadow shrinks and pales as the object rises above it. With none, it
     /// lies at the object's own height.
     std::optional<float> groundHeight;

@@ -97,7 +97,7 @@ Recipe MatcapScroll() {
         float glow = min((wave + edge * edge * 0.9) * _GradientColor.a * _GradientIn, 1.0);
         // Dark details stay dark, so that the face still reads.
         float lightness = smoothstep(0.15, 0.6, max(color.r, max(color.g, color.b)));
-        color.rgb = mix(color.rgb, 1.0 - (1.0 - color.rgb * 0.8) * (1.0 - _GradientColor.rgb), glow * lightness);)";
+        color.rgb += _GradientColor.rgb * glow * lightness * (1.0 - color.rgb * 0.6);)";
     return recipe;
 }
 

@@ -20,6 +20,8 @@ Window* currentWindow = nullptr;
 class VideoSystem {
 public:
     explicit VideoSystem(bool offscreen) {
+        // Without this folder Wayland cannot work, and trying it prints a complaint of its own.
+        if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
         if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0"); // nobody would read the quit event
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
