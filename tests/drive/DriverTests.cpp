@@ -53,7 +53,7 @@ const Case passing[] = {
     {"ByIndex", "start; tap Row[3]; expect-text chose row 3"},
     {"InTheWorld", "start; tap Chest; expect-text opened Chest"},
     {"WaitingForWhatComesLater",
-     "start; tap Open; expect Dialog; back; expect-no Dialog; tap Open; tap Quit; expect-quit"},
+     "start; tap Open; expect Dialog; expect Count; back; expect-no Dialog; tap Open; tap Quit; expect-quit"},
     {"Typing", R"(start; tap Name; type "Ann #1x"; key Backspace; key Enter; expect-text "hello, Ann #1")"},
     {"Dragging", R"(start; drag List 0,250 0.2; expect "row 12"; expect-no "row 1"; expect-no-text chose)"},
     {"ScrollingThroughRecycledRows", R"(start; scroll-to "row 47"; tap "row 47"; expect-text chose row 47; )"

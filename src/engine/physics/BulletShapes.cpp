@@ -41,7 +41,7 @@ bool IsSound(Quat rotation) {
     return std::abs(glm::dot(rotation, rotation) - 1) < 0.5f;
 }
 
-bool IsSound(const Shape& shape) {
+bool IsSound(const ColliderShape& shape) {
     return shape.reach > smallest && shape.reach < largest && IsSound(shape.size);
 }
 
@@ -62,18 +62,19 @@ Quat RotationOf(const btTransform& transform) {
     return glm::normalize(Quat(rotation.w(), rotation.x(), rotation.y(), rotation.z()));
 }
 
-std::shared_ptr<btCollisionShape> ToBullet(const Shape& shape) {
+std::shared_ptr<btCollisionShape> ToBullet(const ColliderShape& shape) {
     switch (shape.kind) {
-    case Shape::Kind::Sphere: return std::make_shared<btSphereShape>(shape.size.x);
-    case Shape::Kind::Capsule: return std::make_shared<btCapsuleShape>(shape.size.x, 2 * (shape.size.y - shape.size.x));
-    case Shape::Kind::Box: return MakeBox(shape.size);
-    case Shape::Kind::Triangles: return MakeTriangles(*shape.corners, shape.size);
+    case ColliderShape::Kind::Sphere: return std::make_shared<btSphereShape>(shape.size.x);
+    case ColliderShape::Kind::Capsule:
+        return std::make_shared<btCapsuleShape>(shape.size.x, 2 * (shape.size.y - shape.size.x));
+    case ColliderShape::Kind::Box: return MakeBox(shape.size);
+    case ColliderShape::Kind::Triangles: return MakeTriangles(*shape.corners, shape.size);
     }
     return nullptr;
 }
 
 std::optional<RayHit> CastRay(const Ray& ray, float maxDistance, Collider& collider) {
-    const Shape shape = collider.WorldShape();
+    const ColliderShape shape = collider.WorldShape();
     const Vec3 center = collider.WorldCenter();
     if (!IsSound(shape) || !IsSound(center)) return std::nullopt;
 

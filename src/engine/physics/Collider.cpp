@@ -23,21 +23,21 @@ void Collider::OnParentChanged() {
     if (IsLive()) Physics::Get().Regroup();
 }
 
-Shape SphereCollider::WorldShape() const {
+ColliderShape SphereCollider::WorldShape() const {
     const float scaled = radius * glm::compMax(glm::abs(Pose().WorldScale()));
-    return {Shape::Kind::Sphere, Vec3(scaled), scaled};
+    return {ColliderShape::Kind::Sphere, Vec3(scaled), scaled};
 }
 
-Shape CapsuleCollider::WorldShape() const {
+ColliderShape CapsuleCollider::WorldShape() const {
     const Vec3 scale = glm::abs(Pose().WorldScale());
     const float across = radius * std::max(scale.x, scale.z);
     const float up = std::max(height / 2 * scale.y, across);
-    return {Shape::Kind::Capsule, {across, up, across}, across > 0 ? up : 0};
+    return {ColliderShape::Kind::Capsule, {across, up, across}, across > 0 ? up : 0};
 }
 
-Shape BoxCollider::WorldShape() const {
+ColliderShape BoxCollider::WorldShape() const {
     const Vec3 half = glm::abs(size * Pose().WorldScale()) / 2.f;
-    return {Shape::Kind::Box, half, glm::length(half)};
+    return {ColliderShape::Kind::Box, half, glm::length(half)};
 }
 
 } // namespace engine

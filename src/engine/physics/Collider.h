@@ -3,7 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
-#include "engine/physics/Shape.h"
+#include "engine/physics/ColliderShape.h"
 
 namespace engine {
 
@@ -12,7 +12,7 @@ class Collider : public Component {
 public:
     Vec3 WorldCenter() const;
     /// At the size that it has in the world now, around its centre and along its object's axes.
-    virtual Shape WorldShape() const = 0;
+    virtual ColliderShape WorldShape() const = 0;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -28,7 +28,7 @@ public:
 
 class SphereCollider : public Collider {
 public:
-    Shape WorldShape() const override;
+    ColliderShape WorldShape() const override;
 
     float radius = 0.5f;
 };
@@ -36,7 +36,7 @@ public:
 /// Upright; the height includes both caps.
 class CapsuleCollider : public Collider {
 public:
-    Shape WorldShape() const override;
+    ColliderShape WorldShape() const override;
 
     float radius = 0.5f;
     float height = 2;
@@ -44,7 +44,7 @@ public:
 
 class BoxCollider : public Collider {
 public:
-    Shape WorldShape() const override;
+    ColliderShape WorldShape() const override;
 
     Vec3 size{1};
 };

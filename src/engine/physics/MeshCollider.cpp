@@ -20,9 +20,9 @@ void MeshCollider::SetMesh(const MeshData& mesh) {
     _corners = std::make_shared<const std::vector<Vec3>>(std::move(corners));
 }
 
-Shape MeshCollider::WorldShape() const {
+ColliderShape MeshCollider::WorldShape() const {
     const Vec3 scale = Pose().WorldScale();
-    return {Shape::Kind::Triangles, scale, _reach * glm::compMax(glm::abs(scale)), _corners};
+    return {ColliderShape::Kind::Triangles, scale, _reach * glm::compMax(glm::abs(scale)), _corners};
 }
 
 } // namespace engine

@@ -12,7 +12,7 @@ public:
     /// Copies the triangles. Throws when an index does not fit the positions.
     void SetMesh(const MeshData& mesh);
 
-    Shape WorldShape() const override;
+    ColliderShape WorldShape() const override;
 
 private:
     std::shared_ptr<const std::vector<Vec3>> _corners;

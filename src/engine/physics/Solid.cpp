@@ -12,7 +12,7 @@ namespace {
 constexpr float sweepDepth = 0.01f;
 
 /// Breathing and squashing change a collider in every frame, mostly by too little to matter.
-bool IsAlike(const Shape& a, const Shape& b) {
+bool IsAlike(const ColliderShape& a, const ColliderShape& b) {
     return a.corners == b.corners && glm::all(glm::lessThanEqual(glm::abs(a.size - b.size), glm::abs(a.size) / 100.f));
 }
 
@@ -102,7 +102,7 @@ void Solid::UpdatePieces(Vec3 origin, Quat rotation) {
     // Bullet keeps pointers to the forms of a pair, so a changed one stays until the object has left the world.
     std::vector<std::shared_ptr<btCollisionShape>> replaced;
     for (Piece& piece : _pieces) {
-        const Shape shape = piece.collider->WorldShape();
+        const ColliderShape shape = piece.collider->WorldShape();
         const bool sound =
             IsSound(shape) && IsSound(piece.collider->WorldCenter()) && IsSound(piece.collider->Pose().Rotation());
         if (sound ? piece.form && IsAlike(piece.shape, shape) : !piece.form) continue;

@@ -43,7 +43,7 @@ public:
 private:
     struct Piece {
         Ref<Collider> collider;
-        Shape shape;
+        ColliderShape shape;
         std::shared_ptr<btCollisionShape> form; ///< null while the collider is not sound
     };
 

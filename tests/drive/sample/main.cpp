@@ -142,9 +142,12 @@ private:
     }
 
     void AddDialog() {
-        _dialog = Paint(Place(Object(), "Dialog", {540, 960}, {1080, 1920}), colors::black.WithAlpha(0.6f));
+        _dialog = Place(Object(), "Dialog", {540, 960}, {1080, 1920});
+        _dialog->Add<Graphic>().rayTarget = true;
+        Place(*_dialog, "Ground", {540, 960}, {1080, 1920}).Add<Box>().SetColor(colors::black.WithAlpha(0.6f));
         AddButton(*_dialog, "Quit", {540, 1100}, [] { Scene::Current().RequestQuit(); });
-        AddButton(*_dialog, "Darken", {540, 900}, Bind(this, [this] { _dialog->Get<Box>().SetColor(colors::black); }));
+        AddButton(*_dialog, "Darken", {540, 900},
+                  Bind(this, [this] { _dialog->FindInChildren<Box>()->SetColor(colors::black); }));
         _dialog->SetActive(false);
     }
 

@@ -83,6 +83,7 @@ private:
 
     /// What the game logs as it ends counts too.
     Outcome Finish() {
+        if (!_session.wantsRestart) _line = "at the end";
         _session.End();
         if (!_session.wantsRestart) _session.faults.isForeseen = nullptr;
         if (!Attempt([this] { _session.faults.Check(); })) return Outcome::Failed;

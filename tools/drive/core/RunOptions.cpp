@@ -55,7 +55,7 @@ void Describe(CLI::App& app, RunOptions& options) {
 
 std::variant<RunOptions, int> ParseOptions(const std::vector<std::string>& arguments, const std::string& commandHelp) {
     RunOptions options;
-    CLI::App app("Plays the game from a script, on a virtual clock and with no display.");
+    CLI::App app("Plays the game from a script, on a virtual clock and with no display.", "korvelith-drive");
     app.footer("Commands:\n" + commandHelp + targetHelp);
     Describe(app, options);
     try {

@@ -1,6 +1,7 @@
 #include "tools/drive/core/Sight.h"
 
 #include "engine/render/Screen.h"
+#include "engine/ui/Box.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutPass.h"
 #include "engine/ui/Text.h"
@@ -21,13 +22,20 @@ float Opacity(const Graphic& graphic) {
     return graphic.IsLive() ? graphic.GetColor().a * graphic.Alpha() : 0;
 }
 
-/// How much it hides of what lies beneath; 0 unless it takes the pointer and fills half the screen.
-float CoverOf(const Element& element) {
-    if (Area(element.rect) < Area(ScreenBounds()) / 2) return 0;
-    float cover = 0;
-    for (const Graphic* graphic : element.object->GetAll<Graphic>())
-        if (graphic->rayTarget) cover = std::max(cover, Opacity(*graphic) * element.alpha);
-    return cover;
+bool TakesPointer(const GameObject* object) {
+    return object && std::ranges::any_of(object->GetAll<Graphic>(), &Graphic::rayTarget);
+}
+
+bool IsOpaque(const Element& element) {
+    return std::ranges::any_of(element.object->GetAll<Graphic>(), [&](const Graphic* graphic) {
+        const Rect frame = graphic->Frame().LocalRect();
+        return Opacity(*graphic) * element.alpha >= opaque && Area(graphic->OpaquePart(frame)) > Area(frame) * 0.8f;
+    });
+}
+
+bool IsDimming(const Element& element) {
+    const auto* box = element.object->TryGet<Box>();
+    return box && Opacity(*box) * element.alpha >= dimming;
 }
 
 std::string WithoutMarkup(std::string text) {
@@ -79,13 +87,18 @@ void Sight::Collect(GameObject& object, Rect clip, float alpha) {
 }
 
 void Sight::MarkWhatIsBehind(size_t backdrop) {
-    const float cover = CoverOf(_elements[backdrop]);
-    if (cover < dimming) return;
-    const Rect covered = _elements[backdrop].rect.Grown(1);
+    const Element& front = _elements[backdrop];
+    if (Area(front.rect) < Area(ScreenBounds()) / 2) return;
+    // A dialog's ground is often a child of the object that takes the pointer. A mere tint takes none.
+    const GameObject* parent = front.object->Parent();
+    const GameObject* owner = !TakesPointer(front.object) && TakesPointer(parent) ? parent : front.object;
+    const bool hides = IsOpaque(front);
+    if (!hides && !(IsDimming(front) && TakesPointer(owner))) return;
+
     for (Element& element : std::span(_elements).first(backdrop)) {
-        if (element.end > backdrop || element.rect.Intersection(covered) != element.rect) continue;
-        element.behind = _elements[backdrop].object;
-        element.hidden |= cover >= opaque;
+        if (element.end > backdrop || element.rect.Intersection(front.rect.Grown(1)) != element.rect) continue;
+        element.behind = owner;
+        element.hidden |= hides;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "tools/drive/game/Client.h"
 
 #include "engine/net/Http.h"
+#include "map/load/TileLoader.h"
 #include "state/LocalizationManager.h"
 #include "state/Options.h"
 #include "tools/drive/core/Failure.h"
@@ -43,6 +44,7 @@ void Client::Open(Session& session) {
                                                 .clock = session.clock});
     Options::SetTestHost(_sandbox ? _sandbox->Url() : options.server);
     engine::Http::SetLockStep([this] { return _sandbox ? _sandbox->HeldReplies() : 0; });
+    maps::TileLoader::Get().SetLockStep(true);
 }
 
 void Client::AfterFrame(Session& session) {

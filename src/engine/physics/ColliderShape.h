@@ -8,7 +8,7 @@
 
 namespace engine {
 
-struct Shape {
+struct ColliderShape {
     enum class Kind { Sphere, Capsule, Box, Triangles };
 
     Kind kind = Kind::Sphere;
