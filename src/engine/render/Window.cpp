@@ -5,6 +5,14 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <dlfcn.h>
+#include <link.h>
+#define KORVELITH_CHECKS_LEAKS 1
+#endif
+#endif
+
 #include <algorithm>
 #include <string_view>
 
@@ -72,7 +80,29 @@ T* Require(T* made) {
         fmt::format("The game needs OpenGL ES 3, which the graphics driver does not offer ({}).", SDL_GetError()));
 }
 
+#ifdef KORVELITH_CHECKS_LEAKS
+/// The graphics driver keeps some allocations for the life of the process, and its libraries are unloaded on the way
+/// out. Pinned, they are still known by name at the leak check, which passes over what they hold.
+void PinLoadedLibraries() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void*) {
+            if (library->dlpi_name && *library->dlpi_name)
+                dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+#else
+void PinLoadedLibraries() {}
+#endif
+
 } // namespace
+
+#ifdef KORVELITH_CHECKS_LEAKS
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:/dri/\nleak:libgallium\nleak:libLLVM\nleak:libEGL_mesa\nleak:libGLX_mesa\nleak:libglapi\n";
+}
+#endif
 
 struct Window::Native {
     explicit Native(const WindowOptions& options)
@@ -99,6 +129,7 @@ Window* Window::Current() {
 Window::Window(const WindowOptions& options) {
     if (currentWindow) throw std::logic_error("there is a window already");
     _native = std::make_unique<Native>(options);
+    PinLoadedLibraries();
     if (!options.offscreen) {
         SDL_SetWindowMinimumSize(_native->window.get(), 216, 384);
         SDL_GL_SetSwapInterval(gpu::Device::IsSoftware() ? 0 : 1);

@@ -15,8 +15,8 @@ TextLine NextLine(std::span<const ShapedCharacter> characters, size_t begin, flo
         if (i > begin && !character.isBlank) {
             latest[size_t(character.before)] = TextLine{begin, i, inkEnd, character.before == Break::InWord};
             if (pen + character.advance > maxWidth)
-                return **std::find_if(latest.rbegin(), latest.rend(),
-                                      [](const auto& line) { return line.has_value(); });
+                for (size_t kind = latest.size(); kind-- > 0;) // the best kind of break seen so far
+                    if (latest[kind]) return *latest[kind];
         }
         pen += character.advance;
         if (!character.isBlank) inkEnd = pen;
