@@ -1,3 +1,6 @@
+#include "engine/storage/Settings.h"
+#include "phone/FacebookAuth.h"
+#include "phone/IGoogleAuth.h"
 #include "phone/desktop/DesktopSheets.h"
 #include "protocol/messages/AuthData.h"
 #include "protocol/messages/FBagUpdate.h"
@@ -109,6 +112,34 @@ TEST_F(AccountTest, AnExpiredSessionSignsInAgainAndResendsOnce) {
                 ElementsAre("ItemService.getUserItems 401", "AuthService.signIn", "ItemService.getUserItems"));
     EXPECT_THAT(outcomes, ElementsAre("ok"));
     EXPECT_THAT(screens.Take(), IsEmpty());
+}
+
+TEST_F(AccountTest, ASwitchBetweenSocialIdentitiesSignsTheEarlierOneOut) {
+    Start();
+    phone::Get<phone::DesktopSheets>().AnswerNext("Robin");
+    auth->SwitchToFacebook([] { ADD_FAILURE(); });
+    Settle();
+    const std::string robin = UserProfile::UserId().value();
+    screens.Take();
+
+    phone::Get<phone::DesktopSheets>().AnswerNext("Sam");
+    auth->SwitchToGoogle([] { ADD_FAILURE(); });
+    Settle();
+    EXPECT_THAT(screens.Take(), ElementsAre("reset", "avatar"));
+    EXPECT_NE(UserProfile::UserId(), robin);
+    EXPECT_EQ(Settings::GetString("authType"), "GOOGLE");
+    EXPECT_FALSE(phone::Get<phone::FacebookAuth>().IsLoggedIn());
+
+    // Nobody is signed in with Google any more: the lost session cannot be renewed, and the call ends.
+    phone::Get<phone::IGoogleAuth>().SignOut();
+    server->Command("expire-sessions");
+    TakeStatuses();
+    Watch(Services::Item.GetUserItems());
+    Settle();
+    EXPECT_THAT(outcomes, IsEmpty());
+    EXPECT_EQ(TakeStatuses(), "(!");
+    EXPECT_THAT(screens.Take(), ElementsAre("login"));
+    EXPECT_THAT(TakeCalls(), Contains("ItemService.getUserItems 401"));
 }
 
 struct Provider {

@@ -73,13 +73,13 @@ protected:
         return events;
     }
 
-    Lines SendLog() {
+    Lines SendLog(const std::string& logName = "test") {
         logQueue->SendAll();
         Settle();
         Lines messages;
         for (const WebRequest& request : server.TakeRequests())
             for (const auto& record : ArgumentsOf(request).at(0).As<std::vector<Ptr<FClientLogRecord>>>())
-                if (record->logName == "test") messages.push_back(record->message);
+                if (record->logName == logName) messages.push_back(record->message);
         return messages;
     }
     void Say(const std::string& message) { logQueue->QueueLogMessageToServer("Test", message); }
@@ -142,6 +142,9 @@ TEST_F(TelemetryTest, LogRecordsGoOutOnlyWhenAskedForAndAFailedBatchWaits) {
     server.TakeRequests();
     EXPECT_THAT(SendLog(), ElementsAre("meanwhile", "before sign-in", "wanted"));
     EXPECT_FALSE(Files::Exists(logQueue->Filename()));
+    Logger::Error("broken");
+    EXPECT_THAT(SendLog("error"), ElementsAre(testing::MatchesRegex("broken\n.+")));
+    log.TakeFaults();
 
     UserProfile::userInfo->sendClientLog = false;
     logQueue->ForceSendUntil(30);
