@@ -18,6 +18,10 @@ install_packages() {
     printf '%s\n' "${reasons[@]}"
     local as_root=()
     if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "Installing takes administrator rights: run this once as root, or install sudo." >&2
+            return 1
+        fi
         echo "Installing takes administrator rights, so sudo may ask for your password."
         as_root=(sudo)
     fi

@@ -4,6 +4,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Scene.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 
@@ -55,10 +56,27 @@ void* operator new(size_t size) {
     throw std::bad_alloc();
 }
 
+// The library's array and nothrow forms call this one; the aligned forms do not, so they are counted too.
+void* operator new(size_t size, std::align_val_t alignment) {
+    ++allocations;
+    const size_t align = size_t(alignment);
+    if (void* memory = std::aligned_alloc(align, (std::max<size_t>(size, 1) + align - 1) / align * align))
+        return memory;
+    throw std::bad_alloc();
+}
+
 void operator delete(void* memory) noexcept {
     std::free(memory);
 }
 
 void operator delete(void* memory, size_t) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::align_val_t) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, size_t, std::align_val_t) noexcept {
     std::free(memory);
 }

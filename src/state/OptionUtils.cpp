@@ -10,7 +10,11 @@ std::string GetClientRevision() {
 }
 
 void ReadClientVersion(const engine::Callback<void(const std::string&)>& onReceive) {
-    onReceive(std::string(BuildSettings::version.substr(0, BuildSettings::version.rfind('.'))));
+    onReceive(ShortVersion(BuildSettings::version));
+}
+
+std::string ShortVersion(std::string_view version) {
+    return std::string(version.substr(0, version.rfind('.')));
 }
 
 bool ShouldUseEmbeddedCertificates() {

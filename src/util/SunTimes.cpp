@@ -79,11 +79,14 @@ private:
 };
 
 /// Where from 0 to 1 the parabola through values at 0, 1/2 and 1 is zero, given that the outer two differ in sign.
-double Crossing(double f0, double f1, double f2) {
+/// Nothing when rounding has lifted it clear of zero.
+std::optional<double> Crossing(double f0, double f1, double f2) {
     const double a = 2 * f0 - 4 * f1 + 2 * f2, b = -3 * f0 + 4 * f1 - f2;
-    const double root = std::sqrt(b * b - 4 * a * f0);
-    const double first = (-b + root) / (2 * a);
-    return first >= 0 && first <= 1 ? first : (-b - root) / (2 * a);
+    if (a == 0) return -f0 / b; // a straight line, and b is f2 - f0, which is not zero
+    const double discriminant = b * b - 4 * a * f0;
+    if (discriminant < 0) return std::nullopt;
+    const double first = (-b + std::sqrt(discriminant)) / (2 * a);
+    return first >= 0 && first <= 1 ? first : (-b - std::sqrt(discriminant)) / (2 * a);
 }
 
 engine::DateTime ToNearestMinute(engine::DateTime date, double hours) {
@@ -104,9 +107,9 @@ std::optional<Day> CalculateSunRiseSetTimes(double lat, double lon, engine::Date
     Day day;
     for (int hour = 0; hour < 24; ++hour) {
         const double before = course.Altitude(hour), after = course.Altitude(hour + 1);
-        if (before * after < 0)
-            (after > 0 ? day.riseTime : day.setTime) =
-                ToNearestMinute(date, hour + Crossing(before, course.Altitude(hour + 0.5), after));
+        if (before * after >= 0) continue;
+        if (const std::optional<double> within = Crossing(before, course.Altitude(hour + 0.5), after))
+            (after > 0 ? day.riseTime : day.setTime) = ToNearestMinute(date, hour + *within);
     }
     return day;
 }

@@ -3,8 +3,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 namespace KorvelithGo::Utils {
 
@@ -20,6 +24,32 @@ int roundPercent(float value);
 std::string FormatMetersToKm(float meters);
 /// Empty for zero. Throws below that, and from 4000 on.
 std::string ToRoman(int number);
+
+/// Whether the two hold the same elements, each as often, in any order. Null stands for an absent list, which equals
+/// only another absent one.
+template <class List, class Hash = std::hash<typename List::value_type>>
+bool EnumerableEquals(const List* list1, const List* list2, Hash hash = {}) {
+    if (!list1 || !list2) return !list1 && !list2;
+    std::unordered_map<typename List::value_type, int, Hash> counts(0, hash);
+    for (const auto& element : *list1)
+        ++counts[element];
+    for (const auto& element : *list2) {
+        const auto found = counts.find(element);
+        if (found == counts.end()) return false;
+        --found->second;
+    }
+    return std::ranges::all_of(counts, [](const auto& entry) { return entry.second == 0; });
+}
+
+/// `hashCode` times 397 plus each element's code in turn, wrapping; unlike the equality above it follows the order.
+template <class List, class Hash = std::hash<typename List::value_type>>
+int32_t EnumerableHashCode(const List* enumerable, int32_t hashCode, Hash hash = {}) {
+    if (!enumerable) return hashCode;
+    uint32_t code = uint32_t(hashCode);
+    for (const auto& element : *enumerable)
+        code = code * 397 + uint32_t(hash(element));
+    return int32_t(code);
+}
 
 template <class Map>
 std::string DictionaryToLogString(const Map& dic) {

@@ -63,6 +63,34 @@ TEST_F(Objects, HooksRunInOrderFromBuildingToDestruction) {
     EXPECT_THROW(parent->Name(), DeadReference);
 }
 
+TEST_F(Objects, AFrameStepsPhysicsFirstAndOnlyActiveObjectsHearOfFocusPauseAndQuit) {
+    struct Beats : Component {
+        explicit Beats(Trace& written) : trace(written) {}
+        void OnStart() override { trace.push_back(Object().Name() + " start"); }
+        void OnPhysicsStep() override { trace.push_back(Object().Name() + " physics"); }
+        void OnFrame() override { trace.push_back(Object().Name() + " frame"); }
+        void OnLateFrame() override { trace.push_back(Object().Name() + " late"); }
+        void OnEndOfFrame() override { trace.push_back(Object().Name() + " end"); }
+        void OnFocus(bool focused) override { trace.push_back(Object().Name() + (focused ? " focus" : " blur")); }
+        void OnPause(bool paused) override { trace.push_back(Object().Name() + (paused ? " pause" : " resume")); }
+        void OnQuit() override { trace.push_back(Object().Name() + " quit"); }
+        Trace& trace;
+    };
+    GameObject::Create("a").Add<Beats>(trace);
+    GameObject::Create("b").Add<Beats>(trace).SetActive(false);
+    clock->Advance(Time::physicsStep);
+    scene.Tick();
+    EXPECT_THAT(Take(), ElementsAre("a start", "a physics", "a frame", "a late", "a end"));
+
+    scene.SetFocused(false);
+    scene.SetFocused(false);
+    scene.SetPaused(true);
+    scene.SetPaused(false);
+    scene.SetFocused(true);
+    scene.NotifyQuit();
+    EXPECT_THAT(Take(), ElementsAre("a blur", "a pause", "a resume", "a focus", "a quit"));
+}
+
 TEST_F(Objects, AnObjectDestroyedFromItsOwnHookLivesUntilTheFrameEnds) {
     const Ref<Probe> probe = MakeProbe("a");
     probe->on["frame"] = [&] { probe->Object().Destroy(); };

@@ -1,4 +1,5 @@
 #include "phone/desktop/DesktopDevice.h"
+#include "state/OptionUtils.h"
 #include "state/Options.h"
 #include "tests/support/SceneTest.h"
 
@@ -19,6 +20,7 @@ TEST_F(ServerChoice, FollowsTheFirstMarkerThatCounts) {
         {{{second, "http://b"}}, "http://b"},
         {{{config, ""}, {second, "http://b"}, {"tst1", ""}}, BuildSettings::testServer1},
         {{{config, "\xFF\xFE"}, {"tst2", ""}}, BuildSettings::testServer2},
+        {{{config + "/in-a-folder", "http://a"}, {"tst3", ""}}, BuildSettings::testServer3},
     };
     Options::Init();
     EXPECT_EQ(Options::PortalHost(), Options::ProdServerUrl);
@@ -32,7 +34,16 @@ TEST_F(ServerChoice, FollowsTheFirstMarkerThatCounts) {
         EXPECT_EQ(Options::PortalHost(), host);
         EXPECT_TRUE(Options::IsTestEnv());
     }
-    EXPECT_THAT(log.TakeWarnings(), testing::SizeIs(1));
+    EXPECT_THAT(log.TakeWarnings(), testing::SizeIs(1)) << "for the marker that is no text; a folder is no marker";
+}
+
+TEST(ClientVersion, EndsBeforeTheLastDot) {
+    EXPECT_EQ(OptionUtils::ShortVersion("1.2.3"), "1.2");
+    EXPECT_EQ(OptionUtils::ShortVersion("7"), "7");
+    EXPECT_EQ(OptionUtils::ShortVersion(".5"), "");
+    std::string read;
+    OptionUtils::ReadClientVersion([&](const std::string& version) { read = version; });
+    EXPECT_EQ(read, OptionUtils::ShortVersion(BuildSettings::version));
 }
 
 } // namespace

@@ -56,6 +56,24 @@ TEST(Helpers, NumbersForDisplay) {
     EXPECT_FLOAT_EQ(Easing::EaseInOutQuart(0.75f), 1 - 8 / 256.0f);
 }
 
+TEST(Helpers, ListsAreEqualAsMultisetsButHashInOrder) {
+    using List = std::vector<std::string>;
+    const List aab{"a", "a", "b"}, aba{"a", "b", "a"}, abb{"a", "b", "b"}, ab{"a", "b"}, none{};
+    const std::tuple<const List*, const List*, bool> cases[] = {
+        {&aab, &aba, true},       {&aab, &abb, false},     {&aab, &ab, false},  {&ab, &aab, false},
+        {nullptr, nullptr, true}, {nullptr, &none, false}, {&none, &none, true}};
+    for (const auto& [list1, list2, equal] : cases)
+        EXPECT_EQ(Utils::EnumerableEquals(list1, list2), equal);
+
+    const auto identity = [](int element) { return element; };
+    const std::vector<int> up{1, 2}, down{2, 1}, empty{};
+    EXPECT_EQ(Utils::EnumerableHashCode(&up, 7, identity), (7 * 397 + 1) * 397 + 2);
+    EXPECT_NE(Utils::EnumerableHashCode(&up, 7, identity), Utils::EnumerableHashCode(&down, 7, identity));
+    EXPECT_EQ(Utils::EnumerableHashCode(&empty, 7), 7);
+    EXPECT_EQ(Utils::EnumerableHashCode<std::vector<int>>(nullptr, 7), 7);
+    EXPECT_EQ(Utils::EnumerableHashCode(&up, INT32_MAX, identity), int32_t(uint32_t(INT32_MAX) * 397 * 397 + 397 + 2));
+}
+
 TEST(Helpers, ARangeIncludesBothOfItsEnds) {
     engine::Random::Shared() = engine::Random(1);
     std::set<int> drawn;

@@ -48,6 +48,16 @@ TEST_F(StoredValue, EachTypeHasItsExactBytes) {
     EXPECT_THAT(log.TakeWarnings(), IsEmpty());
 }
 
+TEST_F(StoredValue, TrueIsStoredAsTheFiftyThreeBytesOfTheStream) {
+    SavableValue<bool>("flag", true);
+    const std::string text = Settings::GetString("flag");
+    EXPECT_EQ(text.size(), 72);
+    EXPECT_THAT(text, AllOf(EndsWith("="), Not(EndsWith("=="))));
+    EXPECT_EQ(crypto::ToHex(crypto::FromBase64(text).value()), "0001000000ffffffff010000000000000004010000000e" +
+                                                                   Hex("System.Boolean") + "0100000007" +
+                                                                   Hex("m_value") + "0001010b");
+}
+
 TEST_F(StoredValue, EveryWriteNotifiesAndALoadIsNoChange) {
     SavableValue<float> volume("volume", 1);
     EXPECT_TRUE(Settings::HasKey("volume"));

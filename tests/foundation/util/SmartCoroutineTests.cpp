@@ -41,5 +41,23 @@ TEST_F(RoutineHost, AnIntervalCountsFromTheEndOfEachRun) {
     EXPECT_THAT(immediate, ElementsAre(0));
 }
 
+TEST_F(RoutineHost, ARunWithoutARoutineWaitsAFrameAndAnInactiveTickerStartsNothing) {
+    Component& ticker = GameObject::Create("Ticker").Add<Component>();
+    std::vector<int64_t> runs;
+    SmartCoroutine::IntervalExecute(&ticker, [&] { return runs.push_back(Time::FrameCount()), Routine(); }, 0, 0);
+    RunFrames(4);
+    EXPECT_THAT(runs, ElementsAre(0, 2, 4)) << "a frame for the missing routine, and one for the zero pause";
+
+    ticker.Object().SetActive(false);
+    bool ran = false;
+    const RoutineHandle none = SmartCoroutine::DelayedExecute(&ticker, [&] { ran = true; }, 0);
+    EXPECT_FALSE(none);
+    SmartCoroutine::StopGlobal(none);
+    ticker.Object().SetActive(true);
+    RunFrames(2);
+    EXPECT_FALSE(ran);
+    EXPECT_THAT(runs, SizeIs(3)) << "deactivating the ticker ended its routine";
+}
+
 } // namespace
 } // namespace KorvelithGo
