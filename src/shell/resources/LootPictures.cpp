@@ -27,9 +27,11 @@ TexturePtr PictureOf(const FBaseLootItem& item) {
     if (dynamic_cast<const FLootItemDistance*>(&item)) return Sprites::GetCommonTexture("_default");
     if (dynamic_cast<const FLootItemDust*>(&item)) return Sprites::GetCommonTexture("dust");
     if (dynamic_cast<const FLootItemExp*>(&item)) return Sprites::GetCommonTexture("exp");
-    if (const auto* it = dynamic_cast<const FLootItemInstantUseItem*>(&item)) return Sprites::GetInstantUseItem(it->item);
+    if (const auto* it = dynamic_cast<const FLootItemInstantUseItem*>(&item))
+        return Sprites::GetInstantUseItem(it->item);
     if (const auto* it = dynamic_cast<const FLootItemItem*>(&item)) return Sprites::GetItemByName(it->item);
-    if (const auto* it = dynamic_cast<const FLootItemRecipe*>(&item)) return Sprites::GetRecipeByName(EnumName(it->recipe));
+    if (const auto* it = dynamic_cast<const FLootItemRecipe*>(&item))
+        return Sprites::GetRecipeByName(EnumName(it->recipe));
     if (dynamic_cast<const FLootItemWizardBattle*>(&item)) return Prefabs::sprites.wizardBattleIcon.Get();
     return nullptr;
 }
