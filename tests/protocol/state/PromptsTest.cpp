@@ -3,10 +3,12 @@
 #include "protocol/messages/FAllianceChooseRequest.h"
 #include "protocol/messages/FChestUpdate.h"
 #include "protocol/messages/FHatchedEggs.h"
+#include "protocol/messages/FInAppEventUpdate.h"
 #include "protocol/messages/FIngameNotifications.h"
 #include "protocol/messages/FLootItemExp.h"
 #include "protocol/messages/FRateUsUpdate.h"
 #include "protocol/messages/FUserCreaturesList.h"
+#include "state/EventBus.h"
 #include "state/SessionReset.h"
 #include "state/StateUpdates.h"
 #include "state/UserProfile.h"
@@ -95,6 +97,20 @@ TEST_F(Prompting, NoticesAreQueuedOnlyWhenThereAreAny) {
     update->notifications.push_back(New<FNotification>());
     update->Handle();
     EXPECT_THAT(log.TakeFaults(), ElementsAre(HasSubstr("Not built yet: profile")));
+}
+
+TEST_F(Prompting, AnalyticsEventsAreAnnouncedInTheirOrder) {
+    std::vector<InAppEventType> announced;
+    EventBus::IN_APP_EVENT.Subscribe(
+        Bind(this, [&](const Ptr<InAppEventInfo>& event) { announced.push_back(event->eventType); }));
+    const auto update = New<FInAppEventUpdate>();
+    update->Handle();
+    for (const InAppEventType type : {InAppEventType::PURCHASE_FAIL, InAppEventType::APP_FIRST_START}) {
+        update->events.push_back(New<InAppEventInfo>());
+        update->events.back()->eventType = type;
+    }
+    update->Handle();
+    EXPECT_THAT(announced, ElementsAre(InAppEventType::PURCHASE_FAIL, InAppEventType::APP_FIRST_START));
 }
 
 TEST_F(Prompting, UpdatesOfFeaturesNotBuiltYetSayWhichFeatureTheyAwait) {
