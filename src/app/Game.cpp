@@ -2,7 +2,9 @@
 
 #include "app/PhoneSheets.h"
 #include "service/LanguageReporting.h"
+#include "shell/GameContext.h"
 #include "shell/Shell.h"
+#include "state/Prompts.h"
 #include "state/StateUpdates.h"
 
 #include <mutex>
@@ -12,6 +14,8 @@ namespace {
 
 void RegisterFeatures() {
     RegisterStateUpdates();
+    RegisterUpdatesNotBuiltYet();
+    Prompts::canShowSuddenDialog = [] { return GameContext::i && GameContext::i->CanShowSuddenDialog(); };
     RegisterLanguageReporting();
     RegisterShell();
 }

@@ -5,20 +5,41 @@
 #include "map/TileCache.h"
 #include "protocol/UpdateHandlers.h"
 #include "protocol/messages/FAccount.h"
+#include "protocol/messages/FAltarDetails.h"
 #include "protocol/messages/FArenaBattleResult.h"
+#include "protocol/messages/FArenaDetails.h"
+#include "protocol/messages/FBuilding.h"
+#include "protocol/messages/FBuildingUpdate.h"
 #include "protocol/messages/FCatchCreatureResult.h"
+#include "protocol/messages/FChestUpdate.h"
+#include "protocol/messages/FCreatureUpdate.h"
+#include "protocol/messages/FDungeonShopDetails.h"
+#include "protocol/messages/FDungeonUpdate.h"
 #include "protocol/messages/FEncounterBattleResult.h"
 #include "protocol/messages/FEncounterUpdate.h"
 #include "protocol/messages/FFightUpdate.h"
-#include "protocol/messages/FInAppEventUpdate.h"
+#include "protocol/messages/FHatchedEggs.h"
+#include "protocol/messages/FLoot.h"
 #include "protocol/messages/FNewsArticle.h"
+#include "protocol/messages/FObeliskDetails.h"
+#include "protocol/messages/FPickItemsResponse.h"
 #include "protocol/messages/FRewardedVideoResult.h"
+#include "protocol/messages/FSpellCastDone.h"
+#include "protocol/messages/FSpellEffectsUpdate.h"
+#include "protocol/messages/FTransferMonsterToCandiesResponse.h"
 #include "protocol/messages/FTutorQuestUpdate.h"
+#include "protocol/messages/FUserCreaturesList.h"
 #include "protocol/messages/FWizardBattleResult.h"
 #include "state/EventBus.h"
+#include "state/Prompts.h"
+#include "state/SessionReset.h"
+#include "state/SessionTimers.h"
 #include "state/UserProfile.h"
 #include "util/Log.h"
+#include "util/NotBuiltYet.h"
 #include "util/TimeHelper.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <utility>
@@ -42,11 +63,23 @@ void OnConfig(const Ptr<FConfig>& config) {
     DropTilesOfOtherMapVersion(config->mapVersion);
 }
 
+/// What the world does before the state is stored, until it adds a step of its own for it.
+void BeforeStoring(const FAvaUpdate& player, const FAvaUpdate& previous) {
+    if (previous.InDungeon() && !player.InDungeon()) NotBuiltYet("world"); // leave the dungeon
+    // The first state after a start or a reset has a level 0 before it, and shows no level-up.
+    if (player.level > previous.level && previous.level >= 1) {
+        NotBuiltYet("world"); // the avatar's level-up show, from the previous level to this one
+        NotBuiltYet("shop");  // the shop's configuration is stale
+    }
+}
+
 void OnAvaUpdate(const Ptr<FAvaUpdate>& player) {
+    BeforeStoring(*player, *UserProfile::avaUpdate);
     // By identity, so every fresh update that has a centre counts as a change.
     const bool superVisionChanged = player->superVisionCenter != UserProfile::avaUpdate->superVisionCenter;
     UserProfile::avaUpdate = player;
     UserProfile::avaUpdateTime = engine::Time::Real();
+    // NotBuiltYet("world"): while the world screen exists, its avatar, panels, menu and effects take the state here.
     UpdateHandlers::Run(UpdateStep::Stored, player);
 
     EventBus::AVATAR_UPDATE.Dispatch(player);
@@ -61,6 +94,8 @@ void OnUserInfo(const Ptr<FUserInfo>& user) {
     UserProfile::userInfo = user;
     UpdateHandlers::Run(UpdateStep::Stored, user);
     EventBus::USER_INFO_CHANGED.Dispatch(user);
+    // NotBuiltYet("world"): while the world screen exists, its avatar and panel show the appearance, and the start-up
+    // tracking reports it.
 }
 
 void OnTutorQuests(const Ptr<FTutorQuestUpdate>& update) {
@@ -68,11 +103,6 @@ void OnTutorQuests(const Ptr<FTutorQuestUpdate>& update) {
     UserProfile::tutorQuests = update;
     UpdateHandlers::Run(UpdateStep::Stored, update);
     EventBus::TUTOR_QUESTS_UPDATED.Dispatch(update);
-}
-
-void OnInAppEvents(const Ptr<FInAppEventUpdate>& update) {
-    for (const Ptr<InAppEventInfo>& event : update->events)
-        EventBus::IN_APP_EVENT.Dispatch(event);
 }
 
 template <auto& Channel, class T>
@@ -84,7 +114,43 @@ void Announce(const T& payload) {
 template <class T>
 void Ignore(const Ptr<T>&) {}
 
+constexpr char arena[] = "arena", collection[] = "collection", quests[] = "quests", world[] = "world";
+
+/// The main step of a feature that is not built yet. Each feature drops its lines below as it adds its own.
+template <const char* Feature, class T>
+void Awaits(const Ptr<T>& update) {
+    NotBuiltYet(fmt::format("{}, for {}", Feature, update->ClassName()));
+}
+
+/// Every world refresh brings these, so they wait in silence: NotBuiltYet("world").
+template <class T>
+void AwaitsWorldQuietly(const Ptr<T>&) {}
+
+void OnHatchedEggs(const Ptr<FHatchedEggs>& update) {
+    if (!update->incubatorId.empty()) NotBuiltYet("world");         // the hatched-egg panel, for this egg and incubator
+    if (!update->loot->lootList.empty()) NotBuiltYet("collection"); // the loot feed
+}
+
 } // namespace
+
+void RegisterUpdatesNotBuiltYet() {
+    UpdateHandlers::Add<FBuildingUpdate>(AwaitsWorldQuietly);
+    UpdateHandlers::Add<FChestUpdate>(AwaitsWorldQuietly);
+    UpdateHandlers::Add<FCreatureUpdate>(AwaitsWorldQuietly);
+    UpdateHandlers::Add<FBuilding>(Awaits<world>);
+    UpdateHandlers::Add<FAltarDetails>(Awaits<world>);
+    UpdateHandlers::Add<FDungeonUpdate>(Awaits<world>);
+    UpdateHandlers::Add<FDungeonShopDetails>(Awaits<world>);
+    UpdateHandlers::Add<FSpellCastDone>(Awaits<world>);
+    UpdateHandlers::Add<FSpellEffectsUpdate>(Awaits<world>);
+    UpdateHandlers::Add<FPickItemsResponse>(Awaits<world>);
+    UpdateHandlers::Add<FHatchedEggs>(OnHatchedEggs);
+    UpdateHandlers::Add<FArenaDetails>(Awaits<arena>);
+    UpdateHandlers::Add<FObeliskDetails>(Awaits<quests>);
+    UpdateHandlers::Add<FLoot>(Awaits<collection>);
+    UpdateHandlers::Add<FUserCreaturesList>(Awaits<collection>);
+    UpdateHandlers::Add<FTransferMonsterToCandiesResponse>(Awaits<collection>);
+}
 
 void FAccount::Handle() const {
     user->Handle();
@@ -96,7 +162,8 @@ void RegisterStateUpdates() {
     UpdateHandlers::Add<FAvaUpdate>(OnAvaUpdate);
     UpdateHandlers::Add<FUserInfo>(OnUserInfo);
     UpdateHandlers::Add<FTutorQuestUpdate>(OnTutorQuests);
-    UpdateHandlers::Add<FInAppEventUpdate>(OnInAppEvents);
+    Prompts::Register();
+    SessionReset::Add(SessionTimers::CancelAll);
 
     UpdateHandlers::Add<FArenaBattleResult>(Announce<EventBus::SHOW_ARENA_BATTLE_RESULT>);
     UpdateHandlers::Add<FEncounterBattleResult>(Announce<EventBus::SHOW_ENCOUNTER_BATTLE_RESULT>);

@@ -104,6 +104,21 @@ TEST_F(Updates, PlayerStateRunsFeatureStepsAroundStoringAndAnnouncing) {
     EXPECT_THAT(TakeNotes(), ElementsAre("before 2", "stored 2", "avatar", "after 2"));
 }
 
+TEST_F(Updates, LevelUpIsShownOnlyAfterALevelAndLeavingADungeonOnlyOnce) {
+    const auto apply = [](int level, std::optional<std::string> dungeon = std::nullopt) {
+        const auto player = Player(level);
+        player->dungeonId = std::move(dungeon);
+        player->Handle();
+    };
+    apply(5, "cave");
+    EXPECT_THAT(log.TakeFaults(), IsEmpty());
+    apply(7);
+    EXPECT_THAT(log.TakeFaults(), ElementsAre(HasSubstr("world"), HasSubstr("world"), HasSubstr("shop")));
+    apply(7);
+    apply(6);
+    EXPECT_THAT(log.TakeFaults(), IsEmpty());
+}
+
 TEST_F(Updates, ConfigurationAnnouncesItsPredecessorAndDropsTilesOfAnotherMap) {
     const maps::TileId tile{1, 2, 15};
     const auto apply = [](int mapVersion) {

@@ -1,0 +1,62 @@
+#include "state/Prompts.h"
+
+#include "protocol/UpdateHandlers.h"
+#include "protocol/messages/FAllianceChooseRequest.h"
+#include "protocol/messages/FInAppEventUpdate.h"
+#include "protocol/messages/FIngameNotifications.h"
+#include "protocol/messages/FRateUsUpdate.h"
+#include "state/EventBus.h"
+#include "state/SessionTimers.h"
+#include "state/UserProfile.h"
+#include "util/Log.h"
+#include "util/NotBuiltYet.h"
+
+#include <fmt/format.h>
+
+namespace KorvelithGo {
+namespace {
+
+constexpr float firstAttemptSeconds = 1, retrySeconds = 3;
+
+/// Captures the request itself, so that the attempt happens whoever else still holds it.
+void AttemptLater(const Ptr<FAllianceChooseRequest>& request, float seconds) {
+    SessionTimers::After(seconds, [request] { request->TryShowChooseScreen(); });
+}
+
+void OnAllianceChooseRequest(const Ptr<FAllianceChooseRequest>& request) {
+    AttemptLater(request, firstAttemptSeconds);
+}
+
+void OnRateUs(const Ptr<FRateUsUpdate>&) {
+    if (!Prompts::canShowSuddenDialog()) return; // dropped: the server asks again another time
+    NotBuiltYet("profile");                      // behind a fade, the rate-us prompt with this update
+}
+
+void OnIngameNotifications(const Ptr<FIngameNotifications>& update) {
+    Log::d(fmt::format("Received {0} ingame notifications", update->notifications.size()));
+    if (!update->notifications.empty()) NotBuiltYet("profile"); // each queued as a waiting notice of its own kind
+}
+
+void OnInAppEvents(const Ptr<FInAppEventUpdate>& update) {
+    for (const Ptr<InAppEventInfo>& event : update->events)
+        EventBus::IN_APP_EVENT.Dispatch(event);
+}
+
+} // namespace
+
+void FAllianceChooseRequest::TryShowChooseScreen() {
+    const auto self = Ptr<FBaseItemUpdate>(shared_from_this()).As<FAllianceChooseRequest>();
+    if (!Prompts::canShowSuddenDialog()) return AttemptLater(self, retrySeconds);
+    if (UserProfile::userInfo->alliance) return;
+    // Behind a fade, the alliance choice with this request; closing it unchosen tells the server that it was seen.
+    NotBuiltYet("arena");
+}
+
+void Prompts::Register() {
+    UpdateHandlers::Add<FAllianceChooseRequest>(OnAllianceChooseRequest);
+    UpdateHandlers::Add<FRateUsUpdate>(OnRateUs);
+    UpdateHandlers::Add<FIngameNotifications>(OnIngameNotifications);
+    UpdateHandlers::Add<FInAppEventUpdate>(OnInAppEvents);
+}
+
+} // namespace KorvelithGo

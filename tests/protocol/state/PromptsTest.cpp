@@ -1,0 +1,133 @@
+#include "state/Prompts.h"
+#include "protocol/UpdateHandlers.h"
+#include "protocol/messages/FAllianceChooseRequest.h"
+#include "protocol/messages/FChestUpdate.h"
+#include "protocol/messages/FHatchedEggs.h"
+#include "protocol/messages/FInAppEventUpdate.h"
+#include "protocol/messages/FIngameNotifications.h"
+#include "protocol/messages/FLootItemExp.h"
+#include "protocol/messages/FRateUsUpdate.h"
+#include "protocol/messages/FUserCreaturesList.h"
+#include "state/EventBus.h"
+#include "state/SessionReset.h"
+#include "state/StateUpdates.h"
+#include "state/UserProfile.h"
+#include "tests/support/SceneTest.h"
+#include "util/SmartCoroutine.h"
+
+namespace KorvelithGo {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// A screen that is busy until told otherwise, and counts how often it was asked.
+class Prompting : public support::SceneTest, public Tracked {
+protected:
+    Prompting() {
+        GameObject::Create("Host").Add<SmartCoroutineInitializer>();
+        RegisterStateUpdates();
+        Prompts::canShowSuddenDialog = Bind(this, [this] {
+            ++asked;
+            return free;
+        });
+    }
+    ~Prompting() override {
+        SessionReset::Run();
+        UpdateHandlers::Clear();
+    }
+
+    /// The faults logged in the last `seconds`, and the askings among them.
+    std::pair<std::vector<std::string>, int> During(double seconds) {
+        asked = 0;
+        RunSeconds(seconds);
+        return {log.TakeFaults(), asked};
+    }
+
+    bool free = false;
+    int asked = 0;
+};
+
+const auto choiceOpened = ElementsAre(HasSubstr("Not built yet: arena"));
+
+TEST_F(Prompting, AllianceChoiceWaitsForAFreeMomentInStepsOfThreeSeconds) {
+    New<FAllianceChooseRequest>()->Handle();
+    EXPECT_EQ(During(0.9), std::pair(std::vector<std::string>{}, 0));
+    EXPECT_EQ(During(10), std::pair(std::vector<std::string>{}, 4)); // at 1, 4, 7 and 10 seconds
+    free = true;
+    const auto [faults, asked] = During(2.2);
+    EXPECT_THAT(faults, choiceOpened);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(During(30).second, 0);
+}
+
+TEST_F(Prompting, AllianceChoiceIsNotShownToWhoeverHasAnAlliance) {
+    free = true;
+    UserProfile::userInfo->alliance = AllianceType::BLUE;
+    New<FAllianceChooseRequest>()->Handle();
+    EXPECT_EQ(During(30), std::pair(std::vector<std::string>{}, 1));
+}
+
+TEST_F(Prompting, SessionResetCancelsTheAttemptsStillToCome) {
+    New<FAllianceChooseRequest>()->Handle();
+    New<FAllianceChooseRequest>()->Handle(); // each has its own attempts
+    EXPECT_EQ(During(5).second, 4);
+
+    SessionReset::Run();
+    free = true;
+    EXPECT_EQ(During(30), std::pair(std::vector<std::string>{}, 0));
+
+    New<FAllianceChooseRequest>()->Handle(); // the next user's are kept
+    EXPECT_THAT(During(1.1).first, choiceOpened);
+}
+
+TEST_F(Prompting, RateUsIsDroppedWhenTheScreenIsBusy) {
+    New<FRateUsUpdate>()->Handle();
+    EXPECT_THAT(During(30).first, IsEmpty());
+    free = true;
+    New<FRateUsUpdate>()->Handle();
+    EXPECT_THAT(log.TakeFaults(), ElementsAre(HasSubstr("Not built yet: profile")));
+}
+
+TEST_F(Prompting, NoticesAreQueuedOnlyWhenThereAreAny) {
+    const auto update = New<FIngameNotifications>();
+    update->Handle();
+    EXPECT_THAT(log.TakeFaults(), IsEmpty());
+    update->notifications.push_back(New<FNotification>());
+    update->Handle();
+    EXPECT_THAT(log.TakeFaults(), ElementsAre(HasSubstr("Not built yet: profile")));
+}
+
+TEST_F(Prompting, AnalyticsEventsAreAnnouncedInTheirOrder) {
+    std::vector<InAppEventType> announced;
+    EventBus::IN_APP_EVENT.Subscribe(
+        Bind(this, [&](const Ptr<InAppEventInfo>& event) { announced.push_back(event->eventType); }));
+    const auto update = New<FInAppEventUpdate>();
+    update->Handle();
+    for (const InAppEventType type : {InAppEventType::PURCHASE_FAIL, InAppEventType::APP_FIRST_START}) {
+        update->events.push_back(New<InAppEventInfo>());
+        update->events.back()->eventType = type;
+    }
+    update->Handle();
+    EXPECT_THAT(announced, ElementsAre(InAppEventType::PURCHASE_FAIL, InAppEventType::APP_FIRST_START));
+}
+
+TEST_F(Prompting, UpdatesOfFeaturesNotBuiltYetSayWhichFeatureTheyAwait) {
+    RegisterUpdatesNotBuiltYet();
+    New<FChestUpdate>()->Handle(); // every refresh brings one
+    New<FUserCreaturesList>()->Handle();
+    EXPECT_THAT(log.TakeFaults(), ElementsAre(HasSubstr("Not built yet: collection, for FUserCreaturesList")));
+
+    const auto hatched = New<FHatchedEggs>();
+    hatched->loot = New<FLoot>();
+    hatched->Handle();
+    EXPECT_THAT(log.TakeFaults(), IsEmpty());
+    hatched->incubatorId = "incubator";
+    hatched->loot->lootList.push_back(New<FLootItemExp>());
+    hatched->Handle();
+    EXPECT_THAT(log.TakeFaults(), ElementsAre(HasSubstr("world"), HasSubstr("collection")));
+}
+
+} // namespace
+} // namespace KorvelithGo
