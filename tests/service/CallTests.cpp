@@ -1,3 +1,4 @@
+#include "engine/net/Http.h"
 #include "phone/desktop/DesktopErrorReporter.h"
 #include "phone/desktop/DesktopLinks.h"
 #include "protocol/messages/AuthData.h"
@@ -7,6 +8,7 @@
 #include "protocol/messages/FServiceError.h"
 #include "protocol/messages/FUpdate.h"
 #include "protocol/messages/FUpdateRequest.h"
+#include "service/Handler.h"
 #include "service/Identifiers.h"
 #include "service/VersionQuery.h"
 #include "service/telemetry/ErrorReporter.h"
@@ -75,6 +77,61 @@ TEST_F(CallTest, TheRequestHasItsExactFormHeadersAndCookie) {
 
     ErrorReporter::Instance().Report("broken", "trace");
     EXPECT_THAT(Files::ReadText(phone::DesktopErrorReporter::File()).value(), HasSubstr("portal-7"));
+
+    // The same portal id again, or an empty one, changes nothing.
+    Script("changeLanguage", {With({}, "dazaruzi", "portal-7"), With({}, "dazaruzi", "")});
+    Services::player.ChangeLanguage("en");
+    Services::player.ChangeLanguage("en");
+    Settle();
+    EXPECT_EQ(UserProfile::portalId, "portal-7");
+    EXPECT_EQ(server.TakeRequests().at(1).headers.Find("dazaruzi"), "portal-7");
+}
+
+TEST_F(CallTest, CallsLeaveOneAtATimeEachAfterTheCallbacksOfTheOneBefore) {
+    Services::player.OnClientStarted().OnSuccess([this] {
+        EXPECT_THAT(TakeCalls(), ElementsAre("onClientStarted"));
+        outcomes.emplace_back("first");
+    });
+    EXPECT_EQ(Http::InFlight(), 1); // the idle queue sent it inside the stub
+    Watch(Services::player.ChangeLanguage("en"));
+    Watch(Services::devMode.AddRunes());
+    EXPECT_EQ(Http::InFlight(), 1);
+    Settle();
+    EXPECT_THAT(TakeCalls(), ElementsAre("changeLanguage", "AddRunes"));
+    EXPECT_THAT(TakeOutcomes(), ElementsAre("first", "ok", "ok"));
+    EXPECT_TRUE(Handler::IsIdle());
+
+    Services::player.OnClientStarted();
+    EXPECT_EQ(Http::InFlight(), 1);
+    EXPECT_FALSE(Handler::IsIdle());
+}
+
+TEST_F(CallTest, AFailureNobodyHearsOfIsLoggedOnceMoreUnlessItIsSilent) {
+    const std::string refused = CauseText("NOT_ENOUGH_RESOURCES"), later = CauseText("TRY_AGAIN_LATER");
+    struct Case {
+        WebReply reply;
+        bool silent;
+        Lines logged;
+    };
+    const Case cases[] = {
+        {Refusal("NOT_ENOUGH_RESOURCES"), false, {"Async fail: " + refused, refused}},
+        {Refusal("NOT_ENOUGH_RESOURCES"), true, {"Async fail: " + refused}},
+        {{500}, false, {"Async fail: " + later}},
+    };
+    log.TakeWarnings();
+    for (const auto& [reply, silent, logged] : cases) {
+        Script("discardItems", {reply});
+        const Async<bool> call = Services::Item.DiscardItems(ItemType::LURE, 1);
+        if (silent) call.Silent();
+        Settle();
+        Lines warnings;
+        for (const std::string& line : log.TakeWarnings())
+            warnings.push_back(line.substr(line.find("# ") + 2));
+        ASSERT_FALSE(warnings.empty());
+        EXPECT_THAT(warnings.front(), HasSubstr("Method: discardItems; Args: {LURE,1}"));
+        warnings.erase(warnings.begin());
+        EXPECT_EQ(warnings, logged);
+    }
 }
 
 TEST_F(CallTest, EveryReplyIsClassifiedAndLeavesTheQueueFree) {
