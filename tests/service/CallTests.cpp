@@ -192,6 +192,33 @@ TEST_F(CallTest, EveryReplyIsClassifiedAndLeavesTheQueueFree) {
     EXPECT_THAT(phone::Get<phone::DesktopLinks>().opened, ElementsAre(BuildSettings::storePage));
 }
 
+TEST_F(CallTest, AResultReachesTheCallerOnlyAsExactlyItsType) {
+    const auto note = [this]<class T>(Async<T> call, std::string (*show)(const T&)) {
+        Watch(call).OnSuccess([this, show](const T& value) { outcomes.push_back(show(value)); });
+    };
+    Script("getPushNotification", {Result(nullptr), Result(int64_t{5}), Result(5)});
+    Script("getCurrentVisionRadius", {Result(2.5), Result(2.5f), {}});
+    Script("getSuspiciousList", {Result(nullptr), Result(std::vector<std::string>{"a", "b"}), Result("a")});
+    Script("getDefaultConfigBytes", {Result(Bytes{1, 2}), Result(std::vector<int>{1, 2})});
+    for (int attempt = 0; attempt < 3; ++attempt)
+        note(
+            Services::devMode.GetPushNotification("u", "t"),
+            +[](const std::optional<int64_t>& id) { return id ? std::to_string(*id) : "none"s; });
+    for (int attempt = 0; attempt < 3; ++attempt)
+        note(Services::devMode.GetCurrentVisionRadius(), +[](const double& radius) { return fmt::to_string(radius); });
+    for (int attempt = 0; attempt < 3; ++attempt)
+        note(
+            Services::devMode.GetSuspiciousList(),
+            +[](const std::vector<std::string>& names) { return fmt::format("[{}]", fmt::join(names, ",")); });
+    for (int attempt = 0; attempt < 2; ++attempt)
+        note(
+            Services::devMode.GetDefaultConfigBytes(),
+            +[](const Bytes& bytes) { return fmt::format("{} bytes", bytes.size()); });
+    Settle();
+    EXPECT_THAT(TakeOutcomes(), ElementsAre("none", "5", "RESPONSE_CODE", "2.5", "RESPONSE_CODE", "RESPONSE_CODE", "[]",
+                                            "[a,b]", "RESPONSE_CODE", "2 bytes", "RESPONSE_CODE"));
+}
+
 TEST_F(CallTest, ASilentServerTimesOutAfterFortySeconds) {
     Discard({{.held = true}});
     RunSeconds(39.9);
