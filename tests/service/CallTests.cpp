@@ -225,6 +225,12 @@ TEST_F(CallTest, ASilentServerTimesOutAfterFortySeconds) {
     EXPECT_THAT(outcomes, IsEmpty());
     RunSeconds(0.2);
     EXPECT_THAT(outcomes, ElementsAre("NO_CONNECTION"));
+    EXPECT_EQ(TakeStatuses(), "(!");
+
+    server.Release(); // or the lock step would take the next reply for the one held
+    Watch(Services::player.OnClientStarted());
+    Settle();
+    EXPECT_THAT(outcomes, ElementsAre("NO_CONNECTION", "ok"));
 }
 
 TEST_F(CallTest, RetriesShareOneBudgetWaitAndHoldTheQueue) {
