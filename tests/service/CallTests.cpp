@@ -1,3 +1,4 @@
+#include "engine/net/Http.h"
 #include "phone/desktop/DesktopErrorReporter.h"
 #include "phone/desktop/DesktopLinks.h"
 #include "protocol/messages/AuthData.h"
@@ -7,6 +8,7 @@
 #include "protocol/messages/FServiceError.h"
 #include "protocol/messages/FUpdate.h"
 #include "protocol/messages/FUpdateRequest.h"
+#include "service/Handler.h"
 #include "service/Identifiers.h"
 #include "service/VersionQuery.h"
 #include "service/telemetry/ErrorReporter.h"
@@ -75,6 +77,61 @@ TEST_F(CallTest, TheRequestHasItsExactFormHeadersAndCookie) {
 
     ErrorReporter::Instance().Report("broken", "trace");
     EXPECT_THAT(Files::ReadText(phone::DesktopErrorReporter::File()).value(), HasSubstr("portal-7"));
+
+    // The same portal id again, or an empty one, changes nothing.
+    Script("changeLanguage", {With({}, "dazaruzi", "portal-7"), With({}, "dazaruzi", "")});
+    Services::player.ChangeLanguage("en");
+    Services::player.ChangeLanguage("en");
+    Settle();
+    EXPECT_EQ(UserProfile::portalId, "portal-7");
+    EXPECT_EQ(server.TakeRequests().at(1).headers.Find("dazaruzi"), "portal-7");
+}
+
+TEST_F(CallTest, CallsLeaveOneAtATimeEachAfterTheCallbacksOfTheOneBefore) {
+    Services::player.OnClientStarted().OnSuccess([this] {
+        EXPECT_THAT(TakeCalls(), ElementsAre("onClientStarted"));
+        outcomes.emplace_back("first");
+    });
+    EXPECT_EQ(Http::InFlight(), 1); // the idle queue sent it inside the stub
+    Watch(Services::player.ChangeLanguage("en"));
+    Watch(Services::devMode.AddRunes());
+    EXPECT_EQ(Http::InFlight(), 1);
+    Settle();
+    EXPECT_THAT(TakeCalls(), ElementsAre("changeLanguage", "AddRunes"));
+    EXPECT_THAT(TakeOutcomes(), ElementsAre("first", "ok", "ok"));
+    EXPECT_TRUE(Handler::IsIdle());
+
+    Services::player.OnClientStarted();
+    EXPECT_EQ(Http::InFlight(), 1);
+    EXPECT_FALSE(Handler::IsIdle());
+}
+
+TEST_F(CallTest, AFailureNobodyHearsOfIsLoggedOnceMoreUnlessItIsSilent) {
+    const std::string refused = CauseText("NOT_ENOUGH_RESOURCES"), later = CauseText("TRY_AGAIN_LATER");
+    struct Case {
+        WebReply reply;
+        bool silent;
+        Lines logged;
+    };
+    const Case cases[] = {
+        {Refusal("NOT_ENOUGH_RESOURCES"), false, {"Async fail: " + refused, refused}},
+        {Refusal("NOT_ENOUGH_RESOURCES"), true, {"Async fail: " + refused}},
+        {{500}, false, {"Async fail: " + later}},
+    };
+    log.TakeWarnings();
+    for (const auto& [reply, silent, logged] : cases) {
+        Script("discardItems", {reply});
+        const Async<bool> call = Services::Item.DiscardItems(ItemType::LURE, 1);
+        if (silent) call.Silent();
+        Settle();
+        Lines warnings;
+        for (const std::string& line : log.TakeWarnings())
+            warnings.push_back(line.substr(line.find("# ") + 2));
+        ASSERT_FALSE(warnings.empty());
+        EXPECT_THAT(warnings.front(), HasSubstr("Method: discardItems; Args: {LURE,1}"));
+        warnings.erase(warnings.begin());
+        EXPECT_EQ(warnings, logged);
+    }
 }
 
 TEST_F(CallTest, EveryReplyIsClassifiedAndLeavesTheQueueFree) {
@@ -135,12 +192,45 @@ TEST_F(CallTest, EveryReplyIsClassifiedAndLeavesTheQueueFree) {
     EXPECT_THAT(phone::Get<phone::DesktopLinks>().opened, ElementsAre(BuildSettings::storePage));
 }
 
+TEST_F(CallTest, AResultReachesTheCallerOnlyAsExactlyItsType) {
+    const auto note = [this]<class T>(Async<T> call, std::string (*show)(const T&)) {
+        Watch(call).OnSuccess([this, show](const T& value) { outcomes.push_back(show(value)); });
+    };
+    Script("getPushNotification", {Result(nullptr), Result(int64_t{5}), Result(5)});
+    Script("getCurrentVisionRadius", {Result(2.5), Result(2.5f), {}});
+    Script("getSuspiciousList", {Result(nullptr), Result(std::vector<std::string>{"a", "b"}), Result("a")});
+    Script("getDefaultConfigBytes", {Result(Bytes{1, 2}), Result(std::vector<int>{1, 2})});
+    for (int attempt = 0; attempt < 3; ++attempt)
+        note(
+            Services::devMode.GetPushNotification("u", "t"),
+            +[](const std::optional<int64_t>& id) { return id ? std::to_string(*id) : "none"s; });
+    for (int attempt = 0; attempt < 3; ++attempt)
+        note(Services::devMode.GetCurrentVisionRadius(), +[](const double& radius) { return fmt::to_string(radius); });
+    for (int attempt = 0; attempt < 3; ++attempt)
+        note(
+            Services::devMode.GetSuspiciousList(),
+            +[](const std::vector<std::string>& names) { return fmt::format("[{}]", fmt::join(names, ",")); });
+    for (int attempt = 0; attempt < 2; ++attempt)
+        note(
+            Services::devMode.GetDefaultConfigBytes(),
+            +[](const Bytes& bytes) { return fmt::format("{} bytes", bytes.size()); });
+    Settle();
+    EXPECT_THAT(TakeOutcomes(), ElementsAre("none", "5", "RESPONSE_CODE", "2.5", "RESPONSE_CODE", "RESPONSE_CODE", "[]",
+                                            "[a,b]", "RESPONSE_CODE", "2 bytes", "RESPONSE_CODE"));
+}
+
 TEST_F(CallTest, ASilentServerTimesOutAfterFortySeconds) {
     Discard({{.held = true}});
     RunSeconds(39.9);
     EXPECT_THAT(outcomes, IsEmpty());
     RunSeconds(0.2);
     EXPECT_THAT(outcomes, ElementsAre("NO_CONNECTION"));
+    EXPECT_EQ(TakeStatuses(), "(!");
+
+    server.Release(); // or the lock step would take the next reply for the one held
+    Watch(Services::player.OnClientStarted());
+    Settle();
+    EXPECT_THAT(outcomes, ElementsAre("NO_CONNECTION", "ok"));
 }
 
 TEST_F(CallTest, RetriesShareOneBudgetWaitAndHoldTheQueue) {

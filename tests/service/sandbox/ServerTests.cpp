@@ -125,6 +125,25 @@ TEST_F(SandboxServer, DistrustsItsCaller) {
     EXPECT_EQ(Outcome(), "409");
 }
 
+TEST_F(SandboxServer, AnswersEveryMethodOrRefusesItByName) {
+    Server developer({.clock = clock, .developer = true});
+    SandboxClient caller(developer.Port());
+    caller.SignIn();
+    const std::vector<WireValue> tooMany(20); // more than any method takes, so that no handler runs
+    std::vector<std::string> unhandled;
+    for (const MethodInfo& method : AllMethods()) {
+        const std::string name = fmt::format("{}.{}", method.service, method.name);
+        const auto error = caller.Try(method, tooMany).Value().As<Ptr<FServiceError>>();
+        if (error->cause == "NO_SUCH_METHOD") {
+            EXPECT_EQ(error->args.at(0).ToString(), name);
+            unhandled.push_back(name + " has no handler");
+        } else {
+            EXPECT_EQ(error->cause, "BAD_REQUEST") << name;
+        }
+    }
+    EXPECT_EQ(developer.TakeFaults(), unhandled);
+}
+
 TEST_F(SandboxServer, ServesItsFilesAndNoOthers) {
     const Ptr<FConfig> config = client.Ask(Auth::GetConfig, "English");
     const auto pathOf = [&](const std::string& url) { return engine::strings::Replace(url, server->Url(), ""); };
