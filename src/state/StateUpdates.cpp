@@ -6,18 +6,25 @@
 #include "protocol/UpdateHandlers.h"
 #include "protocol/messages/FAccount.h"
 #include "protocol/messages/FArenaBattleResult.h"
+#include "protocol/messages/FArenaWithBattleUpdate.h"
 #include "protocol/messages/FCatchCreatureResult.h"
 #include "protocol/messages/FEncounterBattleResult.h"
+#include "protocol/messages/FEncounterDetails.h"
 #include "protocol/messages/FEncounterUpdate.h"
 #include "protocol/messages/FFightUpdate.h"
 #include "protocol/messages/FInAppEventUpdate.h"
+#include "protocol/messages/FMentorshipAwardUpdate.h"
 #include "protocol/messages/FNewsArticle.h"
+#include "protocol/messages/FQuestCompleted.h"
+#include "protocol/messages/FQuestUpdate.h"
 #include "protocol/messages/FRewardedVideoResult.h"
 #include "protocol/messages/FTutorQuestUpdate.h"
 #include "protocol/messages/FWizardBattleResult.h"
+#include "state/ContestPrompts.h"
 #include "state/EventBus.h"
 #include "state/UserProfile.h"
 #include "util/Log.h"
+#include "util/NotBuiltYet.h"
 #include "util/TimeHelper.h"
 
 #include <algorithm>
@@ -68,6 +75,7 @@ void OnTutorQuests(const Ptr<FTutorQuestUpdate>& update) {
     UserProfile::tutorQuests = update;
     UpdateHandlers::Run(UpdateStep::Stored, update);
     EventBus::TUTOR_QUESTS_UPDATED.Dispatch(update);
+    // NotBuiltYet("quests"): the completion dialog then shows a finished quest's reward, in a step added after.
 }
 
 void OnInAppEvents(const Ptr<FInAppEventUpdate>& update) {
@@ -83,6 +91,14 @@ void Announce(const T& payload) {
 /// For replies, which whoever made the call applies.
 template <class T>
 void Ignore(const Ptr<T>&) {}
+
+constexpr char battle[] = "battle", profile[] = "profile", quests[] = "quests", world[] = "world";
+
+/// Updates of features that do not exist yet. Each feature replaces its lines here with its own handlers.
+template <class T, const char* feature>
+void NotBuilt(const Ptr<T>&) {
+    NotBuiltYet(feature);
+}
 
 } // namespace
 
@@ -106,6 +122,14 @@ void RegisterStateUpdates() {
     UpdateHandlers::Add<FEncounterUpdate>(Ignore);
     UpdateHandlers::Add<FFightUpdate>(Ignore);
     UpdateHandlers::Add<FNewsArticle>(Ignore);
+
+    RegisterContestPrompts();
+
+    UpdateHandlers::Add<FArenaWithBattleUpdate>(NotBuilt<FArenaWithBattleUpdate, world>);
+    UpdateHandlers::Add<FEncounterDetails>(NotBuilt<FEncounterDetails, battle>);
+    UpdateHandlers::Add<FQuestUpdate>(NotBuilt<FQuestUpdate, quests>);
+    UpdateHandlers::Add<FQuestCompleted>(NotBuilt<FQuestCompleted, quests>);
+    UpdateHandlers::Add<FMentorshipAwardUpdate>(NotBuilt<FMentorshipAwardUpdate, profile>);
 }
 
 } // namespace KorvelithGo
