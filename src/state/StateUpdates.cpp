@@ -125,6 +125,7 @@ void RegisterStateUpdates() {
 
     RegisterContestPrompts();
 
+    // Where a handler needs the world screen, it skips that step while there is none, and the update goes on.
     UpdateHandlers::Add<FArenaWithBattleUpdate>(NotBuilt<FArenaWithBattleUpdate, world>);
     UpdateHandlers::Add<FEncounterDetails>(NotBuilt<FEncounterDetails, battle>);
     UpdateHandlers::Add<FQuestUpdate>(NotBuilt<FQuestUpdate, quests>);
