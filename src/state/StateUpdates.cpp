@@ -8,6 +8,7 @@
 #include "protocol/messages/FAltarDetails.h"
 #include "protocol/messages/FArenaBattleResult.h"
 #include "protocol/messages/FArenaDetails.h"
+#include "protocol/messages/FArenaWithBattleUpdate.h"
 #include "protocol/messages/FBuilding.h"
 #include "protocol/messages/FBuildingUpdate.h"
 #include "protocol/messages/FCatchCreatureResult.h"
@@ -16,13 +17,17 @@
 #include "protocol/messages/FDungeonShopDetails.h"
 #include "protocol/messages/FDungeonUpdate.h"
 #include "protocol/messages/FEncounterBattleResult.h"
+#include "protocol/messages/FEncounterDetails.h"
 #include "protocol/messages/FEncounterUpdate.h"
 #include "protocol/messages/FFightUpdate.h"
 #include "protocol/messages/FHatchedEggs.h"
 #include "protocol/messages/FLoot.h"
+#include "protocol/messages/FMentorshipAwardUpdate.h"
 #include "protocol/messages/FNewsArticle.h"
 #include "protocol/messages/FObeliskDetails.h"
 #include "protocol/messages/FPickItemsResponse.h"
+#include "protocol/messages/FQuestCompleted.h"
+#include "protocol/messages/FQuestUpdate.h"
 #include "protocol/messages/FRewardedVideoResult.h"
 #include "protocol/messages/FSpellCastDone.h"
 #include "protocol/messages/FSpellEffectsUpdate.h"
@@ -30,6 +35,7 @@
 #include "protocol/messages/FTutorQuestUpdate.h"
 #include "protocol/messages/FUserCreaturesList.h"
 #include "protocol/messages/FWizardBattleResult.h"
+#include "state/ContestPrompts.h"
 #include "state/EventBus.h"
 #include "state/Prompts.h"
 #include "state/SessionReset.h"
@@ -103,6 +109,7 @@ void OnTutorQuests(const Ptr<FTutorQuestUpdate>& update) {
     UserProfile::tutorQuests = update;
     UpdateHandlers::Run(UpdateStep::Stored, update);
     EventBus::TUTOR_QUESTS_UPDATED.Dispatch(update);
+    // NotBuiltYet("quests"): the completion dialog then shows a finished quest's reward, in a step added after.
 }
 
 template <auto& Channel, class T>
@@ -114,7 +121,8 @@ void Announce(const T& payload) {
 template <class T>
 void Ignore(const Ptr<T>&) {}
 
-constexpr char arena[] = "arena", collection[] = "collection", quests[] = "quests", world[] = "world";
+constexpr char arena[] = "arena", battle[] = "battle", collection[] = "collection", profile[] = "profile",
+               quests[] = "quests", world[] = "world";
 
 /// The main step of a feature that is not built yet. Each feature drops its lines below as it adds its own.
 template <const char* Feature, class T>
@@ -150,6 +158,12 @@ void RegisterUpdatesNotBuiltYet() {
     UpdateHandlers::Add<FLoot>(Awaits<collection>);
     UpdateHandlers::Add<FUserCreaturesList>(Awaits<collection>);
     UpdateHandlers::Add<FTransferMonsterToCandiesResponse>(Awaits<collection>);
+    // Where a handler needs the world screen, it skips that step while there is none, and the update goes on.
+    UpdateHandlers::Add<FArenaWithBattleUpdate>(Awaits<world>);
+    UpdateHandlers::Add<FEncounterDetails>(Awaits<battle>);
+    UpdateHandlers::Add<FQuestUpdate>(Awaits<quests>);
+    UpdateHandlers::Add<FQuestCompleted>(Awaits<quests>);
+    UpdateHandlers::Add<FMentorshipAwardUpdate>(Awaits<profile>);
 }
 
 void FAccount::Handle() const {
@@ -173,6 +187,8 @@ void RegisterStateUpdates() {
     UpdateHandlers::Add<FEncounterUpdate>(Ignore);
     UpdateHandlers::Add<FFightUpdate>(Ignore);
     UpdateHandlers::Add<FNewsArticle>(Ignore);
+
+    RegisterContestPrompts();
 }
 
 } // namespace KorvelithGo
