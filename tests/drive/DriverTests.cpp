@@ -18,12 +18,13 @@ using testing::Not;
 class Driver : public testing::Test {
 protected:
     /// Its lines are parted by "; ". Gives the exit code, and keeps what was printed.
-    int Run(std::string_view script, std::string_view options = "", bool piped = false) {
+    int Run(std::string_view script, std::string_view options = "", bool piped = false,
+            std::string_view environment = "") {
         const std::string folder = scratch.path.string();
         EXPECT_TRUE(Files::Write(folder + "/test.journey", engine::strings::Replace(script, "; ", "\n")));
-        const int status = std::system(fmt::format("cd '{}' && {} '{}' --shots . {} {} >output 2>&1", folder,
-                                                   piped ? "cat test.journey |" : "", DRIVE_SAMPLE, options,
-                                                   piped ? "-" : "test.journey")
+        const int status = std::system(fmt::format("cd '{}' && {} {} '{}' --shots . {} {} >output 2>&1", folder,
+                                                   piped ? "cat test.journey |" : "", environment, DRIVE_SAMPLE,
+                                                   options, piped ? "-" : "test.journey")
                                            .c_str());
         output = Files::ReadText(folder + "/output").value_or("");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -134,6 +135,20 @@ TEST_F(Driver, DrawsShotsAndStatsAndShowsTheScreenOfAFailure) {
         const auto shot = engine::Picture::Decode(Files::ReadBytes(scratch.path / file).value());
         EXPECT_EQ(shot.value().Size(), engine::Vec2i(270, 480));
         EXPECT_NEAR(shot->At(10, 55).b, 0xAA / 255.0, 0.02) << "the first button";
+    }
+}
+
+TEST_F(Driver, AMachineThatCannotDrawGetsOneSentence) {
+    struct Case {
+        const char *environment, *options, *sentence;
+    };
+    for (const Case& c : {Case{"env -u DISPLAY -u WAYLAND_DISPLAY", "--window",
+                               "There is no display to open a window on: start the game from a desktop.\n"},
+                          Case{"env MESA_GLES_VERSION_OVERRIDE=2.0", "",
+                               "The game needs OpenGL ES 3, which the graphics driver does not offer ("}}) {
+        EXPECT_EQ(Run("start; wait 1", c.options, false, c.environment), 1);
+        EXPECT_TRUE(output.starts_with(c.sentence)) << output;
+        EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
     }
 }
 

@@ -49,6 +49,8 @@ public:
     float fieldOfView = 60; ///< vertical
     float nearPlane = 0.3f, farPlane = 1000;
     LayerMask layers;
+    /// When set, it draws only what lies at or below this object: a stage of its own, without the world's sky.
+    Ref<GameObject> stage;
     /// Cameras and canvases draw in ascending order, after the cameras that have a target.
     int order = 0;
     /// With none, it draws over what is there.

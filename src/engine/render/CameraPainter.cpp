@@ -31,8 +31,10 @@ void CameraPainter::Paint(const Camera& camera) {
 
     const View view(camera);
     _list.Clear();
+    const GameObject* stage = camera.stage.Get();
     for (Drawable* drawable : _drawables.All())
-        if (camera.layers.Contains(drawable->Object().GetLayer())) drawable->Submit(view, _list);
+        if (camera.layers.Contains(drawable->Object().GetLayer()) && (!stage || drawable->Object().IsWithin(*stage)))
+            drawable->Submit(view, _list);
     _list.Draw(view);
 }
 

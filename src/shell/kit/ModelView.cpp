@@ -29,6 +29,7 @@ void BuildStage(ModelStage& stage, float subjectHeight) {
     stage.camera->fieldOfView = fieldOfView;
     stage.camera->background = colors::clear;
     stage.camera->target = Texture::RenderTarget({1, 1});
+    stage.camera->stage = set;
     stage.Frame(subjectHeight);
 }
 

@@ -11,6 +11,7 @@
 #include "shell/widgets/Tooltip.h"
 #include "state/LocalizationManager.h"
 #include "tests/support/Fingers.h"
+#include "tests/support/Meadow.h"
 #include "tests/support/RenderTest.h"
 
 namespace KorvelithGo {
@@ -35,6 +36,11 @@ protected:
 
     Ref<GameObject> shown;
 };
+
+/// Where none of the screen's colours has a hue: a sign that something grey, or nothing, was drawn.
+bool IsGrey(Color color) {
+    return std::max({color.r, color.g, color.b}) - std::min({color.r, color.g, color.b}) < 0.04f;
+}
 
 kit::Node Greyed(const kit::Node& control) {
     return control.Edit<Control>([](Control& it) { it.SetInteractable(false); });
@@ -168,6 +174,38 @@ TEST_F(Gallery, PanelsScrollWhatIsTooLong) {
     });
     Draw("dark-page");
     EXPECT_GE(RectTransform::Of(*shown->Find("Button")).ScreenRect().min.y, kit::footerHeight - 1);
+}
+
+TEST_F(Gallery, AModelInADialogOverALitFoggedPlace) {
+    const support::Meadow meadow;
+    Ref<GameObject> stage;
+    Show([&](GameObject& root) {
+        kit::Dialog(root, {
+                              kit::Title().Says("A wild Plipple"),
+                              kit::Layers({kit::Glow(520, kit::water), kit::ModelView(stage, 1.15f).Height(580)}),
+                              kit::Body().Says("It was seen splashing by the old mill."),
+                              kit::PrimaryButton().Says("Catch"),
+                              kit::CloseButton(nullptr),
+                          });
+    });
+    const ModelPtr model = Model::Load("monsters/models/MONSTER_WATER_2");
+    ASSERT_TRUE(model);
+    stage->AddChild("Creature", [&](GameObject& root) {
+        model->BuildInto(root);
+        root.Add<BlobShadow>(0.45f);
+    });
+    RunSeconds(0.5);
+    Draw("dialog");
+
+    const Picture shot = Shoot();
+    const Rect view = RectTransform::Of(*shown->Find("ModelView")).ScreenRect();
+    EXPECT_THAT(support::Probe(shot, {view.min.x + 10, view.max.y - 10}), support::IsColor(kit::paper))
+        << "the stage's own ground is clear";
+    const Color creature = support::Probe(shot, view.Center());
+    EXPECT_GT(creature.b, creature.r + 0.1f) << "a water creature is blue";
+    const Color sky = support::Probe(shot, {540, 1900});
+    EXPECT_GT(sky.b, sky.r) << "the dimmed sky still shows above the dialog";
+    EXPECT_FALSE(IsGrey(support::Probe(shot, {40, 60}))) << "and so does the grass below it";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "tools/drive/core/Driver.h"
 
 #include "engine/core/Logger.h"
+#include "engine/render/Window.h"
 #include "engine/storage/Files.h"
 #include "tools/drive/core/Failure.h"
 #include "tools/drive/core/Handover.h"
@@ -165,7 +166,13 @@ int Run(Subject& subject, std::span<char* const> arguments) {
     if (options.resume.empty()) handover = {.utcMilliseconds = handover.utcMilliseconds};
 
     Outcome outcome = Outcome::Failed;
-    engine::Guarded([&] { outcome = Player(options, commands, subject, handover).Play(); });
+    engine::Guarded([&] {
+        try {
+            outcome = Player(options, commands, subject, handover).Play();
+        } catch (const engine::WindowError& error) {
+            fmt::print(stderr, "{}\n", error.what()); // the machine's fault, not the game's: no trace
+        }
+    });
     ++handover.restarts;
     handover.Write(options.data);
     if (outcome == Outcome::Restart) StartOver(arguments, options);
