@@ -198,7 +198,12 @@ Node Field(std::string hintKey) {
         .Height(buttonHeight)
         .Named("Field")
         .Then([](GameObject& object) {
-            object.Add<InputField>(object.Find("Value")->Get<Text>(), &object.Find("Hint")->Get<Text>());
+            auto& field = object.Add<InputField>(object.Find("Value")->Get<Text>(), &object.Find("Hint")->Get<Text>());
+            Box& edge = object.Get<Box>();
+            field.onFocusChanged.AddListener(Bind(&edge, [&edge](bool focused) {
+                edge.outlineWidth = focused ? 7 : 4;
+                edge.outlineColor = focused ? deepAction : action;
+            }));
         });
 }
 

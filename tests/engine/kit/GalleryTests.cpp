@@ -80,17 +80,24 @@ TEST_F(Gallery, Controls) {
                 kit::Card({
                     kit::Row({On(kit::Switch()), kit::Switch(), Greyed(On(kit::Switch())), On(kit::Checkbox()),
                               kit::Checkbox()}),
-                    kit::Row({On(kit::Chip().Says("All")), kit::Chip().Says("Water"), kit::Chip().Says("Fire")}),
+                    kit::Row({On(kit::Chip().Says("All")), kit::Chip().Says("Water"), kit::Chip().Says("Fire"),
+                              kit::OnOff()}),
                     kit::SliderBar().Edit<Slider>([](Slider& slider) { slider.SetValue(0.62f); }),
-                    kit::OnOff(),
                 }),
                 kit::EqualRow({kit::Field("auth.login.title"),
                                kit::Field().Edit<InputField>([](InputField& field) { field.SetText("Plipple"); })}),
+                kit::EqualRow(
+                    {kit::Field().Edit<InputField>([](InputField& field) {
+                         field.SetMasked(true);
+                         field.SetText("hidden");
+                     }),
+                     kit::Field().Named("Typing").Edit<InputField>([](InputField& field) { field.SetText("Ann"); })}),
                 kit::CloseButton(nullptr),
             });
     });
     price->SetText("120");
     Touch(CenterOf(*page.Find("Held")), true);
+    page.Find("Typing")->FindInChildren<InputField>()->Focus();
     Draw("controls");
 }
 
@@ -110,13 +117,13 @@ TEST_F(Gallery, ReadOuts) {
                     kit::Row({kit::Badge().Says("3"), kit::Badge(kit::gold).Says("New"),
                               kit::Badge(kit::deepAction).Says("Level 12"), kit::Ring(ring, 120), kit::Spinner()}),
                     kit::Bar(bar, kit::gold),
-                    kit::Divider(),
-                    kit::SettingRow("auth.login.device", kit::Medallion("help", kit::action, 96)
-                                                             .Holding({kit::TooltipBubble().Into(tooltip)})),
                 }),
                 kit::Row({kit::HudPill({kit::Glyph("walk", 48), kit::Body().Bold().Says("2.4 km")}),
                           kit::Layers({kit::Glow(200), Species("FIRE_1", 150)})}),
                 kit::Well({kit::Body().Left().Says("A well holds what matters less.")}),
+                kit::Spacer().Height(150), // where the tooltip opens
+                kit::Card({kit::SettingRow("auth.login.device", kit::Medallion("help", kit::action, 96)
+                                                                    .Holding({kit::TooltipBubble().Into(tooltip)}))}),
                 kit::EmptyState("package-variant")
                     .Says("Your bag is empty. Visit a stop to fill it.")
                     .Padding(0)
