@@ -6,11 +6,13 @@
 #include "tools/art/Workshop.h"
 
 #include <SDL_image.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <tiny_gltf.h>
 #include <unistd.h>
 
 #include <cstring>
+#include <map>
 
 namespace art {
 namespace {
@@ -104,6 +106,32 @@ TEST(Workshop, RemovesWhatIsNoLongerMadeUnlessTheRunWasPartialOrFailed) {
     EXPECT_FALSE(exists(folder / "old"));
     EXPECT_TRUE(exists(folder / "kept"));
     remove_all(folder);
+}
+
+/// Runs the build's generator of `subject` into a folder of its own, and reads every file it made there.
+std::map<std::string, std::string> Generate(std::string_view subject, const std::filesystem::path& folder,
+                                            std::string_view pick = {}) {
+    const std::string command = fmt::format("'{}/bin/art-{}' '{}' {}", KORVELITH_BUILD, subject, folder.string(), pick);
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    std::map<std::string, std::string> made;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder / "resources"))
+        if (entry.is_regular_file()) made[relative(entry.path(), folder).string()] = ReadFile(entry.path());
+    return made;
+}
+
+TEST(Workshop, TheSameSourcesGiveTheSameBytesOnEveryRun) {
+    const auto folder = std::filesystem::path(testing::TempDir()) / ("again-" + std::to_string(getpid()));
+    for (const auto& [subject, pick] : {std::pair{"nature", ""}, {"creatures", "MONSTER_FIRE_2"}}) {
+        const auto first = Generate(subject, folder / "first", pick),
+                   second = Generate(subject, folder / "second", pick);
+        EXPECT_GE(first.size(), 2u) << subject;
+        std::vector<std::string> differing;
+        for (const auto& [name, bytes] : first)
+            if (!second.contains(name) || second.at(name) != bytes) differing.push_back(name);
+        EXPECT_THAT(differing, testing::IsEmpty());
+        EXPECT_EQ(first.size(), second.size()) << subject;
+        remove_all(folder);
+    }
 }
 
 } // namespace
