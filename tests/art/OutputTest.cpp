@@ -120,6 +120,8 @@ std::map<std::string, std::string> Generate(std::string_view subject, const std:
 }
 
 TEST(Workshop, TheSameSourcesGiveTheSameBytesOnEveryRun) {
+    if (!std::filesystem::exists(std::filesystem::path(KORVELITH_BUILD) / "bin/art-nature"))
+        GTEST_SKIP() << "this build copies the art of another";
     const auto folder = std::filesystem::path(testing::TempDir()) / ("again-" + std::to_string(getpid()));
     for (const auto& [subject, pick] : {std::pair{"nature", ""}, {"creatures", "MONSTER_FIRE_2"}}) {
         const auto first = Generate(subject, folder / "first", pick),

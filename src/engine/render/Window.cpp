@@ -73,13 +73,6 @@ SDL_Window* OpenWindow(const WindowOptions& options) {
                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
-template <class T>
-T* Require(T* made) {
-    if (made) return made;
-    throw WindowError(
-        fmt::format("The game needs OpenGL ES 3, which the graphics driver does not offer ({}).", SDL_GetError()));
-}
-
 #ifdef KORVELITH_CHECKS_LEAKS
 /// The graphics driver keeps some allocations for the life of the process, and its libraries are unloaded on the way
 /// out. Pinned, they are still known by name at the leak check, which passes over what they hold.
@@ -95,6 +88,14 @@ void PinLoadedLibraries() {
 #else
 void PinLoadedLibraries() {}
 #endif
+
+template <class T>
+T* Require(T* made) {
+    if (made) return made;
+    PinLoadedLibraries(); // the driver may have been loaded and found wanting
+    throw WindowError(
+        fmt::format("The game needs OpenGL ES 3, which the graphics driver does not offer ({}).", SDL_GetError()));
+}
 
 } // namespace
 

@@ -2,6 +2,8 @@
 #include "engine/storage/Files.h"
 #include "tests/support/RenderTest.h"
 
+#include <SDL_image.h>
+
 namespace engine {
 namespace {
 
@@ -26,6 +28,24 @@ TEST(Picture, SurvivesAPngFileButNotADamagedOne) {
     EXPECT_THAT(Picture::Decode(bytes).value().Bytes(), testing::ElementsAreArray(picture.Bytes()));
     EXPECT_THROW(picture.At(3, 0), std::out_of_range);
     EXPECT_FALSE(Picture::Decode(std::span(bytes).first(50)));
+}
+
+TEST(Picture, ReadsAPhotograph) {
+    SDL_Surface* photo = SDL_CreateRGBSurfaceWithFormat(0, 16, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_TRUE(photo);
+    SDL_FillRect(photo, nullptr, SDL_MapRGB(photo->format, 0x3B, 0x9B, 0xEF));
+    const SDL_Rect left{0, 0, 8, 8};
+    SDL_FillRect(photo, &left, SDL_MapRGB(photo->format, 0xF2, 0x69, 0x3B));
+    const auto file = std::filesystem::path(testing::TempDir()) / fmt::format("photo-{}.jpg", getpid());
+    ASSERT_EQ(IMG_SaveJPG(photo, file.c_str(), 95), 0) << IMG_GetError();
+    SDL_FreeSurface(photo);
+    const Bytes bytes = Files::ReadBytes(file).value();
+    std::filesystem::remove(file);
+
+    const Picture picture = Picture::Decode(bytes).value();
+    EXPECT_EQ(picture.Size(), Vec2i(16, 8));
+    EXPECT_THAT(picture.At(2, 4), IsColor(Color::Hex(0xF2693B), 0.03f));
+    EXPECT_THAT(picture.At(13, 4), IsColor(Color::Hex(0x3B9BEF), 0.03f));
 }
 
 TEST(Picture, ReadsADrawingWithItsColoursUnmultiplied) {
