@@ -11,6 +11,8 @@ namespace support {
 template <std::derived_from<SceneTest> Base = SceneTest>
 class WithFingers : public Base {
 protected:
+    using Base::Base;
+
     static engine::Vec2 CenterOf(engine::GameObject& object) {
         engine::LayoutPass::Rebuild(object);
         return engine::RectTransform::Of(object).ScreenRect().Center();

@@ -9,7 +9,9 @@
 namespace KorvelithGo::kit {
 namespace {
 
+/// A word too long for its line shrinks the text, down to the smallest size, rather than being cut.
 Node Label(std::string name, std::string key, TextStyle style, Color color) {
+    if (style.font != Font::Icons && !(style.minSize > 0)) style.minSize = smallestSize;
     return Node(std::move(name), [=](GameObject& object) {
         Text& text = object.Add<Text>();
         text.SetStyle(style);

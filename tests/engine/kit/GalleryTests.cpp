@@ -19,7 +19,9 @@ namespace {
 
 class Gallery : public support::WithFingers<support::RenderTest> {
 protected:
-    Gallery() { LocalizationManager::SetLanguage(Language::English); }
+    explicit Gallery(Vec2i size = {540, 960}) : WithFingers(size) {
+        LocalizationManager::SetLanguage(Language::English);
+    }
 
     GameObject& Show(const Builder& view) {
         if (shown) shown->Destroy();
@@ -181,6 +183,35 @@ TEST_F(Gallery, PanelsScrollWhatIsTooLong) {
     });
     Draw("dark-page");
     EXPECT_GE(RectTransform::Of(*shown->Find("Button")).ScreenRect().min.y, kit::footerHeight - 1);
+}
+
+/// As tall as the tallest phone, nine by twenty-one.
+class TallGallery : public Gallery {
+protected:
+    TallGallery() : Gallery({540, 1260}) {}
+};
+
+TEST_F(TallGallery, APageHoldsOnATallPhoneWithLongWords) {
+    const kit::Nodes rows(3, kit::ListRow(Species("WIND_2", 120),
+                                          {kit::Body().Bold().Says("Geschwindigkeitsbegrenzung"),
+                                           kit::Caption().Says("Найближча зупинка за рогом")},
+                                          {kit::PriceTag().Says("1 250")}));
+    Show([&](GameObject& root) {
+        kit::Page(root,
+                  {
+                      kit::Header(kit::Title().Says("Tagesbelohnungen"),
+                                  {kit::Caption().Says("Щоденні нагороди чекають на тебе")}),
+                      kit::Column(rows),
+                      kit::EmptyState("gift").Says("Keine weiteren Belohnungen. Komm morgen wieder vorbei!").Grow(),
+                      kit::PrimaryButton({}, kit::Tone::Gold).Says("Belohnung abholen"),
+                      kit::CloseButton(nullptr),
+                  });
+    });
+    Draw("tall-page");
+    const Rect button = RectTransform::Of(*shown->Find("Button")).ScreenRect();
+    EXPECT_NEAR(button.Center().x, 540, 1);
+    EXPECT_GE(button.min.y, kit::footerHeight - 1) << "above the close button";
+    EXPECT_NEAR(RectTransform::Of(*shown->Find("Close")).ScreenRect().Center().x, 540, 1);
 }
 
 TEST_F(Gallery, AModelInADialogOverALitFoggedPlace) {
