@@ -84,6 +84,17 @@ TEST_F(Layouts, AFullRowSqueezesItsTextAndAFitterTakesTheHeightThatFollows) {
     EXPECT_EQ(Place(row), (Box4{0, 0, 400, 150}));
 }
 
+TEST_F(Layouts, AnAspectFitterFitsWithinItsParentOrCoversIt) {
+    GameObject& parent = Frame({400, 300});
+    GameObject& picture = parent.AddChild("picture");
+    auto& fitter = picture.Add<Fitter>(Fitting{.aspect = 2});
+    EXPECT_EQ(Place(picture), (Box4{0, 50, 400, 200}));
+    fitter.Set(&Fitting::coverParent, true);
+    EXPECT_EQ(Place(picture), (Box4{-100, 0, 600, 300}));
+    RectTransform::Of(parent).SetSize({300, 600});
+    EXPECT_EQ(Place(picture), (Box4{-450, 0, 1200, 600}));
+}
+
 TEST_F(Layouts, AGridSharesItsWidth) {
     GameObject& grid = Frame({340, 0});
     grid.Add<GridLayout>(Grid{.columns = 3, .cellHeight = 80, .spacing = {20, 10}});
