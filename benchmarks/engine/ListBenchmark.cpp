@@ -1,5 +1,6 @@
 #include "benchmarks/support/Target.h"
 #include "engine/core/Scene.h"
+#include "engine/gpu/Device.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/text/ShapedText.h"
@@ -93,8 +94,9 @@ void ScrollList(benchmark::State& state) {
         screen.RunFrame();
         mostCalls = std::max(mostCalls, Renderer::Current().LastCounts().drawCalls);
     }
-    bench::AtLeast("A list of 200 rows scrolling at 540 x 960", 1000 / stopwatch.MillisecondsEach(state), 60,
-                   "frames/s");
+    const std::string device = gpu::Device::IsSoftware() ? "in software" : "on " + gpu::Device::Name();
+    bench::AtLeast(fmt::format("A list of 200 rows scrolling at 540 x 960, {}", device),
+                   1000 / stopwatch.MillisecondsEach(state), 60, "frames/s");
     bench::AtMost("Draw calls for that list", mostCalls, 20, "calls");
 }
 BENCHMARK(ScrollList)->Iterations(900)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
