@@ -1,6 +1,7 @@
 #include "protocol/CallArguments.h"
 #include "protocol/Hex.h"
 #include "protocol/SerializerContext.h"
+#include "protocol/encoding/FGameObjects.h"
 #include "protocol/encoding/FInputStream.h"
 #include "protocol/encoding/FOutputStream.h"
 #include "protocol/messages/AuthData.h"
@@ -92,6 +93,39 @@ TEST(Encoding, WritesAndReadsTheWorkedExamples) {
             EXPECT_TRUE(portal.Deserialize(FromHex(hex)).Equals(value)) << hex;
         }
     }
+}
+
+/// The forms of a field, which no value of its own shows: the class is known to both sides.
+TEST(Encoding, WritesAndReadsTheFormsOfFields) {
+    const OrderedMap<std::string, int> map{{"a", 1}};
+    const auto written = [](auto write) {
+        FOutputStream stream;
+        write(stream);
+        return ToHex(stream.TakeBytes());
+    };
+    EXPECT_EQ(written([&](auto& out) { out.WriteStatic(map); }), Tidy("0001 0001 61 00000001"));
+    EXPECT_EQ(written([&](auto& out) { out.WriteDynamic(std::optional(map)); }), Tidy("0F 0001 0001 61 00000001"));
+    EXPECT_EQ(written([&](auto& out) { out.WriteDynamic(std::optional<decltype(map)>()); }), "00");
+    EXPECT_EQ(written([](auto& out) { out.WriteDynamic(std::optional(5)); }), Tidy("08 00000005"));
+    EXPECT_EQ(written([](auto& out) { out.WriteLength(0x7FFF'FFFF); }), "ffffffff");
+    EXPECT_THROW(written([](auto& out) { out.WriteLength(0x8000'0000); }), WireError);
+
+    for (const std::string presence : {"0F", "01", "FF"}) {
+        std::optional<OrderedMap<std::string, int>> read;
+        const Bytes bytes = FromHex(presence + "0001 0001 61 00000001");
+        FInputStream(bytes).ReadDynamic(read);
+        EXPECT_TRUE(read && SameValue(*read, map)) << presence;
+    }
+}
+
+TEST(Registry, NamesEachIdAsItsSignedByte) {
+    using FGameObjects::FindClassById;
+    EXPECT_EQ(FindClassById(ClassId::String).name, "string");
+    EXPECT_EQ(FindClassById(ClassId(0xC1)).name, "Tile");
+    EXPECT_EQ(FindClassById(ClassId(0x95)).name, "FPurchaseResult");
+    EXPECT_EQ(FindClassById(ClassId(0xC0)).members.size(), 17U); // RewardedVideoStatus
+    EXPECT_THAT([] { FindClassById(ClassId(1)); }, ThrowsMessage<WireError>(StrEq("unknown classId: 1")));
+    EXPECT_THAT([] { FindClassById(ClassId(0xFF)); }, ThrowsMessage<WireError>(StrEq("unknown classId: -1")));
 }
 
 TEST(Encoding, AcceptsLooseFormsAndKeepsWhatMatters) {

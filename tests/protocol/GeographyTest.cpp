@@ -47,6 +47,19 @@ TEST(GeoCoords, ListsTheTilesInRange) {
     EXPECT_THAT(corner.tilesInRangeMeters(1, 15), ElementsAre(TileId{32767, 0, 15}, TileId{0, 0, 15}));
 }
 
+TEST(GeoCoords, MeasuresToTheNearestEdgeOfASquareInTiles) {
+    const std::tuple<double, double, int, int, double> cases[]{
+        {0.2, -0.1, 1, 0, 0.09},
+        {0.2, -0.1, 0, 0, 0},
+        {0.2, -0.1, -2, 1, 1.7 * 1.7 + 0.6 * 0.6},
+        {0.6, 0, 0, 0, 0.01}, // the point lies in square 1 already
+    };
+    for (const auto& [fromX, fromY, squareX, squareY, distance] : cases) {
+        EXPECT_NEAR(GeoCoords::distanceSqToNearestPointInSquare(fromX, fromY, squareX, squareY), distance, 1e-12)
+            << fromX << ", " << fromY << " to " << squareX << ", " << squareY;
+    }
+}
+
 TEST(GeoCoords, SurvivesPositionsAndRangesOffTheMap) {
     const GeoCoords center = GeoCoords::centerOf(100, 16384, 15);
     EXPECT_NO_THROW(center.tilesInRangeMeters(29'000, 15));
@@ -72,6 +85,8 @@ TEST(FTile, IsAKeyByAddressAndDungeon) {
     EXPECT_TRUE(keys.contains(New<FTile>(New<Tile>(1, 2, 15))));
     EXPECT_NE(FTile(New<Tile>(1, 2, 15)), FTile(New<Tile>(1, 2, 15), ""));
     EXPECT_NE(FTile(New<Tile>(1, 2, 15)), FTile(New<Tile>(1, 2, 14)));
+    EXPECT_EQ(FTile(New<Tile>(1, 2, 15)).ToString(), "zoom:15; x: 1; y: 2; dungeionId = ");
+    EXPECT_EQ(FTile(New<Tile>(1, 2, 15), "d7").ToString(), "zoom:15; x: 1; y: 2; dungeionId = d7");
 }
 
 } // namespace

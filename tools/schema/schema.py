@@ -200,10 +200,46 @@ def check_names(schema, owner, types):
             raise SchemaError(f"{owner}: unknown type `{part.name}`")
 
 
+def is_collection(type_):
+    return type_.name in ARITY
+
+
+def check_form(owner, type_):
+    """The forms that our reader and writer handle: static, dynamic, a static collection, an optional one, and a list of
+    dynamic elements, which may also be a map's value. Anything else would not compile, or would travel in a form that
+    the server does not expect."""
+    def plain(part):
+        return not part.dynamic and not is_collection(part)
+
+    def dynamic_element(part):
+        return part.dynamic and not is_collection(part)
+
+    if type_.name == "list" and not type_.optional and type_.arguments[0].dynamic:
+        elements_fit = dynamic_element(type_.arguments[0])
+    elif is_collection(type_):
+        *keys, last = type_.arguments
+        nested_list = (type_.name in ("map", "sortedmap") and last.name == "list" and not last.optional
+                       and dynamic_element(last.arguments[0]))
+        elements_fit = all(map(plain, keys)) and (plain(last) or nested_list)
+    else:
+        elements_fit = True
+    if not elements_fit:
+        raise SchemaError(f"{owner}: no form of the encoding is made for `{spell_type(type_)}`")
+
+
+def spell_type(type_):
+    arguments = f"<{', '.join(map(spell_type, type_.arguments))}>" if type_.arguments else ""
+    return type_.name + arguments + ("?" if type_.optional else "")
+
+
 def check_message(schema, message):
     if message.parent and message.parent not in schema.messages:
         raise SchemaError(f"{message.name}: unknown parent `{message.parent}`")
     check_names(schema, message.name, [each.type for each in message.fields])
+    for each in message.fields:
+        check_form(f"{message.name}.{each.name}", each.type)
+        if each.unordered and not is_collection(each.type):
+            raise SchemaError(f"{message.name}.{each.name}: only a collection can be `unordered`")
     names = [each.name for each in message.fields]
     if names != sorted(set(names)):
         raise SchemaError(f"{message.name}: fields travel in the order of their names, so write them in that order")
