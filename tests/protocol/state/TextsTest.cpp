@@ -102,6 +102,42 @@ TEST_F(Texts, IncenseAndQuestsNameWhatTheyAreAbout) {
     EXPECT_EQ(quest.LocalizedName(), "Catch Wind");
 }
 
+/// Each member of `E` in turn.
+template <class E>
+void ForEach(auto visit) {
+    for (int ordinal = 0; ordinal < EnumTraits<E>::count; ++ordinal)
+        visit(E(ordinal));
+}
+
+TEST_F(Texts, EnglishNamesEveryThingOfTheGame) {
+    LocalizationManager::SetLanguage(Language::English);
+    std::vector<std::string> missing;
+    LocalizationManager::onMissingKey.AddListener(Bind(&log, [&](std::string_view key) { missing.emplace_back(key); }));
+    UserProfile::avaUpdate->incenseGenMonstersGroupName = "element.type.FIRE"; // a key that the server names
+    using namespace LocalizedTitles;
+    const auto level = New<FRecipeConfig>();
+    ForEach<RecipeType>([&](RecipeType recipe) {
+        config->recipes[recipe] = {level, level};
+        EXPECT_THAT(Recipe(recipe, 2), testing::EndsWith(" II"));
+        RecipeDescr(recipe, 1);
+    });
+    ForEach<ItemType>([](ItemType item) { Item(item), ItemDescription(item); });
+    ForEach<ArtifactName>([](ArtifactName artifact) {
+        Artifact(artifact), ArtifactDescription(EnumName(artifact)), ArtifactDescriptionLong(EnumName(artifact));
+    });
+    ForEach<CreatureType>([](CreatureType creature) { Creature(std::nullopt, creature), Candie(creature); });
+    ForEach<BuffType>(Buff);
+    ForEach<ElementType>(Element);
+    ForEach<KorvelithGo::InstantUseItem>([](auto item) { LocalizedTitles::InstantUseItem(item, "1m"); });
+    ForEach<PersonalizedStop>(
+        [](PersonalizedStop stop) { PersonalizationTitle(stop), PersonalizationDescription(stop); });
+    ForEach<SaleSetType>(SaleSet);
+    DonateCoins(100);
+    EXPECT_THAT(missing, testing::IsEmpty());
+    EXPECT_EQ(Artifact(ArtifactName::ARTIFACT_TELEPATHY_6), "Telepathy VI");
+    EXPECT_EQ(RecipeDescr(RecipeType::RECIPE_ACTIVATION_RADIUS_IMPROVE_1, 1), "Reach 0% farther for 0s.");
+}
+
 TEST_F(Texts, AnEggShowsItsProgressCutDown) {
     config->clientTexts = {{"key.egg.passedDistance.simple", "{0}/{1}"},
                            {"key.egg.passedDistance.roost", "{0}:{1}/{2}"}};
