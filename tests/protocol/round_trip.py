@@ -22,6 +22,7 @@ IDS |= {name: declared.id for name, declared in (SCHEMA.enums | SCHEMA.messages)
 INTEGERS = {"sbyte": 1, "short": 2, "int": 4, "long": 8}
 TEXTS = ["a", "key.item", "\0", "\n", '"', "\\", "é", "€", "😀", "\ud83d!", "!\ude00"]
 SAMPLES_OF_EACH = 8
+UNTYPED_SAMPLES = 64  # as call arguments and the arguments of errors travel
 rng = random.Random(1)
 
 # Each of the functions below makes a value, and returns its bytes with what its JSON should hold.
@@ -85,10 +86,46 @@ def static(type_):
     }[name]()
 
 
+# The primitive arrays by their id, with the static form of their elements.
+PRIMITIVE_ARRAYS = {1: "sbyte", 2: "short", 3: "int", 4: "long", 5: "float", 6: "double", 7: "bool"}
+
+
+def untyped(depth=0):
+    """A value of a class that only its bytes name, as the arguments of an error carry them, nested a little."""
+    def some(make):
+        return [make() for _ in range(rng.randrange(4))]
+
+    def element():
+        return (b"\0", None) if rng.random() < 0.3 else untyped(depth + 1)
+
+    def keys(name):
+        return list(dict(some(lambda: dynamic(Type(name)))).items())
+
+    kind = rng.choice([*INTEGERS, "bool", "double", "string", "ItemType", "GeoCoords"]
+                      + (["list", "objects", "set", "map", "sortedmap", "array"] if depth < 2 else []))
+    if kind in ("list", "objects"):
+        data, value = counted(some(element))
+        return (b"\x0d" if kind == "list" else b"\x02\x04") + data, value
+    if kind == "set":
+        data, value = counted(keys("int"))
+    elif kind in ("map", "sortedmap"):
+        entries = [(key, element()) for key in keys("long" if kind == "sortedmap" else "string")]
+        if kind == "sortedmap":
+            entries.sort(key=lambda entry: entry[0][1])
+        data, value = counted([(key[0] + each[0], [key[1], each[1]]) for key, each in entries])
+    elif kind == "array":
+        primitive = rng.choice(list(PRIMITIVE_ARRAYS))
+        data, value = counted(some(lambda: static(Type(PRIMITIVE_ARRAYS[primitive]))))
+        return bytes([3, primitive]) + data, value
+    else:
+        return dynamic(Type(kind))
+    return bytes([IDS[kind]]) + data, value
+
+
 def dynamic(type_):
     if type_.name == "any":
-        type_ = Type(rng.choice([*INTEGERS, "bool", "double", "string", "ItemType", "GeoCoords"]))
-    elif type_.name in SCHEMA.messages and SCHEMA.messages[type_.name].abstract:
+        return untyped()
+    if type_.name in SCHEMA.messages and SCHEMA.messages[type_.name].abstract:
         type_ = Type(rng.choice(SCHEMA.children(type_.name)).name)
     data, value = static(type_)
     return bytes([IDS[type_.name]]) + data, value
@@ -107,6 +144,8 @@ def samples():
     for message in SCHEMA.messages.values():
         for _ in range(0 if message.abstract else SAMPLES_OF_EACH):
             yield dynamic(Type(message.name))
+    for _ in range(UNTYPED_SAMPLES):
+        yield untyped()
 
 
 def check(program):
