@@ -167,8 +167,8 @@ def check(program):
 
 def corpus(folder):
     Path(folder).mkdir(exist_ok=True)
-    for data, _ in samples():
-        (Path(folder) / f"class-{data[0]}").write_bytes(data)
+    for number, (data, _) in enumerate(samples()):
+        (Path(folder) / f"class-{data[0]}-{number}").write_bytes(data)
 
 
 if __name__ == "__main__":
