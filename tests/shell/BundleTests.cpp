@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/format/Json.h"
 #include "engine/net/Http.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/storage/Resources.h"
@@ -6,6 +7,7 @@
 #include "shell/creatures/CreatureModel.h"
 #include "shell/creatures/CreaturePlacing.h"
 #include "shell/creatures/Creatures.h"
+#include "shell/resources/TextureResources.h"
 #include "tests/shell/ShellTest.h"
 #include "tests/support/RenderTest.h"
 
@@ -100,6 +102,72 @@ TEST_F(Bundles, AFailedDownloadLeavesThePlaceholderAndTheNextAskerTriesAfresh) {
     Show(young);
     RunFrames(5);
     EXPECT_THAT(arrived, ElementsAre("MONSTER_WATER_4"));
+}
+
+/// The bytes of a bundle, as the server packs them.
+Bytes Pack(const Bundle& contents) {
+    std::string packed = "KVB1";
+    const auto measured = [&](uint32_t length) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            packed += char(length >> shift);
+    };
+    measured(uint32_t(contents.size()));
+    for (const auto& [name, bytes] : contents) {
+        measured(uint32_t(name.size()));
+        packed += name;
+        measured(uint32_t(bytes.size()));
+        packed.append(bytes.begin(), bytes.end());
+    }
+    return Bytes(packed.begin(), packed.end());
+}
+
+TEST_F(Bundles, ABundleThatLacksAModelServesTheOthersAndEndsItsDownload) {
+    std::map<std::string, std::string, std::less<>> mapping;
+    json::ReadObjectInto(*Resources::ReadText("Android.json"), mapping);
+    const std::string name = mapping.at("MONSTER_WATER_4");
+    Bundle contents = *ReadBundle(*Files::ReadBytes(Files::InstallFolder() / "bundles/Android" / name));
+    contents.erase("MONSTER_WATER_4");
+    const support::ScratchFolder folder;
+    ASSERT_TRUE(Files::Write(folder.path / name, Pack(contents)));
+    sandbox::Server lacking{{.bundleFolder = folder.path, .clock = clock}};
+    Options::SetTestHost(lacking.Url());
+    Http::SetLockStep([&] { return lacking.HeldReplies(); });
+    Restart();
+
+    const CreatureWrapper& missing = Show(young);
+    Show(grown);
+    RunFrames(5);
+    EXPECT_THAT(arrived, ElementsAre("MONSTER_WATER_5"));
+    EXPECT_TRUE(IsPlaceholder(missing));
+    EXPECT_THAT(log.TakeFaults(), ElementsAre(HasSubstr("Missing model: MONSTER_WATER_4")));
+    Show(young); // a download that never ended would hold this one for good
+    RunFrames(5);
+    EXPECT_THAT(log.TakeFaults(), ElementsAre(HasSubstr("Missing model: MONSTER_WATER_4")));
+    Http::SetLockStep([this] { return server.HeldReplies(); });
+}
+
+TEST_F(Bundles, EachArtifactGetsItsOwnPictureOnceFromOneDownload) {
+    TextureResources textures;
+    textures.Init();
+    std::map<std::string, std::vector<std::string>> received;
+    for (const ArtifactName artifact : EnumValues<ArtifactName>())
+        textures.LoadArtifactByName(artifact, [&received, artifact](TexturePtr texture) {
+            if (artifact == ArtifactName::ARTIFACT_DECOY_2) throw std::runtime_error("broken");
+            received[std::string(EnumName(artifact))].push_back(texture ? texture->Name() : "none");
+        });
+    textures.LoadTexture("ARTIFACT_UNHEARD_OF", [&](TexturePtr) { received["unheard of"].push_back("answered"); });
+    RunFrames(5);
+    EXPECT_EQ(Downloads(), 1);
+    EXPECT_EQ(received.size(), EnumValues<ArtifactName>().size() - 1);
+    for (const auto& [name, pictures] : received)
+        EXPECT_THAT(pictures, ElementsAre(name));
+    EXPECT_THAT(log.TakeFaults(), ElementsAre(HasSubstr("Missing texture: ARTIFACT_UNHEARD_OF"), HasSubstr("broken")));
+
+    textures.LoadTexture("ARTIFACT_UNHEARD_OF", [&](TexturePtr texture) { EXPECT_FALSE(texture); });
+    textures.LoadArtifactByName(ArtifactName::ARTIFACT_ROOST_1,
+                                [&](TexturePtr texture) { received["again"].push_back(texture->Name()); });
+    EXPECT_THAT(received["again"], ElementsAre("ARTIFACT_ROOST_1"));
+    EXPECT_EQ(received.size(), EnumValues<ArtifactName>().size());
 }
 
 TEST_F(Bundles, ADamagedCacheEntryIsFetchedAgain) {
