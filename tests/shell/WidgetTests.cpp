@@ -1,4 +1,5 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Graphic.h"
 #include "shell/GameObjectEx.h"
 #include "shell/audio/AudioInterfaces.h"
 #include "shell/audio/SoundManager.h"
@@ -13,7 +14,9 @@
 #include "shell/widgets/TextTimer.h"
 #include "shell/widgets/TextTruncExt.h"
 #include "shell/widgets/Tooltip.h"
+#include "state/EventBus.h"
 #include "tests/shell/ShellTest.h"
+#include "tests/support/RenderTest.h"
 #include "util/ImageHelper.h"
 
 namespace KorvelithGo {
@@ -192,9 +195,49 @@ TEST_F(Tabs, APullOf300StaysAndOneOf320Closes) {
     EXPECT_THAT(heard, ElementsAre("hide"));
 }
 
+TEST_F(Tabs, AChangeOfLanguageRetitlesEveryTab) {
+    Open(tall);
+    Text& title = *Shown("Tab2").FindInChildren<Text>();
+    const std::string localized = title.GetText();
+    title.SetText("stale");
+    EventBus::CHANGE_LANGUAGE.Dispatch(phone::Language::English);
+    EXPECT_EQ(title.GetText(), localized);
+}
+
 TEST_F(Tabs, ContentThatIsNoTabPanelIsRefused) {
     Open(kit::Area().AsTemplate());
     EXPECT_THAT(log.TakeFaults(), ElementsAre(testing::HasSubstr("Tab content key.switch.on has to extend TabPanel")));
+}
+
+using TabLooks = ShellTestOn<support::RenderTest>;
+
+/// A journal of provisional pictures on three pages, pulled halfway to closing.
+TEST_F(TabLooks, APulledPageShowsTheCrossAboveIt) {
+    const Template page("Journal", [](GameObject& root) {
+        root.Add<TabPanel>();
+        kit::Nodes rows;
+        for (const auto& [icon, text] : {std::pair("XP", "Reached level 12"),
+                                         {"Chest", "Opened a chest by the river"},
+                                         {"obelisk", "Finished the daily quest"},
+                                         {"library", "Read in the library"},
+                                         {"contest_completed", "Won the spring contest"}})
+            rows.push_back(
+                kit::ListRow(kit::Picture(120, fmt::format("UI/Sprites/Journal/{}", icon)), {kit::Body().Says(text)}));
+        kit::TabContent(root, {kit::Card(std::move(rows))});
+    });
+    const Template dialog("Tabbed", [&](GameObject& root) {
+        kit::TabbedPage(root, {{"key.switch.on", page}, {"key.switch.off", page}, {"key.button.ok", page}}, nullptr);
+    });
+    const auto& tabs = dialog.Instantiate(context.globalPanelsContainer.Get()).Get<TabNavigator>();
+    RunSeconds(0.3);
+    Tap(Shown("Tab1"));
+    RunSeconds(1);
+    Shoot("shell/tabs");
+    Pull({540, 1200}, {0, -220}, 0.4);
+    Shoot("shell/tabs-pulled");
+    const GameObject& cross = *tabs.getTabContent(1)->Parent()->Find("Cross");
+    EXPECT_NEAR(cross.FindInChildren<Graphic>()->Alpha(), 220 / 314.f, 0.05);
+    EXPECT_FALSE(cross.Find("Circle")); // until the pull would close
 }
 
 class Audio : public ShellTest {

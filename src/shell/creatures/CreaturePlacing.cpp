@@ -11,8 +11,10 @@ void CreaturePlacingContainerMarker::SaveToCreaturePlacingList() {
     auto* manager = Object().FindInChildren<CreaturePlacingManager>();
     if (!manager) return;
     auto& entries = manager->placingList.creaturePlaceParams;
-    std::erase_if(entries, [this](const auto& entry) { return entry.belonging == belongsToScreen; });
-    entries.push_back({belongsToScreen, Pose().LocalPosition(), Pose().LocalScale()});
+    auto entry = std::ranges::find(entries, belongsToScreen, &CreaturePlacingParameters::belonging);
+    if (entry == entries.end()) entry = entries.insert(entry, {belongsToScreen});
+    entry->containerPosition = Pose().LocalPosition();
+    entry->containerScale = Pose().LocalScale();
 }
 
 void CreaturePlacingManager::SetPosition(bool resetPos) {

@@ -61,8 +61,9 @@ CreatureWrapper& Creatures::InstantiateCreature(CreatureType type, bool ancient,
 
     wrapper.ChangeModel(CreatureHolderTemplate(Model::Load("monsters/CreatureHolder")), false, nullptr);
     if (HasBundle(EnumName(type))) {
-        DownloadAndAddListener(EnumName(type),
-                               Bind(&wrapper, [this, &wrapper, init] { ShowDownloaded(wrapper, init); }));
+        const auto started = DownloadAndAddListener(
+            EnumName(type), Bind(&wrapper, [this, &wrapper, init] { ShowDownloaded(wrapper, init); }));
+        if (started) Log::d(fmt::format("Loading creature model: {0} -> {1}", type, *started));
     } else {
         MissingModels.insert(type);
         Log::e(fmt::format("Missing model: {}", type));

@@ -31,11 +31,13 @@ void BaseLoadingResources::Init() {
         Log::e(fmt::format("There is no asset bundle mapping file for platform \"{0}\"", Platform()));
 }
 
-void BaseLoadingResources::DownloadAndAddListener(std::string_view resource, Action onLoad) {
+std::optional<std::string> BaseLoadingResources::DownloadAndAddListener(std::string_view resource, Action onLoad) {
     const std::string& bundle = _resourceNameToBundleMapping.find(resource)->second;
     const auto [loading, isNew] = _loadingBundles.try_emplace(bundle);
     loading->second.wrappers.push_back(std::move(onLoad));
-    if (isNew) SmartCoroutine::StartGlobal(Download(bundle));
+    if (!isNew) return std::nullopt;
+    SmartCoroutine::StartGlobal(Download(bundle));
+    return bundle;
 }
 
 Routine BaseLoadingResources::Download(std::string bundle) {

@@ -7,6 +7,7 @@
 #include "util/Prelude.h"
 
 #include <map>
+#include <optional>
 
 namespace KorvelithGo {
 
@@ -21,8 +22,9 @@ public:
 
 protected:
     bool HasBundle(std::string_view resource) const { return _resourceNameToBundleMapping.contains(resource); }
-    /// `onLoad` runs once the resource's bundle has been unpacked, and never if the download is given up.
-    void DownloadAndAddListener(std::string_view resource, Action onLoad);
+    /// `onLoad` runs once the resource's bundle has been unpacked, and never if the download is given up. Gives the
+    /// bundle's name when this call started its download.
+    std::optional<std::string> DownloadAndAddListener(std::string_view resource, Action onLoad);
     /// False when something in it is unreadable, which keeps it out of the disk cache.
     virtual bool Unpack(Bundle bundle) = 0;
 

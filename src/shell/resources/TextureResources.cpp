@@ -7,8 +7,7 @@ namespace KorvelithGo {
 
 void TextureResources::Init() {
     BaseLoadingResources::Init();
-    const std::string_view anyArtifact = EnumName(ArtifactName::ARTIFACT_TELEPATHY_5);
-    if (HasBundle(anyArtifact)) DownloadAndAddListener(anyArtifact, nullptr);
+    LoadArtifactByName(ArtifactName::ARTIFACT_TELEPATHY_5, [](TexturePtr) {}); // its bundle holds all the others
 }
 
 void TextureResources::LoadArtifactByName(ArtifactName artifact, OnLoad onLoad) {

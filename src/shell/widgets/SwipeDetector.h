@@ -12,6 +12,11 @@ public:
     static constexpr float MMinVelocity = 2000; ///< pixels a second
 
     Event<> onLeft, onRight, onTop, onBottom;
+    /// For buttons that stand in for a swipe.
+    void OnSwipeRight() { onRight.Invoke(); }
+    void OnSwipeLeft() { onLeft.Invoke(); }
+    void OnSwipeTop() { onTop.Invoke(); }
+    void OnSwipeBottom() { onBottom.Invoke(); }
 
     void OnFrame() override;
 
