@@ -231,5 +231,30 @@ TEST_F(ModelInADialog, IsDrawnOnThePaper) {
     EXPECT_THAT(support::Probe(shot, view.Center()), testing::Not(support::IsColor(kit::paper, 0.1f)));
 }
 
+TEST_F(ModelInADialog, StandsInUntilItsBundleComes) {
+    sandbox::Server server{{.clock = clock}};
+    Options::SetTestHost(server.Url());
+    Http::SetLockStep([&] { return server.HeldReplies(); });
+    server.Command("delay bundle 1");
+    Prefabs::creatures().Init();
+    Ref<GameObject> left, right;
+    context.globalPanelsContainer->AddChild("Dialog", [&](GameObject& root) {
+        kit::Dialog(root, {kit::Title().Says("Two of a family"),
+                           kit::EqualRow({kit::ModelView(left).Height(520), kit::ModelView(right)}),
+                           kit::PrimaryButton("key.button.ok")});
+    });
+    const CreatureWrapper& first = Prefabs::creatures().InstantiateCreature(young, false, *left);
+    const CreatureWrapper& second = Prefabs::creatures().InstantiateCreature(grown, false, *right);
+    RunSeconds(0.5);
+    Shoot("shell/bundle-waiting");
+    EXPECT_TRUE(first.CurrentModel()->TryGet<CreatureHolderMarker>());
+    RunSeconds(1);
+    Shoot("shell/bundle-arrived");
+    EXPECT_FALSE(first.CurrentModel()->TryGet<CreatureHolderMarker>() ||
+                 second.CurrentModel()->TryGet<CreatureHolderMarker>());
+    EXPECT_EQ(std::ranges::count(server.Calls(), "bundle", &sandbox::CallRecord::name), 1);
+    Http::SetLockStep(nullptr);
+}
+
 } // namespace
 } // namespace KorvelithGo
