@@ -80,9 +80,11 @@ void MultiScrollSnapRect::OnFrame() {
     if (pages.empty()) return;
     const Vec2 now = pages.front()->content->AnchoredPosition(), target = PositionOf(float(_currentPage));
     const Vec2 next = _lerp ? Lerp(now, target, decelerationRate * Time::Delta()) : now;
-    if (_lerp && glm::distance(next, target) < 0.5f)
+    if (_lerp && glm::distance(next, target) < 0.5f) {
         SetPage(_currentPage);
-    else
+        for (const Ref<ScrollView>& view : pages)
+            view->StopMovement();
+    } else
         MoveAllTo(next);
 }
 

@@ -32,8 +32,9 @@ void ProxyScrollRect::Forward(void (DragHandler::*hook)(const PointerEvent&), co
 }
 
 void ScrollFixedElastic::OnLateFrame() {
-    if (fixedBot && scrollRectEx->content && scrollRectEx->NormalizedPosition().y < 0)
-        scrollRectEx->SetNormalizedPosition({0, 0});
+    if (!fixedBot || !scrollRectEx->content || scrollRectEx->NormalizedPosition().y >= 0) return;
+    scrollRectEx->StopMovement();
+    scrollRectEx->SetNormalizedPosition({0, 0});
 }
 
 } // namespace KorvelithGo
