@@ -121,7 +121,7 @@ Bytes Pack(const Bundle& contents) {
     return Bytes(packed.begin(), packed.end());
 }
 
-TEST_F(Bundles, ABundleThatLacksAModelServesTheOthersAndEndsItsDownload) {
+TEST_F(Bundles, ABundleThatLacksAModelServesTheOthersAndMarksItMissing) {
     std::map<std::string, std::string, std::less<>> mapping;
     json::ReadObjectInto(*Resources::ReadText("Android.json"), mapping);
     const std::string name = mapping.at("MONSTER_WATER_4");
@@ -140,9 +140,12 @@ TEST_F(Bundles, ABundleThatLacksAModelServesTheOthersAndEndsItsDownload) {
     EXPECT_THAT(arrived, ElementsAre("MONSTER_WATER_5"));
     EXPECT_TRUE(IsPlaceholder(missing));
     EXPECT_THAT(log.TakeFaults(), ElementsAre(HasSubstr("Missing model: MONSTER_WATER_4")));
-    Show(young); // a download that never ended would hold this one for good
+    EXPECT_TRUE(creatures->IsModelMissing(young) && !creatures->IsModelLoaded(young));
+
+    Show(young); // and is not fetched again in vain
     RunFrames(5);
     EXPECT_THAT(log.TakeFaults(), ElementsAre(HasSubstr("Missing model: MONSTER_WATER_4")));
+    EXPECT_EQ(std::ranges::count(lacking.Calls(), "bundle", &sandbox::CallRecord::name), 1);
     Http::SetLockStep([this] { return server.HeldReplies(); });
 }
 

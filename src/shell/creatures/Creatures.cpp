@@ -60,7 +60,7 @@ CreatureWrapper& Creatures::InstantiateCreature(CreatureType type, bool ancient,
     }
 
     wrapper.ChangeModel(CreatureHolderTemplate(Model::Load("monsters/CreatureHolder")), false, nullptr);
-    if (HasBundle(EnumName(type))) {
+    if (HasBundle(EnumName(type)) && !MissingModels.contains(type)) {
         const auto started = DownloadAndAddListener(
             EnumName(type), Bind(&wrapper, [this, &wrapper, init] { ShowDownloaded(wrapper, init); }));
         if (started) Log::d(fmt::format("Loading creature model: {0} -> {1}", type, *started));
@@ -72,7 +72,10 @@ CreatureWrapper& Creatures::InstantiateCreature(CreatureType type, bool ancient,
 }
 
 void Creatures::ShowDownloaded(CreatureWrapper& wrapper, const CreatureWrapper::Init& init) {
-    if (!_models.contains(wrapper.type)) return Log::e(fmt::format("Missing model: {}", wrapper.type));
+    if (!_models.contains(wrapper.type)) { // its bundle lacks it, so fetching that again would not help
+        MissingModels.insert(wrapper.type);
+        return Log::e(fmt::format("Missing model: {}", wrapper.type));
+    }
     if (!wrapper.Object().IsDoomed()) wrapper.ChangeModel(_models.at(wrapper.type), true, init);
 }
 
