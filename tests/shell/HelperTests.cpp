@@ -1,7 +1,9 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Box.h"
 #include "engine/ui/Text.h"
 #include "shell/GameObjectEx.h"
 #include "shell/creatures/CreaturePlacing.h"
+#include "shell/widgets/AdditionalOptionsPanel.h"
 #include "shell/widgets/OnOffSwitcher.h"
 #include "tests/shell/ShellTest.h"
 
@@ -9,7 +11,13 @@ namespace KorvelithGo {
 namespace {
 
 using testing::ElementsAre;
-using Helpers = ShellTest;
+class Helpers : public ShellTest {
+protected:
+    long Sounding() {
+        const GameObject* audio = scene.Find("AUDIO");
+        return audio ? std::ranges::count_if(audio->GetAll<AudioSource>(), &AudioSource::IsPlaying) : 0;
+    }
+};
 
 TEST_F(Helpers, ChildrenAreGoneAtOnceAndMadeToMeasure) {
     GameObject& host = GameObject::Create("Host");
@@ -83,6 +91,22 @@ TEST_F(Helpers, ASwitchCallsBackOnlyOnAChange) {
     Tap(built);
     EXPECT_THAT(heard, ElementsAre(false, true));
     EXPECT_EQ(switcher.on->GetColor(), OnOffSwitcher::OnColor);
+}
+
+TEST_F(Helpers, AnOptionsPanelSoundsOnlyWhenItUnfoldsOrFolds) {
+    GameObject& built = kit::OptionsMenu({kit::MenuRow("key.switch.on", kit::Glyph("plus"))})
+                            .BuildUnder(*context.globalPanelsContainer);
+    RunFrames();
+    auto& panel = built.Get<AdditionalOptionsPanel>();
+    panel.Hide();
+    EXPECT_EQ(Sounding(), 0);
+    panel.Show();
+    EXPECT_EQ(Sounding(), 1);
+    RunSeconds(1);
+    panel.Hide();
+    EXPECT_EQ(Sounding(), 1);
+    RunSeconds(0.5);
+    EXPECT_FALSE(panel.IsActive());
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/storage/Resources.h"
 #include "protocol/EnumTraits.h"
 #include "shell/creatures/Creatures.h"
 #include "shell/resources/Sprites.h"
@@ -35,6 +36,16 @@ TEST_F(Catalogue, AKeyFromTheServerNamesOnlyAPictureOfItsOwnFamily) {
     EXPECT_EQ(creatures.GetSilhouetteByName("MONSTER_FIRE_1/../MONSTER_FIRE_2"), wisp);
     EXPECT_THAT(log.TakeFaults(), testing::ElementsAre(HasSubstr("Creature icon not found. Name: ../silhouettes"),
                                                        HasSubstr("Creature silhouette not found")));
+}
+
+TEST_F(Catalogue, AMissingPictureIsLookedForOnce) {
+    std::vector<std::string> missing;
+    Resources::OnMissing().AddListener(Bind(&log, [&](std::string_view path) { missing.emplace_back(path); }));
+    for (int twice = 0; twice < 2; ++twice) {
+        EXPECT_EQ(Sprites::GetTierLight(97), Sprites::GetCommonTexture("_default"));
+        EXPECT_FALSE(Sprites::GetElementSmall(ElementType::WIND));
+    }
+    EXPECT_THAT(missing, testing::ElementsAre("UI/Sprites/TiersLight/97", "UI/Sprites/ElementTypes/Small/WIND"));
 }
 
 TEST_F(Catalogue, EveryFixedPictureShips) {

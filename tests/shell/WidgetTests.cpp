@@ -161,6 +161,8 @@ protected:
 
 TEST_F(Tabs, AFlickPagesASlowDragFallsBackAndShowingStartsAtTheFirst) {
     TabNavigator& tabs = Open(tall);
+    std::vector<int> changes;
+    tabs.pager->OnPageChange.AddListener([&](int page) { changes.push_back(page); });
     const auto pageAfter = [&](Vec2 way, double seconds) {
         Drag({900, 900}, way, seconds);
         RunSeconds(1);
@@ -171,6 +173,7 @@ TEST_F(Tabs, AFlickPagesASlowDragFallsBackAndShowingStartsAtTheFirst) {
     EXPECT_EQ(pageAfter({-100, 600}, 0.2), 1);
     EXPECT_GT(RectTransform::Of(*tabs.getTabContent(1)).AnchoredPosition().y, 600);
     EXPECT_EQ(pageAfter({-700, 0}, 1), 2);
+    EXPECT_THAT(changes, ElementsAre(1, 2)); // a glide back to the same page is no change
 
     tabs.SetActive(false);
     tabs.SetActive(true);
