@@ -225,7 +225,8 @@ void GameContext::ClearContext() {
         if (panel) Discard(*panel);
     GameObjectEx::ClearChildren(*globalPanelsContainer);
     _panels.clear();
-    CameraMoving = false;
+    CameraMoving = false; // else a reset during a camera flight would hold back taps, menus and the orbit for good
+    // NotBuiltYet("world"): the position feed forgets the current position here.
 }
 
 } // namespace KorvelithGo

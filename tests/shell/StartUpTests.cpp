@@ -3,16 +3,21 @@
 #include "engine/net/Http.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/Text.h"
+#include "phone/desktop/DesktopErrorReporter.h"
 #include "phone/desktop/DesktopLinks.h"
 #include "phone/desktop/DesktopPushNotifications.h"
+#include "protocol/messages/FUserInfo.h"
 #include "sandbox/Server.h"
 #include "service/Services.h"
 #include "service/auth/AuthController.h"
+#include "service/telemetry/ErrorReporter.h"
 #include "service/telemetry/LogQueue.h"
+#include "shell/boot/GlobalInitializer.h"
 #include "shell/boot/ShellScreens.h"
 #include "shell/boot/WorldInitializer.h"
 #include "shell/dialogs/NewsDialog.h"
 #include "shell/dialogs/ToastDialog.h"
+#include "state/EventBus.h"
 #include "state/StateUpdates.h"
 #include "tests/shell/ShellTest.h"
 
@@ -157,6 +162,29 @@ TEST_F(FirstStart, EachWorldScreenLoadsTheListsAndRegistersForNoticesForItsOwnSe
     phone::Get<phone::DesktopPushNotifications>().Initialize();
     RunSeconds(1);
     EXPECT_THAT(listsAndNotices(), ElementsAre(2, 2, 2, 3));
+}
+
+TEST_F(FirstStart, TheBootObjectKeepsItsListenersForTheNextUser) {
+    context.Object().Add<GlobalInitializer>();
+    RunSeconds(3);
+    EXPECT_THAT(Calls("AuthService.signIn"), testing::SizeIs(1));
+    context.ClearContext();
+    const auto developer = New<FUserInfo>();
+    developer->userId = "user-9";
+    developer->devMode = true;
+    UserProfile::userInfo = developer;
+    EventBus::USER_INFO_CHANGED.Dispatch(developer);
+    EXPECT_TRUE(scene.Find("FpsDisplay") && scene.Find("GpsDisplay"));
+
+    ErrorReporter::Instance().Report("broken", "");
+    EXPECT_THAT(Files::ReadText(phone::DesktopErrorReporter::File()).value_or(""), testing::HasSubstr("user user-9"));
+
+    EventBus::USER_INFO_CHANGED.Dispatch(New<FUserInfo>());
+    EXPECT_TRUE(scene.Find("FpsDisplay") && scene.Find("GpsDisplay"));
+    const auto player = New<FUserInfo>();
+    player->userId = "user-10";
+    EventBus::USER_INFO_CHANGED.Dispatch(player);
+    EXPECT_FALSE(scene.Find("FpsDisplay") || scene.Find("GpsDisplay"));
 }
 
 } // namespace
