@@ -51,7 +51,8 @@ export XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache XDG_CONFIG_HOME=$work
 mkdir -p "$XDG_DATA_HOME/korvelith"
 printf '%s\n' "$url" >"$XDG_DATA_HOME/korvelith/TestMarkerFile.tst"
 
-"$bin/korvelith" >"$work/client.log" 2>&1 &
+# Only a sanitized build reads this.
+LSAN_OPTIONS=suppressions=$here/leaks.supp "$bin/korvelith" >"$work/client.log" 2>&1 &
 client_pid=$!
 within 60 grep -q '^call AuthService.signIn 200$' "$work/sandbox.log" || fail "no sign-in reached the sandbox"
 grep -q '^call AuthService.getConfig 200$' "$work/sandbox.log" || fail "the sign-in came without the configuration"
