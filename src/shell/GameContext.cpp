@@ -67,6 +67,7 @@ IMusicPlayer& GameContext::musicPlayer() const {
 }
 
 void GameContext::OnFrame() {
+    // NotBuiltYet("energy saver"): while it exists, its lock screen follows the phone's tilt here.
     if (Input::WentDown(Key::F7)) onDeveloperKey.Invoke();
 }
 
