@@ -27,6 +27,14 @@ sigset_t BlockEndingSignals() {
     return signals;
 }
 
+/// One line "call NAME STATUS" for each call answered since the last time.
+void PrintNewCalls(const sandbox::Server& server, size_t& printed) {
+    const std::vector<sandbox::CallRecord> calls = server.Calls();
+    for (; printed < calls.size(); ++printed)
+        fmt::print("call {} {}\n", calls[printed].name, calls[printed].status);
+    std::fflush(stdout);
+}
+
 void Serve(const sandbox::ServerOptions& options, const std::vector<std::string>& commands) {
     const sigset_t ending = BlockEndingSignals();
     sandbox::Server server(options);
@@ -35,10 +43,13 @@ void Serve(const sandbox::ServerOptions& options, const std::vector<std::string>
     fmt::print("Listening on {}\n", server.Url());
     std::fflush(stdout);
 
-    constexpr timespec reportInterval{.tv_sec = 1};
-    while (sigtimedwait(&ending, nullptr, &reportInterval) < 0)
+    constexpr timespec reportInterval{.tv_nsec = 200'000'000};
+    size_t printed = 0;
+    while (sigtimedwait(&ending, nullptr, &reportInterval) < 0) {
         for (const std::string& fault : server.TakeFaults())
             fmt::print(stderr, "sandbox: {}\n", fault);
+        if (options.recordsCalls) PrintNewCalls(server, printed);
+    }
 }
 
 } // namespace
@@ -55,6 +66,7 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "Chooses the world");
     app.add_option("--tiles", options.tileFolder, "A folder of real map tiles")->check(CLI::ExistingDirectory);
     app.add_flag("--developer", options.developer, "Let every account use the developer tools");
+    app.add_flag("--print-calls", options.recordsCalls, "Print a line for each call answered");
     app.add_option("--command", commands, "Run a control before listening; \"help\" lists them");
     CLI11_PARSE(app, argc, argv);
 

@@ -67,6 +67,7 @@ IMusicPlayer& GameContext::musicPlayer() const {
 }
 
 void GameContext::OnFrame() {
+    // NotBuiltYet("energy saver"): while it exists, its lock screen follows the phone's tilt here.
     if (Input::WentDown(Key::F7)) onDeveloperKey.Invoke();
 }
 
@@ -225,7 +226,8 @@ void GameContext::ClearContext() {
         if (panel) Discard(*panel);
     GameObjectEx::ClearChildren(*globalPanelsContainer);
     _panels.clear();
-    CameraMoving = false;
+    CameraMoving = false; // else a reset during a camera flight would hold back taps, menus and the orbit for good
+    // NotBuiltYet("world"): the position feed forgets the current position here.
 }
 
 } // namespace KorvelithGo

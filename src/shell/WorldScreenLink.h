@@ -14,6 +14,8 @@ public:
     virtual bool IsAnyAdditionalWindowOpened() const = 0;
     /// Switches the map and all that stands on it, for a dialog that covers them.
     virtual void SetActiveWorld(bool active) = 0;
+    /// The main menu's button, the small avatar panel and the radar, once the screen is set up.
+    virtual void ShowMainButtons() = 0;
 
     Ref<GameObject> worldPanelsContainer;
 };

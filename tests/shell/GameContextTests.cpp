@@ -1,5 +1,7 @@
+#include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 #include "protocol/messages/FNewsArticle.h"
+#include "service/telemetry/LogQueue.h"
 #include "shell/boot/LoadingScreen.h"
 #include "shell/dialogs/FadeNotification.h"
 #include "shell/dialogs/ModalDialog.h"
@@ -94,6 +96,23 @@ TEST_F(SessionRoot, ReadNewsIsRememberedForAsLongAsTheServerListsIt) {
     sudden->id = "d";
     context.ShowNews(sudden, true, nullptr);
     EXPECT_FALSE(NewsDialog::IsOpen());
+}
+
+TEST_F(SessionRoot, TheHeartbeatStartsOnceWithTheConfigurationAndBeatsOnlyWithAWorld) {
+    LogQueue logQueue(Files::DataFolder() / "sendLogQueue");
+    int beats = 0;
+    context.Object().Get<GameController>().onBeat.AddListener([&] { ++beats; });
+    RunSeconds(20);
+    UserProfile::config->updateRequestPeriodSeconds = 10;
+    EventBus::CONFIG_CHANGED.Dispatch(New<FConfig>());
+    RunSeconds(5);
+    context.ShowScreen(Screen(WORLD));
+    context.ClearContext();
+    EventBus::CONFIG_CHANGED.Dispatch(New<FConfig>());
+    context.ShowScreen(Screen(WORLD));
+    EXPECT_EQ(beats, 0);
+    RunSeconds(30);
+    EXPECT_EQ(beats, 3);
 }
 
 TEST(LoadingProgress, RisesButHoldsAPartBackUntilTheFirstUpdate) {

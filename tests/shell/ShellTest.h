@@ -21,6 +21,7 @@ public:
     bool IsLoaded() const override { return loaded; }
     bool IsAnyAdditionalWindowOpened() const override { return false; }
     void SetActiveWorld(bool on) override { worldActive = on; }
+    void ShowMainButtons() override {}
 
     void OnCreate() override {
         worldPanelsContainer = Object();

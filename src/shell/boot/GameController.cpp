@@ -15,6 +15,7 @@
 namespace KorvelithGo {
 
 void GameController::OnCreate() {
+    // NotBuiltYet("world"): the position feed's first fix and every later move ask for a refresh at once.
     EventBus::CONFIG_CHANGED.SubscribeForProcess(Bind(this, &GameController::StartHeartbeat));
 }
 

@@ -57,7 +57,7 @@ void GlobalInitializer::ReportError(const LogEntry& entry) {
 }
 
 void GlobalInitializer::UpdateDebugUI(const Ptr<FUserInfo>& userInfo) {
-    if (!userInfo) return;
+    if (!userInfo || userInfo->userId.empty()) return;
     const GameContext& context = *GameContext::i;
     const bool developer = userInfo->IsDevMode();
     if (developer && !_fpsDisplay) _fpsDisplay = context.fpsDisplay.Instantiate(context.globalCanvas.Get());

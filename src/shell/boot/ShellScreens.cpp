@@ -11,9 +11,12 @@
 namespace KorvelithGo {
 namespace {
 
-// NotBuiltYet("world"): until its two screens are registered, signing in ends on the loading screen.
+// NotBuiltYet("world"): until its two screens are registered, signing in ends on the loading screen. Like the switch
+// to a world that is not loaded yet, it hides that screen and shows it again on top, so that its error line goes.
 bool StaysOnLoadingScreen(ClientScreen next) {
     if (Prefabs::screens[next].Get()) return false;
+    if (GameObject* loading = GameContext::i->FindScreen(Prefabs::screens[ClientScreen::LOADING]))
+        loading->SetActive(false);
     GameContext::i->ShowLoadingScreenOnTop();
     return true;
 }

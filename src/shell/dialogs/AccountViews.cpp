@@ -4,6 +4,7 @@
 #include "shell/kit/Kit.h"
 #include "shell/resources/Prefabs.h"
 #include "state/LocalizedText.h"
+#include "util/BuildSettings.h"
 
 namespace KorvelithGo {
 namespace {
@@ -46,7 +47,14 @@ void BuildLogin(GameObject& root) {
     // With no session there is nothing behind it to dim.
     GameObject& scenery = kit::Backdrop(std::string(Prefabs::sprites.loadingBackground.path)).BuildUnder(root);
     scenery.SetSiblingIndex(1);
-    login.FullScreenObjs = {scenery};
+    GameObject& name = kit::Hero()
+                           .Says(std::string(BuildSettings::releaseTitle))
+                           .FontSize(1.25f * kit::heroSize)
+                           .Outlined()
+                           .Docked(anchor::top, kit::margin, 4 * kit::margin)
+                           .BuildUnder(root);
+    name.SetSiblingIndex(2);
+    login.FullScreenObjs = {scenery, name};
 }
 
 void BuildEula(GameObject& root) {
