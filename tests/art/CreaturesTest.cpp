@@ -3,6 +3,7 @@
 #include "protocol/Enums.h"
 #include "tools/art/Files.h"
 #include "tools/art/Gltf.h"
+#include "tools/art/Picture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -71,6 +72,44 @@ TEST(Creatures, EveryModelHasItsNodesWithinTheBudget) {
             const Vec3 position(matrices.at(node)[3]);
             EXPECT_EQ(position, glm::clamp(position, bounds.min, bounds.max)) << name;
         }
+    }
+}
+
+Picture LoadPicture(const std::string& name) {
+    return Picture::FromPng(ReadFile(build / "resources/monsters" / (name + ".png")));
+}
+
+/// How much of the picture is covered, from 0 to 1.
+float Coverage(const Picture& picture) {
+    float covered = 0;
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            covered += picture.At(x, y).a;
+    return covered / float(picture.Width() * picture.Height());
+}
+
+TEST(Creatures, EverySpeciesHasItsPicturesAtTheSizeOfTheAncientLayers) {
+    std::vector<Picture> layers;
+    for (const char* element : {"WATER", "WIND", "FIRE", "EARTH", "DUNGEON"})
+        for (const char* layer : {"_bottom", "_top"})
+            layers.push_back(LoadPicture(std::string("ancient/") + element + layer));
+    const int size = layers[0].Width();
+    for (const Picture& layer : layers)
+        EXPECT_TRUE(layer.Width() == size && layer.Height() == size);
+
+    for (const std::string& type : AllTypes()) {
+        SCOPED_TRACE(type);
+        const Picture icon = LoadPicture("icons/" + type), silhouette = LoadPicture("silhouettes/" + type);
+        const Picture upgrade = LoadPicture("icons/" + type + "_upgrade");
+        for (const Picture* picture : {&icon, &silhouette, &upgrade})
+            EXPECT_TRUE(picture->Width() == size && picture->Height() == size);
+        EXPECT_GT(Coverage(icon), 0.2f) << "too small to see";
+        EXPECT_LT(Coverage(icon), 0.75f) << "no room around it";
+        EXPECT_NEAR(Coverage(silhouette), Coverage(icon), 0.02f);
+    }
+    for (const auto& family : nlohmann::json::parse(ReadFile("assets/creatures/families.json"))) {
+        const std::string candy = family["stages"][0]["type"];
+        EXPECT_TRUE(exists(build / "resources/UI/Sprites/Candy" / (candy + ".svg"))) << candy;
     }
 }
 
