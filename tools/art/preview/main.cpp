@@ -25,8 +25,9 @@ struct Request {
     std::vector<fs::path> inputs;
     View view;
     int columns = filmFrames;
-    bool sides = false, dark = false;
+    bool sides = false, dark = false, oneScale = false;
     std::vector<std::string> clips;
+    fs::path under, over; ///< laid under and over every picture, when given
 };
 
 /// Decoded as the game decodes it, and fitted into a square.
@@ -89,14 +90,38 @@ void AddTiles(std::vector<Tile>& tiles, const fs::path& path, const Request& req
     } else if (path.extension() == ".glb") {
         AddModel(tiles, path, request);
     } else if (path.extension() == ".svg" || path.extension() == ".png") {
-        tiles.push_back({LoadPicture(path, request.view.size), path.stem().string()});
+        Picture picture = LoadPicture(path, request.view.size);
+        if (!request.under.empty()) {
+            Picture below = LoadPicture(request.under, request.view.size);
+            below.Draw(picture);
+            picture = std::move(below);
+        }
+        if (!request.over.empty()) picture.Draw(LoadPicture(request.over, request.view.size));
+        tiles.push_back({std::move(picture), path.stem().string()});
     }
+}
+
+/// A box that holds every model among the inputs, standing where it stands.
+Bounds Together(const std::vector<fs::path>& inputs) {
+    Bounds all;
+    for (const fs::path& input : inputs) {
+        if (fs::is_directory(input)) {
+            all.Include(Together({fs::directory_iterator(input), {}}));
+        } else if (input.extension() == ".glb") {
+            const Model model = FromGlb(ReadFile(input));
+            for (const Model::Part& part : model.Posed(model.RestPose()))
+                all.Include(part.mesh.Extent());
+        }
+    }
+    return all;
 }
 
 void MakeSheet(const Request& request) {
     std::vector<Tile> tiles;
+    Request shared = request;
+    if (request.oneScale) shared.view.framed = Together(request.inputs);
     for (const fs::path& input : request.inputs)
-        AddTiles(tiles, input, request);
+        AddTiles(tiles, input, shared);
     if (tiles.empty()) throw std::runtime_error("no model or picture there");
     const Color background = Hex(request.dark ? 0x1D1B3A : 0xFBF7EF);
     WriteFile(request.output, ContactSheet(tiles, request.view.size, request.columns, background).ToPng());
@@ -119,6 +144,9 @@ int main(int argc, char** argv) {
         ->delimiter(',')
         ->allow_extra_args(false);
     app.add_flag("--dark", request.dark, "On a night background");
+    app.add_flag("--one-scale", request.oneScale, "Draw all models at one scale, so that their sizes compare");
+    app.add_option("--under", request.under, "A picture to lay under every picture")->check(CLI::ExistingFile);
+    app.add_option("--over", request.over, "A picture to lay over every picture")->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);
     try {
         art::MakeSheet(request);
