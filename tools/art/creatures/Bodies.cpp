@@ -463,7 +463,7 @@ void Flutter(Figure& f) {
 }
 
 void Stack(Figure& f) {
-    const float base = f.Grown(0.26f, 0.32f), radius = f.Grown(0.24f, 0.22f), middle = f.Grown(0.36f, 0.64f);
+    const float base = f.Grown(0.26f, 0.32f), radius = f.Grown(0.26f, 0.255f), middle = f.Grown(0.36f, 0.6f);
     SetTrunk(f, {0, middle - 0.08f, 0}, Vec3(base * 0.85f));
     f.clay.Add(Form::Egg({0, base * 0.82f, 0}, {base, base * 0.85f, base}), f.coat, 0.02f, f.rig.body);
     f.clay.Add(Form::Ball({0, middle - 0.04f, 0}, base * 0.72f), f.coat, 0.02f, f.rig.body);
