@@ -10,7 +10,7 @@ void BuildSheet(GameObject& root, const phone::Sheet& sheet) {
     kit::Nodes choices;
     for (size_t index = 0; index < sheet.choices.size(); ++index) {
         const bool declines = index + 1 == sheet.choices.size();
-        const kit::Node button = declines     ? kit::TextButton().OnBackKey()
+        const kit::Node button = declines     ? kit::TextButton()
                                  : index == 0 ? kit::PrimaryButton()
                                               : kit::SecondaryButton();
         choices.push_back(button.Says(sheet.choices[index])
@@ -32,7 +32,10 @@ void BuildSheet(GameObject& root, const phone::Sheet& sheet) {
 
 void PresentPhoneSheets() {
     phone::Get<phone::DesktopSheets>().presenter = [](const phone::Sheet& sheet) {
-        GameObject::Create("PhoneSheet", [&](GameObject& root) { BuildSheet(root, sheet); });
+        GameObject& root = GameObject::Create("PhoneSheet", [&](GameObject& made) { BuildSheet(made, sheet); });
+        phone::Get<phone::DesktopSheets>().withdraw = [shown = Ref<GameObject>(root)] {
+            if (shown) shown->Destroy();
+        };
     };
 }
 

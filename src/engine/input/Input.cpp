@@ -106,8 +106,22 @@ void Input::FeedTouch(int finger, Vec2 position, bool held) {
         InputState::Get().queue.emplace_back(InputState::TouchReport{finger, position, held});
 }
 
+namespace {
+
+Callback<bool(Key, bool)>& KeyFilter() {
+    static Callback<bool(Key, bool)> filter;
+    return filter;
+}
+
+} // namespace
+
 void Input::FeedKey(Key key, bool held) {
+    if (const Callback<bool(Key, bool)> filter = KeyFilter(); filter && filter(key, held)) return;
     InputState::Get().queue.emplace_back(InputState::KeyReport{key, held});
+}
+
+void Input::SetKeyFilter(Callback<bool(Key key, bool held)> filter) {
+    KeyFilter() = std::move(filter);
 }
 
 void Input::FeedText(std::string text) {

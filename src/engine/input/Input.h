@@ -1,6 +1,7 @@
 // The fingers and keys as they stand in this frame, and the queue by which a device or a script feeds them.
 #pragma once
 
+#include "engine/core/Callback.h"
 #include "engine/math/Math.h"
 
 #include <optional>
@@ -47,6 +48,9 @@ public:
     /// Each takes effect in the next Phase::Input, but a press and its release always reach different frames.
     static void FeedTouch(int finger, Vec2 position, bool held);
     static void FeedKey(Key key, bool held);
+    /// For the phone's own windows, which take keys before the game does: a key for which it answers true never
+    /// reaches the game. None by default.
+    static void SetKeyFilter(Callback<bool(Key key, bool held)> filter);
     static void FeedText(std::string text);
 };
 

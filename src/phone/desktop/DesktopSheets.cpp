@@ -1,6 +1,7 @@
 #include "phone/desktop/DesktopSheets.h"
 
 #include "engine/core/Logger.h"
+#include "engine/input/Input.h"
 
 #include <fmt/format.h>
 
@@ -21,7 +22,25 @@ void DesktopSheets::Present(Sheet sheet) {
     }
     if (!presenter) return sheet.onAnswer(declined);
 
-    sheet.onAnswer = [onAnswer = sheet.onAnswer](size_t choice) mutable { std::exchange(onAnswer, nullptr)(choice); };
+    auto answer = std::make_shared<engine::Callback<void(size_t)>>(std::move(sheet.onAnswer));
+    sheet.onAnswer = [sheets = engine::Ref<DesktopSheets>(this), answer](size_t choice) {
+        if (sheets && sheets->_showing == answer) {
+            sheets->_showing.reset();
+            sheets->withdraw = nullptr;
+            engine::Input::SetKeyFilter(nullptr);
+        }
+        std::exchange(*answer, nullptr)(choice);
+    };
+    _showing = answer;
+    engine::Input::SetKeyFilter(
+        engine::Bind(this, [this, decline = sheet.onAnswer, declined](engine::Key key, bool held) {
+            if (key != engine::Key::Back) return false;
+            if (!held) {
+                if (const engine::Action taken = std::exchange(withdraw, nullptr)) taken();
+                decline(declined);
+            }
+            return true;
+        }));
     presenter(sheet);
 }
 

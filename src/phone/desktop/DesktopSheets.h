@@ -5,6 +5,7 @@
 #include "phone/Phone.h"
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,14 +25,21 @@ public:
     engine::Callback<void(const Sheet&)> presenter;
     /// The titles of all sheets so far.
     std::vector<std::string> presented;
+    /// Set by the presenter while its sheet is shown: takes it off the screen without answering.
+    engine::Action withdraw;
 
     /// The answer may come inside this call. Only the first one counts.
     void Present(Sheet sheet);
     /// The next sheet is not shown, but answered with the choice of that text.
     void AnswerNext(std::string choice) { _answers.push_back(std::move(choice)); }
 
+    /// Whether a presented sheet still waits for its answer. The back key then declines it, as a phone's own window
+    /// would, and the game does not see the key.
+    bool IsShowing() const { return _showing != nullptr; }
+
 private:
     std::deque<std::string> _answers;
+    std::shared_ptr<engine::Callback<void(size_t)>> _showing; // the answer of the sheet on the screen
 };
 
 } // namespace phone

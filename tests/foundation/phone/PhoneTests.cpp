@@ -1,5 +1,7 @@
+#include "engine/input/Input.h"
 #include "phone/desktop/DesktopDevice.h"
 #include "phone/desktop/DesktopLinks.h"
+#include "phone/desktop/DesktopSheets.h"
 #include "tests/support/SceneTest.h"
 
 #include <sys/wait.h>
@@ -44,6 +46,46 @@ TEST_F(DesktopPhone, ItsIdsAreMadeOnceForEachDataFolder) {
     EXPECT_EQ(Get<Device>().NativeId(), id);
     Files::Redirect(home.path / "another");
     EXPECT_NE(Get<Device>().NativeId(), id);
+}
+
+TEST_F(DesktopPhone, TheBackKeyDeclinesTheSheetOnTheScreenAndNeverReachesTheGameBeneath) {
+    using engine::Input, engine::Key;
+    auto& sheets = Get<DesktopSheets>();
+    int withdrawn = 0;
+    engine::Callback<void(size_t)> click;
+    sheets.presenter = [&](const Sheet& sheet) {
+        click = sheet.onAnswer;
+        sheets.withdraw = [&] { ++withdrawn; };
+    };
+    std::vector<size_t> answers;
+    const auto ask = [&] {
+        sheets.Present({.title = "Sign in", .choices = {"Ann", "Cancel"}, .onAnswer = [&](size_t choice) {
+                            answers.push_back(choice);
+                        }});
+    };
+    const auto press = [&](bool held) {
+        Input::FeedKey(Key::Back, held);
+        RunFrames();
+        return held ? Input::WentDown(Key::Back) : Input::WentUp(Key::Back);
+    };
+
+    ask();
+    EXPECT_TRUE(sheets.IsShowing());
+    EXPECT_FALSE(press(true));
+    EXPECT_FALSE(press(false));
+    EXPECT_THAT(answers, ElementsAre(1));
+    EXPECT_EQ(withdrawn, 1);
+    EXPECT_FALSE(sheets.IsShowing());
+    EXPECT_TRUE(press(true));
+    EXPECT_TRUE(press(false));
+
+    ask(); // answered on the sheet itself: the key is the game's again, and a late click counts for nothing
+    click(0);
+    click(1);
+    EXPECT_THAT(answers, ElementsAre(1, 0));
+    EXPECT_EQ(withdrawn, 1);
+    EXPECT_TRUE(press(true));
+    EXPECT_TRUE(press(false));
 }
 
 } // namespace
