@@ -6,6 +6,7 @@ namespace sandbox {
 
 void RegisterAccounts(Features& features);
 void RegisterBelongings(Features& features);
+void RegisterCollection(Features& features);
 void RegisterConfig(Features& features);
 void RegisterNews(Features& features);
 void RegisterTelemetry(Features& features);
@@ -13,6 +14,7 @@ void RegisterTelemetry(Features& features);
 void RegisterFeatures(Features& features) {
     RegisterAccounts(features);
     RegisterBelongings(features);
+    RegisterCollection(features);
     RegisterConfig(features);
     RegisterNews(features);
     RegisterTelemetry(features);

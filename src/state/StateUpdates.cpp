@@ -31,9 +31,7 @@
 #include "protocol/messages/FRewardedVideoResult.h"
 #include "protocol/messages/FSpellCastDone.h"
 #include "protocol/messages/FSpellEffectsUpdate.h"
-#include "protocol/messages/FTransferMonsterToCandiesResponse.h"
 #include "protocol/messages/FTutorQuestUpdate.h"
-#include "protocol/messages/FUserCreaturesList.h"
 #include "protocol/messages/FWizardBattleResult.h"
 #include "state/ContestPrompts.h"
 #include "state/EventBus.h"
@@ -156,8 +154,6 @@ void RegisterUpdatesNotBuiltYet() {
     UpdateHandlers::Add<FArenaDetails>(Awaits<arena>);
     UpdateHandlers::Add<FObeliskDetails>(Awaits<quests>);
     UpdateHandlers::Add<FLoot>(Awaits<collection>);
-    UpdateHandlers::Add<FUserCreaturesList>(Awaits<collection>);
-    UpdateHandlers::Add<FTransferMonsterToCandiesResponse>(Awaits<collection>);
     // Where a handler needs the world screen, it skips that step while there is none, and the update goes on.
     UpdateHandlers::Add<FArenaWithBattleUpdate>(Awaits<world>);
     UpdateHandlers::Add<FEncounterDetails>(Awaits<battle>);

@@ -1,0 +1,19 @@
+// The getters of the session root's panels and screens that the collection feature makes.
+
+#include "game/collection/details/CreatureDetailsScreen.h"
+#include "game/collection/storage/StorageControllerMain.h"
+#include "shell/GameContext.h"
+#include "shell/resources/Prefabs.h"
+
+namespace KorvelithGo {
+
+StorageControllerMain& GameContext::Storage() {
+    return GetPanel<StorageControllerMain>(Prefabs::ui.storagePanel);
+}
+
+CreatureDetailsScreen* GameContext::CreatureDetailsScreen() const {
+    const GameObject* screen = FindScreen(Prefabs::screens[ClientScreen::CREATURE_DETAILS]);
+    return screen ? screen->TryGet<class CreatureDetailsScreen>() : nullptr;
+}
+
+} // namespace KorvelithGo

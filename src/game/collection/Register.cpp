@@ -1,0 +1,40 @@
+#include "game/collection/Register.h"
+
+#include "game/collection/details/DetailsViews.h"
+#include "game/collection/register/RegisterViews.h"
+#include "game/collection/storage/StorageControllerMain.h"
+#include "game/collection/storage/StorageViews.h"
+#include "game/collection/tile/TileViews.h"
+#include "protocol/UpdateHandlers.h"
+#include "protocol/messages/FLoot.h"
+#include "protocol/messages/FTransferMonsterToCandiesResponse.h"
+#include "protocol/messages/FUserCreaturesList.h"
+#include "service/cache/Cache.h"
+#include "shell/GameContext.h"
+
+namespace KorvelithGo {
+namespace {
+
+/// The server's push of the whole list of creatures.
+void OnCreaturesList(const Ptr<FUserCreaturesList>& list) {
+    if (GameContext::i) GameContext::i->Storage().UpdateCreaturesList(list);
+}
+
+/// What a transfer gave: the loot goes the way of the server's loot push, which shows it and fills the bag.
+void OnTransfer(const Ptr<FTransferMonsterToCandiesResponse>& response) {
+    if (response->loot) UpdateHandlers::Handle(response->loot);
+    if (response->creadex) Cache::Creadex().ApplyCreadexUpdate(response->creadex);
+}
+
+} // namespace
+
+void RegisterCollection() {
+    RegisterTileViews();
+    RegisterStorageViews();
+    RegisterRegisterViews();
+    RegisterDetailsViews();
+    UpdateHandlers::Add<FUserCreaturesList>(OnCreaturesList);
+    UpdateHandlers::Add<FTransferMonsterToCandiesResponse>(OnTransfer);
+}
+
+} // namespace KorvelithGo

@@ -1,0 +1,70 @@
+#include "game/collection/storage/StorageControllerMain.h"
+
+#include "protocol/messages/FTutorQuestUpdate.h"
+#include "service/Services.h"
+#include "shell/GameObjectEx.h"
+#include "util/Log.h"
+
+namespace KorvelithGo {
+
+CreaturePanel& StorageControllerMain::GetCreaturePanel() {
+    if (!_creaturePanel) _creaturePanel = Object().FindInChildren<CreaturePanel>(Search::IncludeInactive);
+    return *_creaturePanel;
+}
+
+void StorageControllerMain::ShowAll(TileAction onCreatureClick, const std::string& sortOrderStorageTag) {
+    Show();
+    GetCreaturePanel().Show(std::move(onCreatureClick), sortOrderStorageTag);
+    // The egg tab's eggs load here once it exists; every opening of the storage comes this way:
+    // NotBuiltYet("collection").
+    EnableEggPanel(true);
+    GameObjectEx::ScrollToTop(GetCreaturePanel().Object());
+}
+
+void StorageControllerMain::Show(Filter filter, Filter disabledFilter, TileAction onCreatureClick,
+                                 const std::string& sortOrderStorageTag) {
+    ShowCreatures(std::move(filter), std::move(disabledFilter), std::move(onCreatureClick), nullptr, std::nullopt,
+                  false, false, sortOrderStorageTag, true, nullptr);
+}
+
+void StorageControllerMain::ShowCreatures(Filter filter, Filter disabledFilter, TileAction onCreatureClick,
+                                          TileAction onHealDialogClose,
+                                          std::optional<std::vector<std::string>> markedIds, bool tileBattleMode,
+                                          bool showBorder, const std::string& sortOrderStorageTag, bool forceUpdate,
+                                          Ptr<FUserCreaturesList> creaturesList) {
+    Show();
+    GetCreaturePanel().Show(std::move(filter), std::move(disabledFilter), std::move(onCreatureClick),
+                            std::move(onHealDialogClose), std::move(markedIds), tileBattleMode, showBorder, false,
+                            sortOrderStorageTag, forceUpdate, std::move(creaturesList));
+    EnableEggPanel(false);
+}
+
+void StorageControllerMain::UpdateCreaturesList(Ptr<FUserCreaturesList> list) {
+    GetCreaturePanel().UpdateCreaturesList(std::move(list));
+}
+
+void StorageControllerMain::UpdateCreature(const Ptr<FUserCreature>& creature) {
+    GetCreaturePanel().UpdateData(creature);
+}
+
+void StorageControllerMain::UpdateEggs() {
+    // The storage has no egg tab until eggs are built, and then this reloads its hatching data.
+}
+
+void StorageControllerMain::EnableEggPanel(bool) {
+    // Only the creature tab exists so far, so there is no paging to switch: NotBuiltYet("collection") for the egg tab.
+}
+
+void StorageControllerMain::OnShow() {
+    GetCreaturePanel();
+    Services::player.DialogOpened("Creatures")
+        .OnSuccess([](const Ptr<FTutorQuestUpdate>& update) { update->Handle(); })
+        .OnFail([](const Ptr<FServiceError>&) { Log::w("The storage's opening was not reported"); });
+}
+
+void StorageControllerMain::OnDisable() {
+    DialogBehaviour::OnDisable();
+    if (_creaturePanel) _creaturePanel->HideHealTitle();
+}
+
+} // namespace KorvelithGo
