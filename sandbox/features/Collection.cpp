@@ -1,4 +1,4 @@
-// What the player does with the creatures in the storage: names them and gives them away for candies.
+// What the player does with the creatures in the storage: names them, groups them and gives them away for candies.
 
 #include "protocol/messages/FLoot.h"
 #include "protocol/messages/FTransferMonsterToCandiesResponse.h"
@@ -29,6 +29,11 @@ Ptr<FUserCreature> SetAlias(Call& call, std::string creatureId, std::optional<st
     return Describe(call, creature);
 }
 
+void PutInGroup(Call& call, std::string creatureId, int group) {
+    if (group < 0 || group > 3) throw Refusal("BAD_REQUEST");
+    call.Own<Storage>().Find(creatureId).group = group;
+}
+
 /// A creature gives one candy of its family, and one more for each tier above the first.
 Ptr<FUpdate> ConvertToCandies(Call& call, std::vector<std::string> creatureIds, bool sendUpdate) {
     Require(!creatureIds.empty());
@@ -56,6 +61,7 @@ Ptr<FUpdate> ConvertToCandies(Call& call, std::vector<std::string> creatureIds, 
 void RegisterCollection(Features& features) {
     features.On(Methods::UserCreatureService::SetCreatureAlias, SetAlias);
     features.On(Methods::UserCreatureService::ConvertCreaturesToCandies, ConvertToCandies);
+    features.On(Methods::UserCreatureService::AddCreatureToGroup, PutInGroup);
     // The tutorial's quests are not kept here, so opening a dialog moves none of them on.
     features.On(Methods::PlayerService::DialogOpened, [](Call&, std::string) { return New<FTutorQuestUpdate>(); });
 }
