@@ -246,6 +246,7 @@ CreatureDetailsPanel& BuildPanel(GameObject& parent, CreatureDetailsScreen& scre
                       .Filling(),
               })
         .Backed(kit::paper, 0)
+        .Blocking()
         .Filling()
         .BuildOn(root);
     // The close and menu buttons are the screen's, and act on whichever panel is shown.

@@ -1,0 +1,154 @@
+#include "engine/render/Screen.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "game/collection/details/CreatureDetailsScreen.h"
+#include "protocol/messages/FCreadex.h"
+#include "protocol/messages/FCreadexEntry.h"
+#include "shell/dialogs/TextInputDialog.h"
+#include "tests/game/collection/CollectionTest.h"
+
+namespace KorvelithGo {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class Details : public CollectionTest {
+protected:
+    Details() {
+        SignIn();
+        OpenStorage();
+        list = *context.Storage().GetCreaturePanel().GetCreatureList();
+        context.Storage().HideSilent();
+        screen = context.ShowScreen<CreatureDetailsScreen>(Screen(ClientScreen::CREATURE_DETAILS));
+        screen->OnServerUpdate(
+            list.at(0), [this](const Ptr<FUserCreature>& creature) { closed.push_back(creature); }, true);
+        RunSeconds(1);
+    }
+
+    std::string Shown() const { return screen->detailsPanel->GetCurrentCreature()->id; }
+
+    /// Sideways across the skills, resting before the release.
+    void Swipe(float share) {
+        const Vec2 screenSize = engine::Screen::Size();
+        const Vec2 from{screenSize.x * 0.8f, screenSize.y * 0.25f};
+        const Vec2 way{-share * screenSize.x, 0};
+        Pull(from, way, 0.6);
+        for (int frame = 0; frame < 20; ++frame)
+            Touch(from + way, true);
+        Touch(from + way, false);
+        RunSeconds(1);
+    }
+
+    std::vector<std::string> NotBuilt() {
+        std::vector<std::string> faults = log.TakeFaults();
+        std::erase_if(faults,
+                      [](const std::string& fault) { return fault.find("Not built yet") == std::string::npos; });
+        return faults;
+    }
+
+    std::vector<Ptr<FUserCreature>> list;
+    Ref<CreatureDetailsScreen> screen;
+    std::vector<Ptr<FUserCreature>> closed;
+};
+
+TEST_F(Details, ADragOfFortyPercentThatRestsSnapsBackAndSixtyShowsTheNext) {
+    Swipe(0.4f);
+    EXPECT_EQ(Shown(), list[0]->id);
+    EXPECT_FALSE(screen->IsDragging());
+    Swipe(0.6f);
+    EXPECT_EQ(Shown(), list[1]->id);
+    EXPECT_EQ(screen->detailsPanel->creatureName->GetText(), list[1]->GetDisplayName());
+    EXPECT_EQ(screen->detailsPanel->Object().Name(), "CreatureDetailsPanel");
+}
+
+TEST_F(Details, ATransferAfterASwipeGivesAwayTheCreatureShownAndClosesWithNothing) {
+    Swipe(0.6f);
+    const size_t before = CachedCount();
+    Tap(*scene.Find("Menu"));
+    RunSeconds(0.5);
+    Tap(*scene.Find("Transfer"));
+    Tap(*scene.Find("Yes"));
+    RunSeconds(2);
+    EXPECT_EQ(CachedCount(), before - 1);
+    EXPECT_FALSE(Cache::UserCreatures().GetCachedCreature(list[1]->id));
+    EXPECT_TRUE(Cache::UserCreatures().GetCachedCreature(list[0]->id));
+    ASSERT_EQ(closed.size(), 1u);
+    EXPECT_FALSE(closed[0]);
+    log.TakeFaults(); // the loot feed, which is not there yet
+}
+
+TEST_F(Details, ANameWithAnAccentAndAnEmojiReachesTheServerTheCacheAndThePanel) {
+    const std::string name = "Zoë 🐉";
+    Tap(*scene.Find("Rename"));
+    context.TextInputDialog().TextInput->SetText(name);
+    Tap(*scene.Find("Ok"));
+    RunSeconds(2);
+    EXPECT_EQ(screen->detailsPanel->creatureName->GetText(), name);
+    EXPECT_EQ(Cache::UserCreatures().GetCachedCreature(list[0]->id)->alias, name);
+    Cache::UserCreatures().Clean();
+    Cache::UserCreatures().Update();
+    RunSeconds(1);
+    EXPECT_EQ(Cache::UserCreatures().GetCachedCreature(list[0]->id)->alias, name); // as the server keeps it
+}
+
+TEST_F(Details, ARenameAnsweredAfterTheDetailsClosedChangesOnlyTheListsOfCreatures) {
+    server.Command("delay setCreatureAlias 3");
+    Tap(*scene.Find("Rename"));
+    context.TextInputDialog().TextInput->SetText("Later");
+    Tap(*scene.Find("Ok"));
+    screen->OnCloseClick();
+    RunSeconds(1);
+    context.ShowWorldScreen(false);
+    RunSeconds(4);
+    EXPECT_FALSE(context.IsScreenShown(Screen(ClientScreen::CREATURE_DETAILS)));
+    EXPECT_EQ(Cache::UserCreatures().GetCachedCreature(list[0]->id)->alias, "Later");
+}
+
+TEST_F(Details, AnAncientOfTheSameSpeciesGetsAModelOfItsOwn) {
+    CreatureDetailsPanel& panel = *screen->detailsPanel;
+    const GameObject* plain = &panel.creatureContainer->Child(0);
+    auto ancient = New<FUserCreature>(*list[0]);
+    ancient->ancient = true;
+    panel.UpdateStats(ancient);
+    RunFrames(2);
+    EXPECT_NE(&panel.creatureContainer->Child(panel.creatureContainer->ChildCount() - 1), plain);
+    const GameObject* rebuilt = &panel.creatureContainer->Child(panel.creatureContainer->ChildCount() - 1);
+    panel.UpdateStats(ancient);
+    RunFrames(2);
+    EXPECT_EQ(&panel.creatureContainer->Child(panel.creatureContainer->ChildCount() - 1), rebuilt);
+}
+
+TEST_F(Details, AFavouriteGroupLandsOnTheCreatureItWasSentForAfterASwipe) {
+    server.Command("delay addCreatureToGroup 2");
+    screen->detailsPanel->OnFavoriteClick(2);
+    Swipe(0.6f);
+    RunSeconds(3);
+    EXPECT_EQ(list[0]->group, 2);
+    EXPECT_EQ(screen->detailsPanel->GetCurrentCreature()->group, 0);
+}
+
+TEST_F(Details, TheBestiaryIsAskedForOncePerTapAndNotForASpeciesItLacks) {
+    Ptr<FCreadex> bestiary;
+    Cache::Creadex().Update([&](Ptr<FCreadex> got) { bestiary = got; });
+    RunSeconds(1);
+    ASSERT_TRUE(bestiary);
+
+    auto stale = New<FCreadex>(*bestiary);
+    stale->entries.pop_back(); // a fresh copy differs from it, and is delivered too
+    Cache::Creadex().ApplyCreadexUpdate(stale);
+    screen->OnCreadex();
+    RunSeconds(1);
+    EXPECT_THAT(NotBuilt(), ElementsAre(HasSubstr("collection")));
+
+    auto lacking = New<FCreadex>(*bestiary);
+    std::erase_if(lacking->entries, [&](const Ptr<FCreadexEntry>& entry) { return entry->name == list[0]->name; });
+    Cache::Creadex().ApplyCreadexUpdate(lacking);
+    screen->OnCreadex();
+    RunSeconds(1);
+    EXPECT_THAT(NotBuilt(), IsEmpty());
+}
+
+} // namespace
+} // namespace KorvelithGo
