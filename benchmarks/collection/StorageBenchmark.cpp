@@ -1,5 +1,5 @@
 #include "benchmarks/support/Target.h"
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Scene.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/ScrollView.h"
