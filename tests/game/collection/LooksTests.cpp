@@ -1,6 +1,7 @@
 #include "game/collection/details/CreatureDetailsScreen.h"
 #include "game/collection/register/RegisterCreatureScreen.h"
 #include "protocol/messages/FCreadex.h"
+#include "shell/widgets/AdditionalOptionsPanel.h"
 #include "tests/game/collection/CollectionTest.h"
 #include "tests/support/RenderTest.h"
 
@@ -14,6 +15,11 @@ TEST_F(CollectionLooks, TheStorageTheDetailsAndTheRegistration) {
     OpenStorage();
     RunSeconds(2);
     Shoot("collection/storage");
+    Drag(CenterOf(Tiles().at(0)->Object()), {0, 0}, 0.6);
+    Tap(Tiles().at(4)->Object());
+    RunSeconds(0.5);
+    Shoot("collection/storage-selecting");
+    context.Storage().GetCreaturePanel().SwitchToDefaultMode();
 
     const Ptr<FUserCreature> first = Tiles().at(0)->UserCreature();
     context.Storage().HideSilent();
@@ -21,6 +27,10 @@ TEST_F(CollectionLooks, TheStorageTheDetailsAndTheRegistration) {
     details.OnServerUpdate(first, nullptr, true);
     RunSeconds(2);
     Shoot("collection/details");
+    details.OnMenuClick();
+    RunSeconds(0.5);
+    Shoot("collection/details-menu");
+    details.detailsPanel->optionsPanel->Hide(true);
 
     Ptr<FCreadex> creadex;
     Cache::Creadex().Update([&](Ptr<FCreadex> got) { creadex = got; });
