@@ -20,6 +20,12 @@ TEST_F(CollectionLooks, TheStorageTheDetailsAndTheRegistration) {
     RunSeconds(0.5);
     Shoot("collection/storage-selecting");
     context.Storage().GetCreaturePanel().SwitchToDefaultMode();
+    const Ptr<FUserCreaturesList> stocked = context.Storage().GetCreaturePanel().ShownList();
+    context.Storage().UpdateCreaturesList(New<FUserCreaturesList>());
+    RunSeconds(0.5);
+    Shoot("collection/storage-empty");
+    context.Storage().UpdateCreaturesList(stocked);
+    RunSeconds(0.5);
 
     const Ptr<FUserCreature> first = Tiles().at(0)->UserCreature();
     context.Storage().HideSilent();

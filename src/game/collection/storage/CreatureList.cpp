@@ -37,7 +37,8 @@ void CreatureList::UpdateData() {
     isUpdating = true;
     UserCreaturesCache& cache = Cache::UserCreatures();
     cache.Update(Bind(this, &CreatureList::UpdateCreaturesList), Bind(this, &CreatureList::OnProcessingFinished));
-    if (cache.IsProcessing()) UpdateEmptyText("key.loading");
+    // Until the read ends; the key stays, for the text that follows it.
+    if (cache.IsProcessing() && emptyText) emptyText->SetText(Localized("key.loading"));
 }
 
 void CreatureList::UpdateCreaturesList(Ptr<FUserCreaturesList> data) {

@@ -32,8 +32,8 @@ void BuildCreatureTab(GameObject& root) {
 /// Beside the close button: the sort menu; in multi-select, the transfer button and the way out of it.
 void BuildCreatureSettings(GameObject& root) {
     kit::Area({
-                  kit::SelectionMenu().Named("Sort").Edit<SelectionPanel>(
-                      [](SelectionPanel& menu) { menu.MainButton = Prefabs::sprites.menuCp.Get(); }),
+                  // The menu's own picture stays empty until the sprites of the sorts are drawn.
+                  kit::SelectionMenu().Named("Sort").Holding({kit::Glyph("sort-variant", 64).Inked(kit::deepAction)}),
                   kit::GlyphButton("arrow-left", kit::touchTarget + kit::gap)
                       .Named("ModePanel")
                       .Pinned(anchor::bottomLeft, {kit::margin, 72})
