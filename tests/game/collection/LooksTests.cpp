@@ -15,6 +15,11 @@ TEST_F(CollectionLooks, TheStorageTheDetailsAndTheRegistration) {
     OpenStorage();
     RunSeconds(2);
     Shoot("collection/storage");
+    Tap(*scene.Find("Sort"));
+    RunSeconds(0.5);
+    Shoot("collection/storage-sort");
+    Tap(*scene.Find("Sort"));
+    RunSeconds(0.5);
     Drag(CenterOf(Tiles().at(0)->Object()), {0, 0}, 0.6);
     Tap(Tiles().at(4)->Object());
     RunSeconds(0.5);
@@ -33,6 +38,11 @@ TEST_F(CollectionLooks, TheStorageTheDetailsAndTheRegistration) {
     details.OnServerUpdate(first, nullptr, true);
     RunSeconds(2);
     Shoot("collection/details");
+    const Vec2 from{800, 500};
+    Pull(from, {-380, 0}, 0.5);
+    Shoot("collection/details-swiping");
+    Touch(from + Vec2(-380, 0), false);
+    RunSeconds(1);
     details.OnMenuClick();
     RunSeconds(0.5);
     Shoot("collection/details-menu");

@@ -97,7 +97,19 @@ Ptr<FUserCreature> CreatureDetailsScreen::Neighbour(bool next) const {
 
 void CreatureDetailsScreen::UpdateSwipe(bool isNext) {
     if (!GameContext::i || !_swipingPanel) return;
-    if (const Ptr<FUserCreature> creature = Neighbour(isNext)) _swipingPanel->UpdateStatsImpl(creature, false);
+    const Ptr<FUserCreature> creature = Neighbour(isNext);
+    if (!creature) return;
+    _swipingPanel->UpdateStatsImpl(creature, false);
+    // Each panel carries its own background as it slides; the fade then plays on the one shown.
+    ShowBackground(*_swipingPanel, creature->elementType);
+}
+
+void CreatureDetailsScreen::ShowBackground(CreatureDetailsPanel& panel, ElementType element) {
+    for (const auto& [each, background] : panel.backgrounds)
+        if (background) {
+            background->Object().SetActive(each == element);
+            background->img->SetAlpha(1);
+        }
 }
 
 float CreatureDetailsScreen::LeftOffset(const CreatureDetailsPanel& panel) {
@@ -188,8 +200,8 @@ void CreatureDetailsScreen::ExchangePanels(float endPoint) {
     detailsPanel->SetCloseHandler(_onCreatureClose);
     detailsPanel->SetSendUpdateOnTransfer(_sendUpdateOnTransfer);
     if (const Ptr<FUserCreature> shown = detailsPanel->GetCurrentCreature())
-        for (const auto& [element, background] : detailsPanel->backgrounds)
-            if (background) background->Object().SetActive(element == shown->elementType);
+        ShowBackground(*detailsPanel, shown->elementType);
+    _targetBg.reset();
 }
 
 void CreatureDetailsScreen::OnFrame() {
@@ -221,20 +233,21 @@ void CreatureDetailsScreen::FadeBackground() {
     const auto& backgrounds = detailsPanel->backgrounds;
     const Ref<CreatureDetailBackground>& current = backgrounds.at(_currentBg);
     const Ref<CreatureDetailBackground>& previous = backgrounds.at(_prevBg);
-    const Color transparent = colors::white.WithAlpha(1.f / 255);
+    // The pictures keep their own colours, and fade by their opacity.
+    constexpr float transparent = 1.f / 255;
     if (t <= 1) {
         current->Object().SetActive(true);
         for (const Ref<GameObject>& effect : current->effects)
             effect->SetActive(true);
-        current->img->SetColor(Lerp(transparent, colors::white, Clamp01(t)));
-        if (previous != current) previous->img->SetColor(Lerp(colors::white, transparent, Clamp01(t)));
+        current->img->SetAlpha(Lerp(transparent, 1.f, Clamp01(t)));
+        if (previous != current) previous->img->SetAlpha(Lerp(1.f, transparent, Clamp01(t)));
         if (t > 0.5f)
             for (const auto& [element, background] : backgrounds)
                 for (const Ref<GameObject>& effect : background->effects)
                     effect->SetActive(element == *_targetBg);
         return;
     }
-    current->img->SetColor(colors::white);
+    current->img->SetAlpha(1);
     for (const auto& [element, background] : backgrounds)
         background->Object().SetActive(element == *_targetBg);
     _targetBg.reset();

@@ -64,6 +64,7 @@ private:
     const std::vector<Ptr<FUserCreature>>* StorageList() const;
     Ptr<FUserCreature> Neighbour(bool next) const;
     void UpdateSwipe(bool isNext);
+    static void ShowBackground(CreatureDetailsPanel& panel, ElementType element);
     static float LeftOffset(const CreatureDetailsPanel& panel);
     static void SetOffset(CreatureDetailsPanel& panel, float x);
     Routine LerpToEnd(bool complete, float endPoint);

@@ -35,7 +35,10 @@ void BuildTile(GameObject& root) {
     auto& tile = root.Add<CreatureTileController>();
     kit::Layers(
         {
-            kit::Node("Border").Backed(kit::action, kit::cardRadius + 10).Filling({-10, -10, -10, -10}).Into(tile.Border),
+            kit::Node("Border")
+                .Backed(kit::action, kit::cardRadius + 10)
+                .Filling({-10, -10, -10, -10})
+                .Into(tile.Border),
             kit::Column({
                             CpLine(tile),
                             Portrait(tile),
