@@ -7,7 +7,6 @@
 #include "protocol/messages/FIngameNotifications.h"
 #include "protocol/messages/FLootItemExp.h"
 #include "protocol/messages/FRateUsUpdate.h"
-#include "protocol/messages/FUserCreaturesList.h"
 #include "state/EventBus.h"
 #include "state/SessionReset.h"
 #include "state/StateUpdates.h"
@@ -116,8 +115,8 @@ TEST_F(Prompting, AnalyticsEventsAreAnnouncedInTheirOrder) {
 TEST_F(Prompting, UpdatesOfFeaturesNotBuiltYetSayWhichFeatureTheyAwait) {
     RegisterUpdatesNotBuiltYet();
     New<FChestUpdate>()->Handle(); // every refresh brings one
-    New<FUserCreaturesList>()->Handle();
-    EXPECT_THAT(log.TakeFaults(), ElementsAre(HasSubstr("Not built yet: collection, for FUserCreaturesList")));
+    New<FLoot>()->Handle();
+    EXPECT_THAT(log.TakeFaults(), ElementsAre(HasSubstr("Not built yet: collection, for FLoot")));
 
     const auto hatched = New<FHatchedEggs>();
     hatched->loot = New<FLoot>();
