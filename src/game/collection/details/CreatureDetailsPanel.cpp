@@ -38,7 +38,8 @@
 namespace KorvelithGo {
 namespace {
 
-constexpr Vec3 modelPosition{0, 0, 1.85f};
+/// The stage of the panel frames a creature standing at its middle, so the model stands there too.
+constexpr Vec3 modelPosition{0};
 
 void Refuse(std::string_view key) {
     FadeNotification::ShowError(Localized(key));

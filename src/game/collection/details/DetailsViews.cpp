@@ -48,7 +48,7 @@ kit::Node Header(CreatureDetailsPanel& panel) {
 
 kit::Node Stage(CreatureDetailsPanel& panel) {
     return kit::Layers({
-                           kit::ModelView(panel.creatureContainer, 0.9f)
+                           kit::ModelView(panel.creatureContainer, 1.25f)
                                .Named("Model")
                                .With<RotateCreatureComponent>([&panel](RotateCreatureComponent& rotate) {
                                    rotate.creatureContainer = panel.creatureContainer;

@@ -36,6 +36,7 @@ void BuildCreatureSettings(GameObject& root) {
                   kit::SelectionMenu().Named("Sort").Holding({kit::Glyph("sort-variant", 64).Inked(kit::deepAction)}),
                   kit::GlyphButton("arrow-left", kit::touchTarget + kit::gap)
                       .Named("ModePanel")
+                      .OnBackKey()
                       .Pinned(anchor::bottomLeft, {kit::margin, 72})
                       .Hidden(),
                   kit::PrimaryButton().Named("TransferBtn").Width(560).Pinned(anchor::bottom, {0, 72}).Hidden(),
