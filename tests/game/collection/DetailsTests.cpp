@@ -150,5 +150,17 @@ TEST_F(Details, TheBestiaryIsAskedForOncePerTapAndNotForASpeciesItLacks) {
     EXPECT_THAT(NotBuilt(), IsEmpty());
 }
 
+TEST_F(Details, ASidewaysDragOnTheModelTurnsItAndSwipesNothingWhileAnUpwardOneDoesNeither) {
+    GameObject& model = *screen->detailsPanel->Object().Find("Model");
+    auto& rotate = model.Get<RotateCreatureComponent>();
+    const float before = rotate.CurrentAngle();
+    Drag(CenterOf(model), {100, 0}, 0.5);
+    EXPECT_NEAR(rotate.CurrentAngle(), before - 20, 0.01f);
+    Drag(CenterOf(model), {0, 100}, 0.5);
+    EXPECT_NEAR(rotate.CurrentAngle(), before - 20, 0.01f);
+    RunSeconds(1);
+    EXPECT_EQ(Shown(), list[0]->id);
+}
+
 } // namespace
 } // namespace KorvelithGo

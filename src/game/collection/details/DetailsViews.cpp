@@ -50,6 +50,7 @@ kit::Node Stage(CreatureDetailsPanel& panel) {
     return kit::Layers({
                            kit::ModelView(panel.creatureContainer, 1.25f)
                                .Named("Model")
+                               .Blocking()
                                .With<RotateCreatureComponent>([&panel](RotateCreatureComponent& rotate) {
                                    rotate.creatureContainer = panel.creatureContainer;
                                    rotate.onClick.AddListener(Bind(&panel, &CreatureDetailsPanel::OnCreatureClick));
