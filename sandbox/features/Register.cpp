@@ -9,6 +9,7 @@ void RegisterBelongings(Features& features);
 void RegisterConfig(Features& features);
 void RegisterNews(Features& features);
 void RegisterTelemetry(Features& features);
+void RegisterWorld(Features& features);
 
 void RegisterFeatures(Features& features) {
     RegisterAccounts(features);
@@ -16,6 +17,7 @@ void RegisterFeatures(Features& features) {
     RegisterConfig(features);
     RegisterNews(features);
     RegisterTelemetry(features);
+    RegisterWorld(features);
 }
 
 } // namespace sandbox

@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/PhoneSheets.h"
+#include "game/world/World.h"
 #include "service/LanguageReporting.h"
 #include "shell/GameContext.h"
 #include "shell/Shell.h"
@@ -18,6 +19,7 @@ void RegisterFeatures() {
     Prompts::canShowSuddenDialog = [] { return GameContext::i && GameContext::i->CanShowSuddenDialog(); };
     RegisterLanguageReporting();
     RegisterShell();
+    RegisterWorld();
 }
 
 } // namespace
