@@ -1,10 +1,12 @@
 #include "game/world/WorldUpdates.h"
 
 #include "game/world/BuildingController.h"
+#include "game/world/EffectController.h"
 #include "game/world/WorldContext.h"
 #include "protocol/UpdateHandlers.h"
 #include "protocol/messages/FAltarDetails.h"
 #include "protocol/messages/FArenaWithBattleUpdate.h"
+#include "protocol/messages/FAvaUpdate.h"
 #include "protocol/messages/FBuilding.h"
 #include "protocol/messages/FBuildingUpdate.h"
 #include "protocol/messages/FChestUpdate.h"
@@ -47,6 +49,11 @@ void OnSpellEffects(const Ptr<FSpellEffectsUpdate>& update) {
     if (BuildingController* buildings = Buildings()) buildings->OnSpellEffectsUpdate(*update);
 }
 
+void OnPlayerState(const Ptr<FAvaUpdate>&) {
+    WorldContext* world = WorldContext::i.Get();
+    if (world && world->effectController) world->effectController->ShowActiveEffects();
+}
+
 /// The first update that the world screen receives lets its loading screen go.
 void OnUpdateApplied(const Ptr<FUpdate>&) {
     WorldContext* world = WorldContext::i.Get();
@@ -73,6 +80,7 @@ void RegisterWorldUpdates() {
     UpdateHandlers::Add<FArenaWithBattleUpdate>(OnArenaBattles);
     UpdateHandlers::Add<FSpellEffectsUpdate>(OnSpellEffects);
     UpdateHandlers::Add<FUpdate>(OnUpdateApplied, UpdateStep::After);
+    UpdateHandlers::Add<FAvaUpdate>(OnPlayerState, UpdateStep::After);
 
     UpdateHandlers::Add<FChestUpdate>(AwaitsQuietly);
     UpdateHandlers::Add<FCreatureUpdate>(AwaitsQuietly);
