@@ -46,7 +46,7 @@ Ptr<FBuildingUpdate> BuildingsNear(Call& call, const FUpdateRequest& request, co
                                      {0.0, 1.0},
                                      {1.0, 1.0}}) {
         const Ptr<Tile> tile = BuildingTileOf(place.Moved(east * radius, north * radius));
-        if (std::ranges::none_of(tiles, [&](const Ptr<Tile>& other) { return other->Equals(*tile); }))
+        if (std::ranges::none_of(tiles, [&](const Ptr<Tile>& other) { return SameTile(*other, *tile); }))
             tiles.push_back(tile);
     }
     auto update = New<FBuildingUpdate>();

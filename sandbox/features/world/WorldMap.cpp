@@ -177,6 +177,10 @@ Ptr<FWildCreature> MakeWild(Call& call, std::string id, const maps::Coordinates&
 
 } // namespace
 
+bool SameTile(const Tile& a, const Tile& b) {
+    return a.zoom == b.zoom && a.x == b.x && a.y == b.y;
+}
+
 Ptr<Tile> BuildingTileOf(const maps::Coordinates& place) {
     return GeoCoords(place.latitude, place.longitude).toTile();
 }
@@ -184,7 +188,7 @@ Ptr<Tile> BuildingTileOf(const maps::Coordinates& place) {
 std::vector<Ptr<FBuilding>> BuildingsOf(Call& call, const Tile& tile) {
     std::vector<Ptr<FBuilding>> buildings = Memo().Get(call.game.tiles, call.game.options.seed, tile);
     for (const Ptr<FBuilding>& own : call.Own<PlayerWorld>().ownBuildings)
-        if (BuildingTileOf(own->coords->toGroundLevel())->Equals(tile)) buildings.push_back(own);
+        if (SameTile(*BuildingTileOf(own->coords->toGroundLevel()), tile)) buildings.push_back(own);
     return buildings;
 }
 

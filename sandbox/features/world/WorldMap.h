@@ -40,6 +40,8 @@ struct TileChange {
     void Fields(auto&& field) { field("time", time); }
 };
 
+/// By address; tiles compare by identity otherwise.
+bool SameTile(const Tile& a, const Tile& b);
 /// The tile of buildings that holds a place: zoom 15, or coarser towards the poles.
 Ptr<Tile> BuildingTileOf(const maps::Coordinates& place);
 /// The world's own buildings of a tile, and the player's, in a stable order.

@@ -32,11 +32,12 @@ public:
 
     /// The session reset: a request that never answered no longer counts, and the next one is sent at once.
     void Reset();
+    /// The request as it would be sent from there now, without the open building.
+    Ptr<FUpdateRequest> BuildRequest(const maps::Coordinates& location) const;
 
     void OnCreate() override;
 
 private:
-    Ptr<FUpdateRequest> BuildRequest(const maps::Coordinates& location) const;
     void OnReply(int generation, const Ptr<FUpdate>& update);
     void OnFailure(int generation);
 
