@@ -1,5 +1,7 @@
 // The phone's position: walking, jumping, and the states of its satellite receiver.
+#include "engine/core/Scene.h"
 #include "map/Coordinates.h"
+#include "map/MapTile.h"
 #include "phone/desktop/DesktopLocation.h"
 #include "tools/drive/core/Failure.h"
 #include "tools/drive/core/Session.h"
@@ -7,6 +9,8 @@
 #include "tools/drive/game/Commands.h"
 
 #include <fmt/format.h>
+
+#include <sstream>
 
 namespace drive {
 namespace {
@@ -16,6 +20,7 @@ using phone::Get;
 
 /// Seconds of walking that a walk may take at most: 5 km.
 constexpr double longestWalk = 5000 / DesktopLocation::walkingSpeed;
+constexpr double ridingSpeed = 25; // metres a second: a car in town, too fast to play
 
 std::pair<double, double> PlaceOf(Session&, Words& words) {
     const std::string word = words.Text();
@@ -44,6 +49,37 @@ void WalkThere(Session& session, Words& words) {
 
 void RunThere(Session& session, Words& words) {
     Walk(session, words, DesktopLocation::runningSpeed);
+}
+
+void RideThere(Session& session, Words& words) {
+    Walk(session, words, ridingSpeed);
+}
+
+/// "ZOOM/X/Y"
+maps::TileId TileNamed(const std::string& name) {
+    maps::TileId tile;
+    char slash = 0, other = 0;
+    std::istringstream in(name);
+    in >> tile.zoom >> slash >> tile.x >> other >> tile.y;
+    if (!in || slash != '/' || other != '/' || !tile.IsValid()) Fail("{} names no tile; write ZOOM/X/Y", name);
+    return tile;
+}
+
+bool HasTile(maps::TileId wanted) {
+    for (const engine::GameObject* root : engine::Scene::Current().Roots())
+        for (const maps::MapTile* tile : root->FindAllInChildren<maps::MapTile>(engine::Search::IncludeInactive))
+            if (tile->Id() == wanted && !tile->Object().IsDoomed()) return true;
+    return false;
+}
+
+void ExpectTile(Session& session, Words& words) {
+    const maps::TileId tile = TileNamed(words.Word());
+    session.Expect([&] { return HasTile(tile); }, [&] { return fmt::format("the map has no tile {}", tile.Path()); });
+}
+
+void ExpectNoTile(Session& session, Words& words) {
+    const maps::TileId tile = TileNamed(words.Word());
+    session.Expect([&] { return !HasTile(tile); }, [&] { return fmt::format("the map still has {}", tile.Path()); });
 }
 
 void Jump(Session& session, Words& words) {
@@ -88,6 +124,9 @@ void AddWorldCommands(CommandTable& table) {
     constexpr auto setting = Command::Kind::Setting;
     table.Add({"walk", "LAT,LON|TARGET", "walks the phone there at 4 m/s", WalkThere});
     table.Add({"run", "LAT,LON|TARGET", "runs the phone there at 10 m/s", RunThere});
+    table.Add({"ride", "LAT,LON|TARGET", "takes the phone there at 25 m/s, as in a car", RideThere});
+    table.Add({"expect-tile", "ZOOM/X/Y", "the map holds that tile", ExpectTile});
+    table.Add({"expect-no-tile", "ZOOM/X/Y", "the map holds it no more", ExpectNoTile});
     table.Add({"jump", "LAT,LON|TARGET", "puts the phone there at once", Jump, Command::Kind::Anytime});
     table.Add({"phone location", "OK|DENIED|DISABLED|OFF", "the system's location switch and permission", SetAccess,
                setting});
