@@ -17,6 +17,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <numbers>
@@ -39,8 +40,10 @@ std::optional<std::pair<double, double>> ParsePlace(std::string_view text) {
     if (comma == text.npos) return std::nullopt;
     double latitude = 0, longitude = 0;
     const auto read = [](std::string_view part, double& value) {
-        while (!part.empty() && part.front() == ' ')
+        while (!part.empty() && std::isspace(static_cast<unsigned char>(part.front())))
             part.remove_prefix(1);
+        while (!part.empty() && std::isspace(static_cast<unsigned char>(part.back())))
+            part.remove_suffix(1);
         const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
         return error == std::errc() && end == part.data() + part.size();
     };

@@ -157,6 +157,22 @@ TEST_F(WorldScreen, TheRequestReportsFreshTilesWithoutStopsOnCooldown) {
     EXPECT_FLOAT_EQ(request->clientRequest->coordsWithAccuracy->horizontalAccuracy, 5);
 }
 
+TEST_F(WorldScreen, AMapAndItsReloadsEndWithTheirWorld) {
+    const auto reloadHosts = [&] {
+        return std::ranges::count_if(scene.Roots(), [](GameObject* root) { return root->Name() == "MapReloads"; });
+    };
+    GameObject& old = GameObject::Create("OldMap");
+    old.Add<WorldMapClient>().world = world;
+    EXPECT_EQ(reloadHosts(), 1);
+    StandAt(50.7763, 6.0836); // sets the origin, which starts a reload of the old map
+    old.Destroy();
+    RunSeconds(1);
+    EXPECT_EQ(reloadHosts(), 0);
+    feed().SetOrigin({50.7763, 6.0836});
+    RunSeconds(1);
+    EXPECT_FALSE(world.MapLoaded()); // nothing of the old map reaches the world
+}
+
 TEST_F(WorldScreen, TheMapChoosesCoarserTilesTowardsThePoles) {
     const auto keys = [&](double latitude) {
         const GeoCoords place(latitude, 10);
