@@ -1,5 +1,7 @@
 #include "game/world/World.h"
 
+#include "engine/ui/Text.h"
+#include "game/world/GpsDataUpdater.h"
 #include "game/world/LocationManager.h"
 #include "game/world/WorldContext.h"
 #include "game/world/WorldUpdateContext.h"
@@ -48,6 +50,7 @@ void OnFirstScene(GameContext& context) {
     context.locationManager = locations;
     context.worldUpdateContext = refresh;
     BuildLocationBanner(context, locations);
+    if (context.gpsDisplay) root.Add<GpsDataUpdater>().infoText = context.gpsDisplay->TryGet<Text>();
 
     const auto askAtOnce =
         Bind(&refresh, [&refresh](const maps::Coordinates& location) { refresh.LoadData(location, true); });
