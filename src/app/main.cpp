@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     fmt::print("{}", keys);
+    std::fflush(stdout);
 
     engine::Scene scene;
     phone::DesktopInput::Get(); // the mouse, the keys and the window's own events, from the first frame on

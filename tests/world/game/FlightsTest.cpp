@@ -33,6 +33,7 @@ protected:
 
     GameObject& camera = GameObject::Create("Camera");
     GameObject& stop = GameObject::Create("STOP:s");
+    GameObject& stop2 = GameObject::Create("STOP:u");
     WorldContext& world = MakeWorld([](GameObject& root, WorldContext& made) {
         auto& buildings = root.AddChild("Buildings").Add<BuildingController>();
         made.buildingController = buildings;
@@ -72,6 +73,21 @@ TEST_F(Flights, APickModeWhoseStopGoesMidFlightEndsItselfAndRestoresTheCamera) {
     EXPECT_EQ(reached, 0);
     EXPECT_TRUE(Orbit().orbitEnabled);
     EXPECT_FALSE(GameContext::CameraMoving);
+
+    // A stop flies from a routine of its own, which ends when the lost signal hides it.
+    GameObject& other = GameObject::Create("STOP:t");
+    auto& host = other.Add<ElementalTowerData>();
+    host.StartRoutine(buildings.EnterPickMode(other));
+    RunFrames(5);
+    EXPECT_TRUE(buildings.currentPickModeBuilding);
+    other.SetActive(false);
+    RunSeconds(2);
+    EXPECT_FALSE(buildings.currentPickModeBuilding);
+    EXPECT_TRUE(Orbit().orbitEnabled);
+    EXPECT_FALSE(GameContext::CameraMoving);
+    buildings.StartRoutine(buildings.EnterPickMode(stop2));
+    RunSeconds(1);
+    EXPECT_EQ(reached, 1); // and the next pick works
 }
 
 TEST_F(Flights, AFlightCutShortByAHiddenScreenTurnsTheOrbitBackOn) {
