@@ -4,6 +4,7 @@
 #include "engine/ui/LayoutPass.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/world/AvatarController.h"
 #include "game/world/WorldMapClient.h"
 #include "map/OrbitCamera.h"
 #include "protocol/messages/FConfig.h"
@@ -153,8 +154,7 @@ void WorldContext::UpdateRightWidgetContainer() {
 }
 
 GameObject* WorldContext::Character() const {
-    // The figure's controller names it; until there is one, the figure's place itself.
-    return avatar.Get();
+    return avatarController ? avatarController->GetCurrentCharacter() : nullptr;
 }
 
 void WorldContext::ShowTooHighSpeedDialog() {
