@@ -10,6 +10,7 @@ void RegisterCollection(Features& features);
 void RegisterConfig(Features& features);
 void RegisterNews(Features& features);
 void RegisterTelemetry(Features& features);
+void RegisterWorld(Features& features);
 
 void RegisterFeatures(Features& features) {
     RegisterAccounts(features);
@@ -18,6 +19,7 @@ void RegisterFeatures(Features& features) {
     RegisterConfig(features);
     RegisterNews(features);
     RegisterTelemetry(features);
+    RegisterWorld(features);
 }
 
 } // namespace sandbox

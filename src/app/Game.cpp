@@ -2,6 +2,7 @@
 
 #include "app/PhoneSheets.h"
 #include "game/collection/Register.h"
+#include "game/world/World.h"
 #include "service/LanguageReporting.h"
 #include "shell/GameContext.h"
 #include "shell/Shell.h"
@@ -19,6 +20,7 @@ void RegisterFeatures() {
     Prompts::canShowSuddenDialog = [] { return GameContext::i && GameContext::i->CanShowSuddenDialog(); };
     RegisterLanguageReporting();
     RegisterShell();
+    RegisterWorld();
     RegisterCollection();
 }
 

@@ -5,17 +5,9 @@
 #include "map/TileCache.h"
 #include "protocol/UpdateHandlers.h"
 #include "protocol/messages/FAccount.h"
-#include "protocol/messages/FAltarDetails.h"
 #include "protocol/messages/FArenaBattleResult.h"
 #include "protocol/messages/FArenaDetails.h"
-#include "protocol/messages/FArenaWithBattleUpdate.h"
-#include "protocol/messages/FBuilding.h"
-#include "protocol/messages/FBuildingUpdate.h"
 #include "protocol/messages/FCatchCreatureResult.h"
-#include "protocol/messages/FChestUpdate.h"
-#include "protocol/messages/FCreatureUpdate.h"
-#include "protocol/messages/FDungeonShopDetails.h"
-#include "protocol/messages/FDungeonUpdate.h"
 #include "protocol/messages/FEncounterBattleResult.h"
 #include "protocol/messages/FEncounterDetails.h"
 #include "protocol/messages/FEncounterUpdate.h"
@@ -25,12 +17,9 @@
 #include "protocol/messages/FMentorshipAwardUpdate.h"
 #include "protocol/messages/FNewsArticle.h"
 #include "protocol/messages/FObeliskDetails.h"
-#include "protocol/messages/FPickItemsResponse.h"
 #include "protocol/messages/FQuestCompleted.h"
 #include "protocol/messages/FQuestUpdate.h"
 #include "protocol/messages/FRewardedVideoResult.h"
-#include "protocol/messages/FSpellCastDone.h"
-#include "protocol/messages/FSpellEffectsUpdate.h"
 #include "protocol/messages/FTutorQuestUpdate.h"
 #include "protocol/messages/FWizardBattleResult.h"
 #include "state/ContestPrompts.h"
@@ -120,17 +109,13 @@ template <class T>
 void Ignore(const Ptr<T>&) {}
 
 constexpr char arena[] = "arena", battle[] = "battle", collection[] = "collection", profile[] = "profile",
-               quests[] = "quests", world[] = "world";
+               quests[] = "quests";
 
 /// The main step of a feature that is not built yet. Each feature drops its lines below as it adds its own.
 template <const char* Feature, class T>
 void Awaits(const Ptr<T>& update) {
     NotBuiltYet(fmt::format("{}, for {}", Feature, update->ClassName()));
 }
-
-/// Every world refresh brings these, so they wait in silence: NotBuiltYet("world").
-template <class T>
-void AwaitsWorldQuietly(const Ptr<T>&) {}
 
 void OnHatchedEggs(const Ptr<FHatchedEggs>& update) {
     if (!update->incubatorId.empty()) NotBuiltYet("world");         // the hatched-egg panel, for this egg and incubator
@@ -140,22 +125,10 @@ void OnHatchedEggs(const Ptr<FHatchedEggs>& update) {
 } // namespace
 
 void RegisterUpdatesNotBuiltYet() {
-    UpdateHandlers::Add<FBuildingUpdate>(AwaitsWorldQuietly);
-    UpdateHandlers::Add<FChestUpdate>(AwaitsWorldQuietly);
-    UpdateHandlers::Add<FCreatureUpdate>(AwaitsWorldQuietly);
-    UpdateHandlers::Add<FBuilding>(Awaits<world>);
-    UpdateHandlers::Add<FAltarDetails>(Awaits<world>);
-    UpdateHandlers::Add<FDungeonUpdate>(Awaits<world>);
-    UpdateHandlers::Add<FDungeonShopDetails>(Awaits<world>);
-    UpdateHandlers::Add<FSpellCastDone>(Awaits<world>);
-    UpdateHandlers::Add<FSpellEffectsUpdate>(Awaits<world>);
-    UpdateHandlers::Add<FPickItemsResponse>(Awaits<world>);
     UpdateHandlers::Add<FHatchedEggs>(OnHatchedEggs);
     UpdateHandlers::Add<FArenaDetails>(Awaits<arena>);
     UpdateHandlers::Add<FObeliskDetails>(Awaits<quests>);
     UpdateHandlers::Add<FLoot>(Awaits<collection>);
-    // Where a handler needs the world screen, it skips that step while there is none, and the update goes on.
-    UpdateHandlers::Add<FArenaWithBattleUpdate>(Awaits<world>);
     UpdateHandlers::Add<FEncounterDetails>(Awaits<battle>);
     UpdateHandlers::Add<FQuestUpdate>(Awaits<quests>);
     UpdateHandlers::Add<FQuestCompleted>(Awaits<quests>);

@@ -6,6 +6,7 @@
 #include "phone/desktop/DesktopFacebookAuth.h"
 #include "phone/desktop/DesktopGoogleAuth.h"
 #include "phone/desktop/DesktopLinks.h"
+#include "phone/desktop/DesktopLocation.h"
 #include "phone/desktop/DesktopPushNotifications.h"
 #include "phone/desktop/DesktopScreen.h"
 #include "phone/desktop/DesktopSharing.h"
@@ -21,6 +22,7 @@ void Phone::AddPlatformFacilities() {
     Add<DesktopFacebookAuth>();
     Add<DesktopGoogleAuth>();
     Add<DesktopLinks>();
+    Add<DesktopLocation>();
     Add<DesktopPushNotifications>();
     Add<DesktopScreen>();
     Add<DesktopSharing>();

@@ -11,8 +11,9 @@
 namespace KorvelithGo {
 namespace {
 
-// NotBuiltYet("world"): until its two screens are registered, signing in ends on the loading screen. Like the switch
-// to a world that is not loaded yet, it hides that screen and shows it again on top, so that its error line goes.
+// NotBuiltYet("world"): until the avatar screen is registered, a new player's sign-in ends on the loading screen. Like
+// the switch to a world that is not loaded yet, it hides that screen and shows it again on top, so that its error line
+// goes.
 bool StaysOnLoadingScreen(ClientScreen next) {
     if (Prefabs::screens[next].Get()) return false;
     if (GameObject* loading = GameContext::i->FindScreen(Prefabs::screens[ClientScreen::LOADING]))
@@ -42,7 +43,6 @@ void ShellScreens::ShowLoginScreen() {
 }
 
 void ShellScreens::ShowWorldScreen() {
-    if (StaysOnLoadingScreen(ClientScreen::WORLD)) return;
     GameContext::i->ShowWorldScreen(false);
 }
 

@@ -1,10 +1,10 @@
 #include "state/Prompts.h"
 #include "protocol/UpdateHandlers.h"
 #include "protocol/messages/FAllianceChooseRequest.h"
-#include "protocol/messages/FChestUpdate.h"
 #include "protocol/messages/FHatchedEggs.h"
 #include "protocol/messages/FInAppEventUpdate.h"
 #include "protocol/messages/FIngameNotifications.h"
+#include "protocol/messages/FLoot.h"
 #include "protocol/messages/FLootItemExp.h"
 #include "protocol/messages/FRateUsUpdate.h"
 #include "state/EventBus.h"
@@ -114,7 +114,6 @@ TEST_F(Prompting, AnalyticsEventsAreAnnouncedInTheirOrder) {
 
 TEST_F(Prompting, UpdatesOfFeaturesNotBuiltYetSayWhichFeatureTheyAwait) {
     RegisterUpdatesNotBuiltYet();
-    New<FChestUpdate>()->Handle(); // every refresh brings one
     New<FLoot>()->Handle();
     EXPECT_THAT(log.TakeFaults(), ElementsAre(HasSubstr("Not built yet: collection, for FLoot")));
 

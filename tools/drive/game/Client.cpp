@@ -8,7 +8,6 @@
 #include "tools/drive/core/Session.h"
 #include "tools/drive/core/Sight.h"
 #include "tools/drive/game/Commands.h"
-#include "util/NotBuiltYet.h"
 
 namespace drive {
 
@@ -30,12 +29,13 @@ sandbox::Server& Client::Sandbox(Session& session) {
 void Client::AddCommands(CommandTable& table) {
     AddPhoneCommands(table);
     AddSandboxCommands(table);
+    AddWorldCommands(table);
 }
 
 void Client::Open(Session& session) {
     const RunOptions& options = session.options;
     if (!options.language.empty()) SetPhoneLanguage(options.language);
-    if (options.at && !session.isRestart) NotBuiltYet("world"); // puts the phone there
+    if (options.at && !session.isRestart) PutPhoneAt(options.at->x, options.at->y);
 
     if (options.server.empty())
         _sandbox.emplace(sandbox::ServerOptions{.dataFolder = options.data / "sandbox",

@@ -7,6 +7,10 @@ namespace drive {
 
 void AddPhoneCommands(CommandTable& table);
 void AddSandboxCommands(CommandTable& table);
+void AddWorldCommands(CommandTable& table);
+
+/// Where the phone stands, at once.
+void PutPhoneAt(double latitude, double longitude);
 
 /// By its name, such as "German".
 void SetPhoneLanguage(const std::string& name);

@@ -1,0 +1,98 @@
+// The world around the player: the refresh that brings the buildings by tile, the wild creatures and the chests.
+
+#include "protocol/messages/FBuildingUpdate.h"
+#include "protocol/messages/FChestUpdate.h"
+#include "protocol/messages/FClientRequest.h"
+#include "protocol/messages/FConfig.h"
+#include "protocol/messages/FCreatureUpdate.h"
+#include "protocol/messages/FTile.h"
+#include "protocol/messages/FTileState.h"
+#include "protocol/messages/FUpdate.h"
+#include "protocol/messages/FUpdateRequest.h"
+#include "protocol/messages/GeoCoordsWithAccuracy.h"
+#include "sandbox/features/world/WorldMap.h"
+#include "sandbox/rules/Updates.h"
+
+#include <fmt/format.h>
+
+#include <set>
+
+namespace sandbox {
+namespace {
+
+/// Metres around the player within which wild creatures and chests are sent.
+constexpr double creatureSight = 260;
+
+std::optional<maps::Coordinates> PlaceOf(const FUpdateRequest& request) {
+    if (!request.clientRequest || !request.clientRequest->coordsWithAccuracy) return std::nullopt;
+    const GeoCoordsWithAccuracy& coords = *request.clientRequest->coordsWithAccuracy;
+    if (!std::isfinite(coords.latitude) || !std::isfinite(coords.longitude) || std::abs(coords.latitude) > 85 ||
+        std::abs(coords.longitude) > 180 || (coords.latitude == 0 && coords.longitude == 0))
+        return std::nullopt;
+    return maps::Coordinates{coords.latitude, coords.longitude};
+}
+
+/// The tiles of buildings within sight, whole, where the client holds none or an older one.
+Ptr<FBuildingUpdate> BuildingsNear(Call& call, const FUpdateRequest& request, const maps::Coordinates& place) {
+    const double radius = call.Config().buildingsVisionRadius;
+    std::vector<Ptr<Tile>> tiles;
+    for (const auto [east, north] : {std::pair{0.0, 0.0},
+                                     {-1.0, -1.0},
+                                     {0.0, -1.0},
+                                     {1.0, -1.0},
+                                     {-1.0, 0.0},
+                                     {1.0, 0.0},
+                                     {-1.0, 1.0},
+                                     {0.0, 1.0},
+                                     {1.0, 1.0}}) {
+        const Ptr<Tile> tile = BuildingTileOf(place.Moved(east * radius, north * radius));
+        if (std::ranges::none_of(tiles, [&](const Ptr<Tile>& other) { return SameTile(*other, *tile); }))
+            tiles.push_back(tile);
+    }
+    auto update = New<FBuildingUpdate>();
+    for (const Ptr<Tile>& tile : tiles) {
+        const auto key = New<FTile>(tile);
+        const int64_t changed = call.Shared<TileChange>(fmt::format("{}/{}/{}", tile->zoom, tile->x, tile->y)).time;
+        const auto held =
+            std::ranges::find_if(request.tilesCache, [&](const auto& entry) { return entry.first->Equals(*key); });
+        if (held != request.tilesCache.end() && held->second >= changed) continue;
+        auto state = New<FTileState>();
+        state->time = std::max(changed, int64_t{1});
+        state->buildings = BuildingsOf(call, *tile);
+        update->tileBuildings[key] = state;
+    }
+    return update->tileBuildings.empty() ? nullptr : update;
+}
+
+Ptr<FCreatureUpdate> CreaturesNear(Call& call, const maps::Coordinates& place) {
+    auto update = New<FCreatureUpdate>();
+    const double radar = call.Config().radarVisionRadius;
+    for (const Ptr<FWildCreature>& wild : WildCreaturesNear(call, place, std::max(radar, creatureSight))) {
+        if (wild->coords->toGroundLevel().DistanceTo(place) <= creatureSight) update->wilds.push_back(wild);
+        update->inRadar.push_back(wild);
+    }
+    update->radarSize = int(radar);
+    return update;
+}
+
+Ptr<FUpdate> GetUpdate(Call& call, Ptr<FUpdateRequest> request) {
+    std::vector<Ptr<FBaseItemUpdate>> items;
+    if (request->configCacheHash != call.game.config->GetMd5Hash()) items.push_back(call.game.config);
+    if (const auto place = PlaceOf(*request)) {
+        PrepareStart(call, *place);
+        items.push_back(BuildingsNear(call, *request, *place));
+        items.push_back(CreaturesNear(call, *place));
+        auto chests = New<FChestUpdate>();
+        chests->chests = ChestsNear(call, *place, creatureSight);
+        items.push_back(chests);
+    }
+    return BuildUpdate(call, items);
+}
+
+} // namespace
+
+void RegisterWorld(Features& features) {
+    features.On(Methods::MapService::GetUpdate, GetUpdate);
+}
+
+} // namespace sandbox

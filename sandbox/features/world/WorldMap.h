@@ -1,0 +1,60 @@
+// The sandbox's world, a function of the seed, the place and the time: buildings by tile, along the streets and at the
+// points of interest, and the wild creatures and chests that come and go.
+#pragma once
+
+#include "sandbox/Call.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace sandbox {
+
+/// What the world keeps for one account: what it made for the player's start, and what the player took from it.
+struct PlayerWorld {
+    static constexpr std::string_view key = "world";
+
+    bool started = false; ///< the stop and the creature of the start were placed
+    std::vector<Ptr<FBuilding>> ownBuildings;
+    std::string firstCreature;
+    double firstLatitude = 0, firstLongitude = 0;
+    int64_t firstCreatureUntil = 0;
+    std::set<std::string> taken; ///< caught creatures and opened chests, which the map shows no more
+
+    void Fields(auto&& field) {
+        field("started", started);
+        field("ownBuildings", ownBuildings);
+        field("firstCreature", firstCreature);
+        field("firstLatitude", firstLatitude);
+        field("firstLongitude", firstLongitude);
+        field("firstCreatureUntil", firstCreatureUntil);
+        field("taken", taken);
+    }
+};
+
+/// When the buildings of a tile last changed, in server time; a client that holds an older state gets it anew.
+struct TileChange {
+    static constexpr std::string_view key = "tile";
+    int64_t time = 1;
+
+    void Fields(auto&& field) { field("time", time); }
+};
+
+/// By address; tiles compare by identity otherwise.
+bool SameTile(const Tile& a, const Tile& b);
+/// The tile of buildings that holds a place: zoom 15, or coarser towards the poles.
+Ptr<Tile> BuildingTileOf(const maps::Coordinates& place);
+/// The world's own buildings of a tile, and the player's, in a stable order.
+std::vector<Ptr<FBuilding>> BuildingsOf(Call& call, const Tile& tile);
+/// Marks the tile's buildings as changed now.
+void TouchTile(Call& call, const Tile& tile);
+/// A building near the player, or none.
+Ptr<FBuilding> FindBuilding(Call& call, const std::string& id, const maps::Coordinates& near);
+
+/// Places a stop and a creature within reach of a player who starts here, once for each account.
+void PrepareStart(Call& call, const maps::Coordinates& place);
+/// The wild creatures within `radius` metres, as they are at the call's time.
+std::vector<Ptr<FWildCreature>> WildCreaturesNear(Call& call, const maps::Coordinates& place, double radius);
+std::vector<Ptr<FChest>> ChestsNear(Call& call, const maps::Coordinates& place, double radius);
+
+} // namespace sandbox

@@ -1,0 +1,63 @@
+#include "game/world/BuildingLooks.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/render/BlobShadow.h"
+#include "engine/render/Model.h"
+#include "engine/render/ModelExtras.h"
+#include "game/world/BuildingController.h"
+#include "game/world/ElementalTowerData.h"
+
+#include <fmt/format.h>
+
+namespace KorvelithGo {
+
+namespace {
+
+constexpr float fallbackHeight = 27, fallbackRadius = 10; // map units
+
+template <class Kind>
+Template Look(std::string_view model) {
+    return Template(fmt::format("Building {}", model), [model](GameObject& root) {
+        BuildBuildingLook(root, model, [](GameObject& object) { object.Add<Kind>(); });
+    });
+}
+
+} // namespace
+
+void BuildBuildingLook(GameObject& root, std::string_view model, const Callback<void(GameObject&)>& addKind) {
+    GameObject& body = root.AddChild("Model");
+    float height = fallbackHeight, radius = fallbackRadius;
+    if (const ModelPtr loaded = Model::Load(fmt::format("Buildings/{}", model))) {
+        loaded->BuildInto(body);
+        if (const auto* extras = body.FindInChildren<ModelExtras>(Search::IncludeInactive)) {
+            height = extras->GetNumber("height", height);
+            radius = extras->GetNumber("radius", radius);
+        }
+    }
+    auto& tapArea = root.Add<CapsuleCollider>();
+    tapArea.radius = radius;
+    tapArea.height = std::max(height, 2 * radius);
+    tapArea.center = {0, height / 2, 0};
+    tapArea.rayOnly = true;
+    root.AddChild("Shadow").Add<BlobShadow>(radius * 1.2f);
+    addKind(root);
+}
+
+void FillBuildingLooks(BuildingController& controller) {
+    // Each kind that answers taps in its own way puts its component in place of the plain one here.
+    controller.stop = Look<ElementalTowerData>("stop");
+    controller.library = Look<ElementalTowerData>("library");
+    controller.altar = Look<ElementalTowerData>("altar");
+    controller.contest = Look<ElementalTowerData>("contest");
+    controller.stadium = Look<ElementalTowerData>("stadium");
+    controller.roost = Look<ElementalTowerData>("roost");
+    controller.obelisk = Look<ElementalTowerData>("obelisk");
+    controller.DungeonShop = Look<ElementalTowerData>("DungeonShop");
+    controller.elementalFire = Look<ElementalTowerData>("elementalFire");
+    controller.elementalWater = Look<ElementalTowerData>("elementalWater");
+    controller.elementalWind = Look<ElementalTowerData>("elementalWind");
+    controller.elementalEarth = Look<ElementalTowerData>("elementalEarth");
+    controller.elementalDungeon = Look<ElementalTowerData>("elementalDungeon");
+}
+
+} // namespace KorvelithGo

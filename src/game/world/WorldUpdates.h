@@ -1,0 +1,8 @@
+// What the server's updates do to the world.
+#pragma once
+
+namespace KorvelithGo {
+
+void RegisterWorldUpdates();
+
+} // namespace KorvelithGo

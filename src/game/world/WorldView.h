@@ -1,0 +1,8 @@
+// The world screen's template.
+#pragma once
+
+namespace KorvelithGo {
+
+void RegisterWorldView();
+
+} // namespace KorvelithGo

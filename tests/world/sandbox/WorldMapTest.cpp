@@ -1,0 +1,92 @@
+// The sandbox's world: buildings by tile, the start within reach, and spawns that come and go.
+#include "sandbox/features/world/WorldMap.h"
+#include "protocol/messages/FBuilding.h"
+#include "protocol/messages/FChest.h"
+#include "protocol/messages/FWildCreature.h"
+#include "protocol/messages/GeoCoords.h"
+#include "protocol/messages/Tile.h"
+#include "sandbox/rules/Outfit.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+namespace sandbox {
+namespace {
+
+using namespace testing;
+
+const maps::Coordinates start{50.7763, 6.0836};
+
+class SandboxWorld : public Test {
+protected:
+    SandboxWorld() { Run(OutfitBeginner); }
+    void Run(const std::function<void(Call&)>& work) { game.Transact(1, work); }
+
+    std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
+    Game game{{.clock = clock}, "http://127.0.0.1:1"};
+};
+
+TEST_F(SandboxWorld, EveryTileHasStopsAndOtherKindsAndTheSameOnesEachTime) {
+    Run([](Call& call) {
+        const Ptr<Tile> tile = BuildingTileOf(start);
+        EXPECT_EQ(tile->zoom, 15);
+        const std::vector<Ptr<FBuilding>> buildings = BuildingsOf(call, *tile);
+        std::set<BuildingType> kinds;
+        std::set<std::string> ids;
+        for (const Ptr<FBuilding>& building : buildings) {
+            kinds.insert(building->type);
+            ids.insert(building->id);
+            EXPECT_TRUE(SameTile(*BuildingTileOf(building->coords->toGroundLevel()), *tile)) << building->id;
+        }
+        EXPECT_EQ(ids.size(), buildings.size());
+        EXPECT_TRUE(kinds.contains(BuildingType::STOP));
+        EXPECT_GE(kinds.size(), 5u);
+        EXPECT_EQ(BuildingsOf(call, *tile).size(), buildings.size());
+    });
+}
+
+TEST_F(SandboxWorld, AStopAndACreatureAreWithinReachAtTheStart) {
+    Run([](Call& call) {
+        PrepareStart(call, start);
+        const auto near = [&](const Ptr<GeoCoords>& at) { return at->toGroundLevel().DistanceTo(start) <= 50; };
+        EXPECT_TRUE(std::ranges::any_of(BuildingsOf(call, *BuildingTileOf(start)), [&](const Ptr<FBuilding>& b) {
+            return b->type == BuildingType::STOP && near(b->coords);
+        }));
+        const auto wilds = WildCreaturesNear(call, start, 260);
+        EXPECT_TRUE(std::ranges::any_of(wilds, [&](const Ptr<FWildCreature>& w) { return near(w->coords); }));
+        for (const Ptr<FWildCreature>& wild : wilds) {
+            EXPECT_GT(wild->ttl, 0);
+            EXPECT_LE(wild->coords->toGroundLevel().DistanceTo(start), 260);
+        }
+    });
+}
+
+TEST_F(SandboxWorld, CreaturesAndChestsComeAndGoAndWhatWasTakenStaysGone) {
+    std::set<std::string> before, after;
+    std::string chest;
+    Run([&](Call& call) {
+        for (const auto& wild : WildCreaturesNear(call, start, 400))
+            before.insert(wild->id);
+        const auto chests = ChestsNear(call, start, 400);
+        ASSERT_THAT(chests, Not(IsEmpty()));
+        chest = chests.front()->id;
+        call.Own<PlayerWorld>().taken.insert(chest);
+    });
+    Run([&](Call& call) {
+        for (const auto& found : ChestsNear(call, start, 400))
+            EXPECT_NE(found->id, chest);
+    });
+    clock->Advance(3600);
+    Run([&](Call& call) {
+        for (const auto& wild : WildCreaturesNear(call, start, 400))
+            after.insert(wild->id);
+    });
+    EXPECT_THAT(before, Not(IsEmpty()));
+    std::vector<std::string> both;
+    std::ranges::set_intersection(before, after, std::back_inserter(both));
+    EXPECT_THAT(both, IsEmpty());
+}
+
+} // namespace
+} // namespace sandbox
