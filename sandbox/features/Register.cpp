@@ -8,6 +8,7 @@ void RegisterAccounts(Features& features);
 void RegisterBelongings(Features& features);
 void RegisterCollection(Features& features);
 void RegisterConfig(Features& features);
+void RegisterFinds(Features& features);
 void RegisterNews(Features& features);
 void RegisterTelemetry(Features& features);
 void RegisterWorld(Features& features);
@@ -17,6 +18,7 @@ void RegisterFeatures(Features& features) {
     RegisterBelongings(features);
     RegisterCollection(features);
     RegisterConfig(features);
+    RegisterFinds(features);
     RegisterNews(features);
     RegisterTelemetry(features);
     RegisterWorld(features);
