@@ -6,6 +6,8 @@
 #include "protocol/Forward.h"
 #include "util/Prelude.h"
 
+#include <vector>
+
 namespace KorvelithGo {
 
 class BuildingData : public Component, public PressHandler {
@@ -18,6 +20,12 @@ public:
     const std::string& Id() const;
 
     Ptr<FBuilding> building;
+    /// Use requests sent from here whose reply may still be applied.
+    std::vector<Ptr<FBuildingRequest>> validBuildingRequests;
+
+    /// Asks the server to use the building; its reply opens what the building offers. Nothing while a dialog may not
+    /// open; a reply that comes while another window is open, or for an older request, is dropped.
+    void TryUseBuilding(Ptr<FBuildingRequest> request);
 
     void OnFrame() override;
 

@@ -5,6 +5,7 @@
 #include "engine/render/Model.h"
 #include "engine/render/ModelExtras.h"
 #include "game/world/BuildingController.h"
+#include "game/world/BuildingKinds.h"
 #include "game/world/ElementalTowerData.h"
 
 #include <fmt/format.h>
@@ -20,6 +21,11 @@ Template Look(std::string_view model) {
     return Template(fmt::format("Building {}", model), [model](GameObject& root) {
         BuildBuildingLook(root, model, [](GameObject& object) { object.Add<Kind>(); });
     });
+}
+
+Template Look(std::string_view model, void (*setUp)(GameObject&)) {
+    return Template(fmt::format("Building {}", model),
+                    [model, setUp](GameObject& root) { BuildBuildingLook(root, model, setUp); });
 }
 
 } // namespace
@@ -45,13 +51,13 @@ void BuildBuildingLook(GameObject& root, std::string_view model, const Callback<
 
 void FillBuildingLooks(BuildingController& controller) {
     // Each kind that answers taps in its own way puts its component in place of the plain one here.
-    controller.stop = Look<ElementalTowerData>("stop");
-    controller.library = Look<ElementalTowerData>("library");
-    controller.altar = Look<ElementalTowerData>("altar");
-    controller.contest = Look<ElementalTowerData>("contest");
-    controller.stadium = Look<ElementalTowerData>("stadium");
-    controller.roost = Look<ElementalTowerData>("roost");
-    controller.obelisk = Look<ElementalTowerData>("obelisk");
+    controller.stop = Look("stop", SetUpStop);
+    controller.library = Look("library", SetUpArena<LibraryData>);
+    controller.altar = Look<AltarData>("altar");
+    controller.contest = Look("contest", SetUpContest);
+    controller.stadium = Look("stadium", SetUpArena<ArenaData>);
+    controller.roost = Look<RoostData>("roost");
+    controller.obelisk = Look<ObeliskData>("obelisk");
     controller.DungeonShop = Look<ElementalTowerData>("DungeonShop");
     controller.elementalFire = Look<ElementalTowerData>("elementalFire");
     controller.elementalWater = Look<ElementalTowerData>("elementalWater");

@@ -4,6 +4,7 @@
 #include "game/world/GpsDataUpdater.h"
 #include "game/world/LocationManager.h"
 #include "game/world/WorldContext.h"
+#include "game/world/WorldObjects.h"
 #include "game/world/WorldUpdateContext.h"
 #include "game/world/WorldUpdates.h"
 #include "game/world/WorldView.h"
@@ -78,6 +79,7 @@ double GeoCoords::DistanceToCurrentLocation() const {
 void RegisterWorld() {
     RegisterWorldView();
     RegisterWorldUpdates();
+    RegisterWorldObjects();
     GameContext::onFirstScene.AddListener(OnFirstScene);
 }
 

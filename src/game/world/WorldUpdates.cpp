@@ -82,9 +82,6 @@ void RegisterWorldUpdates() {
     UpdateHandlers::Add<FUpdate>(OnUpdateApplied, UpdateStep::After);
     UpdateHandlers::Add<FAvaUpdate>(OnPlayerState, UpdateStep::After);
 
-    UpdateHandlers::Add<FChestUpdate>(AwaitsQuietly);
-    UpdateHandlers::Add<FCreatureUpdate>(AwaitsQuietly);
-    UpdateHandlers::Add<FPickItemsResponse>(Awaits);
     UpdateHandlers::Add<FAltarDetails>(Awaits);
     UpdateHandlers::Add<FDungeonUpdate>(Awaits);
     UpdateHandlers::Add<FDungeonShopDetails>(Awaits);

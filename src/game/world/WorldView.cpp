@@ -16,6 +16,7 @@
 #include "game/world/MapClickListener.h"
 #include "game/world/WorldContext.h"
 #include "game/world/WorldMapClient.h"
+#include "game/world/WorldObjectViews.h"
 #include "game/world/ZoomToComponent.h"
 #include "map/OrbitCamera.h"
 #include "map/look/Backdrop.h"
@@ -107,8 +108,7 @@ void BuildWorldObjects(GameObject& root, WorldContext& world) {
     FillBuildingLooks(buildings);
     world.buildingController = buildings;
     // The chests and the wild creatures stand under these two, each under its controller.
-    objects.AddChild("Chests");
-    objects.AddChild("Creatures");
+    BuildWorldObjectControllers(world, objects.AddChild("Chests"), objects.AddChild("Creatures"));
 }
 
 kit::Node TooFastDialog(WorldContext& world) {
