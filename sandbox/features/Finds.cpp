@@ -9,29 +9,19 @@
 #include "protocol/messages/FOpenChestResult.h"
 #include "protocol/messages/FUpdate.h"
 #include "protocol/messages/GeoCoords.h"
+#include "sandbox/features/world/WorldMap.h"
 #include "sandbox/rules/Player.h"
 
 namespace sandbox {
 namespace {
-
-// SEAM(world): the town's buildings are laid out by the world's handlers. Until this can ask them, a building is
-// taken to be the stop that the request names.
-Ptr<FBuilding> FindBuilding(Call&, const FBuildingRequest& request) {
-    auto building = New<FBuilding>();
-    building->id = request.id;
-    building->coords = request.coords;
-    building->dungeonId = request.dungeonId;
-    building->type = BuildingType::STOP;
-    building->available = true;
-    return building;
-}
 
 bool IsStop(const FBuilding& building) {
     return building.type == BuildingType::STOP || building.type == BuildingType::DUNGEON_STOP;
 }
 
 Ptr<FBuilding> FindStop(Call& call, const FBuildingRequest& request) {
-    Ptr<FBuilding> building = FindBuilding(call, request);
+    Ptr<FBuilding> building =
+        request.coords ? FindBuilding(call, request.id, request.coords->toGroundLevel()) : nullptr;
     if (!building || !IsStop(*building)) throw Refusal("BAD_REQUEST");
     return building;
 }
@@ -44,6 +34,7 @@ Ptr<FUpdate> UseBuilding(Call& call, Ptr<FClientRequest> request, Ptr<FBuildingR
 Ptr<FBuilding> InsertLure(Call& call, Ptr<FBuildingRequest> request) {
     Ptr<FBuilding> stop = FindStop(call, *request);
     PutLure(call, *stop);
+    TouchTile(call, *BuildingTileOf(stop->coords->toGroundLevel()));
     return stop;
 }
 

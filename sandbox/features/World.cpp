@@ -11,6 +11,7 @@
 #include "protocol/messages/FUpdateRequest.h"
 #include "protocol/messages/GeoCoordsWithAccuracy.h"
 #include "sandbox/features/world/WorldMap.h"
+#include "sandbox/rules/Finds.h"
 #include "sandbox/rules/Updates.h"
 
 #include <fmt/format.h>
@@ -52,13 +53,17 @@ Ptr<FBuildingUpdate> BuildingsNear(Call& call, const FUpdateRequest& request, co
     auto update = New<FBuildingUpdate>();
     for (const Ptr<Tile>& tile : tiles) {
         const auto key = New<FTile>(tile);
-        const int64_t changed = call.Shared<TileChange>(fmt::format("{}/{}/{}", tile->zoom, tile->x, tile->y)).time;
+        const std::vector<Ptr<FBuilding>> buildings = BuildingsOf(call, *tile);
+        const int64_t changed =
+            std::max(call.Shared<TileChange>(fmt::format("{}/{}/{}", tile->zoom, tile->x, tile->y)).time,
+                     LastChangeOfStops(call, buildings));
         const auto held =
             std::ranges::find_if(request.tilesCache, [&](const auto& entry) { return entry.first->Equals(*key); });
         if (held != request.tilesCache.end() && held->second >= changed) continue;
         auto state = New<FTileState>();
         state->time = std::max(changed, int64_t{1});
-        state->buildings = BuildingsOf(call, *tile);
+        state->buildings = buildings;
+        DressStops(call, state->buildings);
         update->tileBuildings[key] = state;
     }
     return update->tileBuildings.empty() ? nullptr : update;

@@ -12,6 +12,7 @@
 #include "protocol/messages/FUpdate.h"
 #include "protocol/messages/GeoCoords.h"
 #include "protocol/messages/GeoCoordsWithAccuracy.h"
+#include "sandbox/features/world/WorldMap.h"
 #include "sandbox/rules/Player.h"
 #include "sandbox/rules/Profile.h"
 #include "sandbox/rules/Updates.h"
@@ -25,8 +26,6 @@
 namespace sandbox {
 namespace {
 
-constexpr int chestZoom = 16;
-
 struct FindRules {
     static constexpr std::string_view file = "sandbox/finds.json";
 
@@ -39,9 +38,6 @@ struct FindRules {
     int chestExperience = 0;
     std::vector<int> chestItems;
     std::map<ItemType, int> chestLoot;
-    double chestReach = 0; ///< metres
-    float chestChance = 0; ///< of a chest on a tile in each period
-    int chestMinutes = 0;
 
     void Fields(auto&& field) {
         field("stopCooldownSeconds", stopCooldownSeconds);
@@ -53,9 +49,6 @@ struct FindRules {
         field("chestExperience", chestExperience);
         field("chestItems", chestItems);
         field("chestLoot", chestLoot);
-        field("chestReach", chestReach);
-        field("chestChance", chestChance);
-        field("chestMinutes", chestMinutes);
     }
 };
 
@@ -97,19 +90,6 @@ void ForgetCooledStops(StopVisits& visits, int64_t now) {
     std::erase_if(visits.coolUntil, [now](const auto& entry) { return entry.second <= now; });
 }
 
-/// One period's chest of a tile, if it has one: the same for everyone within the period.
-std::optional<Ptr<FChest>> ChestOfTile(Call& call, const maps::TileId& tile, int64_t period) {
-    engine::Random random =
-        engine::Random(call.game.options.seed).Fork(fmt::format("chest {} {} {}", tile.x, tile.y, period));
-    if (!random.Chance(Rules().chestChance)) return std::nullopt;
-    const maps::Coordinates place =
-        maps::Coordinates::FromMercator(tile.PointAt({random.Range(0.1f, 0.9f), random.Range(0.1f, 0.9f)}));
-    auto chest = New<FChest>();
-    chest->id = fmt::format("chest-{}-{}-{}", tile.x, tile.y, period);
-    chest->coords = New<GeoCoords>(place.latitude, place.longitude);
-    return chest;
-}
-
 /// Those a control asked for lie 25 to 45 m from the player, and stay until opened.
 void LayAskedForChests(Call& call, const GeoCoords& where, ChestVisits& visits) {
     for (; visits.toPlace > 0; --visits.toPlace) {
@@ -123,7 +103,8 @@ void LayAskedForChests(Call& call, const GeoCoords& where, ChestVisits& visits) 
 }
 
 Ptr<FChest> FindChest(Call& call, const FChest& asked) {
-    for (Ptr<FChest>& chest : ChestsAround(call, *asked.coords))
+    if (!asked.coords) throw Refusal("CHEST_NOT_FOUND");
+    for (Ptr<FChest>& chest : ChestsNear(call, asked.coords->toGroundLevel(), 5))
         if (chest->id == asked.id) return chest;
     throw Refusal("CHEST_NOT_FOUND");
 }
@@ -193,22 +174,35 @@ void PutLure(Call& call, FBuilding& stop) {
     DressStop(call, stop);
 }
 
-std::vector<Ptr<FChest>> ChestsAround(Call& call, const GeoCoords& where) {
+std::vector<Ptr<FChest>> LaidChestsNear(Call& call, const maps::Coordinates& place, double radius) {
     ChestVisits& visits = call.Own<ChestVisits>();
-    LayAskedForChests(call, where, visits);
+    LayAskedForChests(call, GeoCoords(place.latitude, place.longitude), visits);
     std::vector<Ptr<FChest>> chests;
-    const auto near = [&](const GeoCoords& place) { return place.distanceTo(where) <= Rules().chestReach; };
-    for (const auto& [id, place] : visits.laid) {
+    for (const auto& [id, where] : visits.laid) {
         const auto chest = New<FChest>();
         chest->id = id;
-        chest->coords = New<GeoCoords>(place.at(0), place.at(1));
-        if (near(*chest->coords)) chests.push_back(chest);
+        chest->coords = New<GeoCoords>(where.at(0), where.at(1));
+        if (chest->coords->toGroundLevel().DistanceTo(place) <= radius) chests.push_back(chest);
     }
-    const int64_t period = call.now / (int64_t(Rules().chestMinutes) * 60'000);
-    for (const maps::TileId& tile : where.tilesInRangeMeters(Rules().chestReach, chestZoom))
-        if (auto chest = ChestOfTile(call, tile, period); chest && near(*(*chest)->coords)) chests.push_back(*chest);
-    std::erase_if(chests, [&](const Ptr<FChest>& chest) { return visits.opened.contains(chest->id); });
     return chests;
+}
+
+void DressStops(Call& call, const std::vector<Ptr<FBuilding>>& buildings) {
+    for (const Ptr<FBuilding>& building : buildings)
+        if (building->pitstop) DressStop(call, *building);
+}
+
+int64_t LastChangeOfStops(Call& call, const std::vector<Ptr<FBuilding>>& buildings) {
+    int64_t last = 0;
+    const StopVisits& visits = call.Own<StopVisits>();
+    for (const Ptr<FBuilding>& building : buildings) {
+        if (!building->pitstop) continue;
+        const auto cool = visits.coolUntil.find(building->id);
+        for (const int64_t end :
+             {cool != visits.coolUntil.end() ? cool->second : 0, call.Shared<Lure>(building->id).until})
+            if (end <= call.now) last = std::max(last, end);
+    }
+    return last;
 }
 
 void StartOpeningChest(Call& call, const FChest& chest) {
@@ -220,7 +214,7 @@ Ptr<FOpenChestResult> OpenChest(Call& call, const FChest& chest) {
     if (visits.opening != chest.id) throw Refusal("CHEST_NOT_FOUND");
     FindChest(call, chest);
     visits.opening.clear();
-    visits.opened.insert(chest.id);
+    call.Own<PlayerWorld>().taken.insert(chest.id);
     visits.laid.erase(chest.id);
     const bool bagFull = call.Own<Player>().IsBagFull();
     const Gains gains =

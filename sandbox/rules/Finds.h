@@ -2,6 +2,7 @@
 // that lie around for a while.
 #pragma once
 
+#include "map/Coordinates.h"
 #include "sandbox/Call.h"
 
 #include <set>
@@ -36,18 +37,16 @@ struct Lure {
     }
 };
 
-/// The chests a player has opened, and the one being opened.
+/// The chest being opened, and those that a control laid; the world keeps which were opened.
 struct ChestVisits {
     static constexpr std::string_view key = "chests";
 
     std::string opening;
-    std::set<std::string> opened;
     int toPlace = 0; ///< chests that a control asked for, laid beside the player at the next look around
     std::map<std::string, std::vector<double>> laid; ///< those, by id: latitude and longitude
 
     void Fields(auto&& field) {
         field("opening", opening);
-        field("opened", opened);
         field("toPlace", toPlace);
         field("laid", laid);
     }
@@ -62,8 +61,14 @@ Ptr<FUpdate> SpinStop(Call& call, const FClientRequest& request, FBuilding& stop
 /// Takes a lure from the bag. The caller's nickname is shown on the stop.
 void PutLure(Call& call, FBuilding& stop);
 
-/// The chests within reach of `where` that the caller has not opened. They change every half hour or so.
-std::vector<Ptr<FChest>> ChestsAround(Call& call, const GeoCoords& where);
+/// For the stops among them, what the caller sees of them.
+void DressStops(Call& call, const std::vector<Ptr<FBuilding>>& buildings);
+/// The latest moment, not after now, at which one of these stops ended its cool-down or its lure: a tile that the
+/// client holds from before then is sent again.
+int64_t LastChangeOfStops(Call& call, const std::vector<Ptr<FBuilding>>& buildings);
+
+/// The chests that a control laid for the caller, within `radius` metres; the world's own are in ChestsNear.
+std::vector<Ptr<FChest>> LaidChestsNear(Call& call, const maps::Coordinates& place, double radius);
 void StartOpeningChest(Call& call, const FChest& chest);
 Ptr<FOpenChestResult> OpenChest(Call& call, const FChest& chest);
 

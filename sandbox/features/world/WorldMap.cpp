@@ -9,6 +9,7 @@
 #include "protocol/messages/GeoCoords.h"
 #include "protocol/messages/Tile.h"
 #include "sandbox/rules/Bestiary.h"
+#include "sandbox/rules/Finds.h"
 #include "sandbox/rules/Species.h"
 
 #include <fmt/format.h>
@@ -257,7 +258,7 @@ std::vector<Ptr<FWildCreature>> WildCreaturesNear(Call& call, const maps::Coordi
 
 std::vector<Ptr<FChest>> ChestsNear(Call& call, const maps::Coordinates& place, double radius) {
     const PlayerWorld& world = call.Own<PlayerWorld>();
-    std::vector<Ptr<FChest>> found;
+    std::vector<Ptr<FChest>> found = LaidChestsNear(call, place, radius);
     for (const maps::TileId& cell : TilesAround(place, radius, chestZoom)) {
         const uint64_t key = KeyOf(cell.zoom, cell.x, cell.y, call.game.options.seed ^ 0xC4E57);
         const int64_t shift = int64_t(key % uint64_t(chestPeriod));

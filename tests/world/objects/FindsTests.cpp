@@ -9,6 +9,7 @@
 #include "protocol/messages/GeoCoords.h"
 #include "protocol/messages/GeoCoordsWithAccuracy.h"
 #include "sandbox/Game.h"
+#include "sandbox/features/world/WorldMap.h"
 #include "sandbox/rules/Finds.h"
 #include "sandbox/rules/Outfit.h"
 #include "sandbox/rules/Player.h"
@@ -131,7 +132,7 @@ TEST_F(Finds, AChestOpensOnceAfterItsStartAndItsExperienceLevelsUpOnce) {
     std::vector<Ptr<FChest>> laid;
     Run([&](Call& call) {
         call.Own<ChestVisits>().toPlace = 2;
-        for (const Ptr<FChest>& chest : ChestsAround(call, here))
+        for (const Ptr<FChest>& chest : ChestsNear(call, here.toGroundLevel(), 300))
             if (chest->id.starts_with("gift-")) laid.push_back(chest);
     });
     ASSERT_THAT(laid, SizeIs(2));
@@ -149,29 +150,10 @@ TEST_F(Finds, AChestOpensOnceAfterItsStartAndItsExperienceLevelsUpOnce) {
         EXPECT_FALSE(OpenChest(call, *laid[1])->levelUpLoot);
     });
     Run([&](Call& call) {
-        for (const Ptr<FChest>& chest : ChestsAround(call, here))
+        for (const Ptr<FChest>& chest : ChestsNear(call, here.toGroundLevel(), 300))
             EXPECT_NE(chest->id, laid[0]->id);
         EXPECT_THAT([&] { StartOpeningChest(call, *laid[0]); }, ThrowsMessage<Refusal>("CHEST_NOT_FOUND"));
     });
-}
-
-TEST_F(Finds, TheTownsChestsStayForTheirPeriodAndThenChange) {
-    const GeoCoords here(north, east);
-    const auto ids = [&] {
-        std::vector<std::string> found;
-        Run([&](Call& call) {
-            for (const Ptr<FChest>& chest : ChestsAround(call, here)) {
-                EXPECT_LE(chest->coords->distanceTo(here), 300);
-                found.push_back(chest->id);
-            }
-        });
-        return found;
-    };
-    const std::vector<std::string> first = ids();
-    EXPECT_THAT(first, Not(IsEmpty()));
-    EXPECT_EQ(ids(), first);
-    clock->Advance(30 * 60);
-    EXPECT_NE(ids(), first);
 }
 
 } // namespace
