@@ -15,7 +15,6 @@
 #include "game/world/WorldContext.h"
 #include "game/world/WorldLoot.h"
 #include "protocol/messages/FAvaUpdate.h"
-#include "protocol/messages/FBagItem.h"
 #include "protocol/messages/FBuilding.h"
 #include "protocol/messages/FBuildingRequest.h"
 #include "protocol/messages/FClientRequest.h"
@@ -34,6 +33,7 @@
 #include "state/EventBus.h"
 #include "state/LocalizationManager.h"
 #include "state/UserProfile.h"
+#include "util/Log.h"
 #include "util/NotBuiltYet.h"
 
 #include <cmath>
@@ -126,7 +126,7 @@ void ActivePointPanel::onTooFarChanged(bool tooFar) {
     if (tooFar) {
         const double metres = _building ? _building->coords->DistanceToCurrentLocation() : 0;
         ShowError(LocalizationManager::GetLocalizedValue("key.error.buildingTooFar", TooFarKilometres(metres)));
-        NotBuiltYet("collection"); // the bag closes
+        // SEAM(collection): the bag closes (ItemsController::Close), once the bag is there.
         if (glow) glow->Object().SetActive(false);
     } else {
         ShowError(std::nullopt);
@@ -230,11 +230,10 @@ void ActivePointPanel::InsertLure() {
         return;
     }
     BackButtonBehaviour::SetPriorityOrder("/ActivePointPanel", "/ItemsPanel");
-    // SEAM(collection): the bag, filtered to lures with "key.text.noLureItems" when there are none, chooses one.
-    if (const auto lure = Cache::Bag().GetCachedItem(ItemType::LURE); lure && lure->count > 0)
-        OnLureChosen(ItemType::LURE);
-    else
-        FadeNotification::ShowError(Localized("key.text.noLureItems"));
+    // SEAM(collection): the bag, filtered to lures with "key.text.noLureItems" when there are none, chooses one
+    // (ItemsController::Show). Until it is there, the lure goes in at once, and the server refuses a player who has
+    // none.
+    OnLureChosen(ItemType::LURE);
 }
 
 void ActivePointPanel::OnLureChosen(ItemType) {

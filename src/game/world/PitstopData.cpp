@@ -17,6 +17,7 @@
 #include "shell/resources/Prefabs.h"
 #include "state/LocalizationManager.h"
 #include "state/UserProfile.h"
+#include "util/Log.h"
 #include "util/NotBuiltYet.h"
 
 namespace KorvelithGo {

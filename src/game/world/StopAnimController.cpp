@@ -123,12 +123,21 @@ void StopAnimController::ZoomOut() {
     SetCooldown(cooldown, true);
 }
 
+/// The near model's loops are "Far", "Near" and "Zoomed"; a zoom's triggers lead to and from the last.
+std::string_view StopAnimController::StateOf(std::string_view trigger) const {
+    if (trigger == "ZoomIn" || trigger == "ZoomInEnable") return "Zoomed";
+    if (trigger == "ZoomOut") return GetDistance() <= MapPlace::ActivationRadius() ? "Near" : "Far";
+    return trigger;
+}
+
 void StopAnimController::SetTrigger(std::string_view name) {
-    if (_animator) _animator->SetTrigger(name);
+    // While zoomed, the distance no longer moves the model.
+    if (!_animator || (zoomTarget && (name == "Near" || name == "Far"))) return;
+    _animator->SetTrigger(StateOf(name));
 }
 
 void StopAnimController::ResetTrigger(std::string_view name) {
-    if (_animator) _animator->ResetTrigger(name);
+    if (_animator) _animator->ResetTrigger(StateOf(name));
 }
 
 void CrystalController::SetUsed(bool isUsed) {
@@ -150,7 +159,9 @@ void GemGlowController::OnFrame() {
     for (const Ref<GameObject>& part : {_rays, _glow})
         if (part)
             if (auto* renderer = part->FindInChildren<MeshRenderer>(Search::IncludeInactive))
-                renderer->OwnMaterial().SetColor(TintColor, Color(0.5f, 0.5f, 0.5f, alpha));
+                // Our additive shader reads the tint from "_Color", by which it scales the light.
+                for (const std::string_view property : {TintColor, std::string_view("_Color")})
+                    renderer->OwnMaterial().SetColor(property, Color(0.5f, 0.5f, 0.5f, alpha));
 }
 
 void GemGlowController::OnDisable() {

@@ -42,6 +42,7 @@ public:
 private:
     Routine CheckDistance();
     Template ChargeTemplate(PersonalizedStop kind) const;
+    std::string_view StateOf(std::string_view trigger) const;
 
     Ref<Animator> _animator;
     Ref<GameObject> levelsNear;

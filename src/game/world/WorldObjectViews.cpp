@@ -23,6 +23,7 @@
 #include "shell/kit/Kit.h"
 #include "shell/resources/Prefabs.h"
 #include "shell/widgets/TextTimer.h"
+#include "util/Log.h"
 
 namespace KorvelithGo {
 namespace {
@@ -137,7 +138,7 @@ void BuildIncense(GameObject& root) {
 
 // The stop panel
 
-kit::Node Bubble(Ref<DropAnimItem>& slot) {
+kit::Node Bubble() {
     return kit::Layers({
                            kit::Glow(bubbleSize, kit::card),
                            kit::Picture(bubbleSize * 0.58f).Named("Item"),
@@ -147,19 +148,26 @@ kit::Node Bubble(Ref<DropAnimItem>& slot) {
         .Size(bubbleSize)
         .Pinned(anchor::center)
         .With<DropAnimItem>()
-        .Then([&slot](GameObject& object) {
-            slot = &object.Get<DropAnimItem>();
-            slot->rawImage = &object.Find("Item", Search::IncludeInactive)->Get<Image>();
+        .Then([](GameObject& object) {
+            object.Get<DropAnimItem>().rawImage = &object.Find("Item", Search::IncludeInactive)->Get<Image>();
         })
         .Hidden();
 }
 
-kit::Node Bubbles(DropAnimComponent& drops) {
-    drops.DropItems.resize(bubbleSlots);
-    kit::Nodes slots;
-    for (Ref<DropAnimItem>& slot : drops.DropItems)
-        slots.push_back(Bubble(slot));
-    return kit::Area(slots).Named("Loot").Filling();
+/// The slots of the loot bubbles, over the whole panel.
+kit::Node Bubbles(Ref<DropAnimComponent>& field) {
+    const kit::Nodes slots(bubbleSlots, Bubble());
+    return kit::Area(slots)
+        .Named("Loot")
+        .Filling()
+        .With<DropAnimComponent>()
+        .Then([](GameObject& object) {
+            auto& drops = object.Get<DropAnimComponent>();
+            for (DropAnimItem* slot : object.FindAllInChildren<DropAnimItem>(Search::IncludeInactive))
+                drops.DropItems.emplace_back(slot);
+        })
+        .Into(field)
+        .Hidden();
 }
 
 kit::Node StopFacts(ActivePointPanel& panel) {
@@ -190,25 +198,26 @@ void BuildActivePointPanel(GameObject& root) {
     panel.gemGlowFx = Template("GemGlow", BuildGemGlow);
     const kit::Node spin = kit::Node("SpinArea")
                                .Backed(kit::night.WithAlpha(0), 0)
+                               .Blocking()
                                .Filling()
                                .With<RotateStopCrystal>()
                                .Into(panel.rotateCrystal);
     const kit::Node warning = kit::Card({
-                                            kit::Glyph("map-marker-distance", 72).Tinted(kit::danger),
+                                            kit::Glyph("walk", 72).Tinted(kit::danger),
                                             kit::Body().Into(panel.errorText),
                                         })
                                   .Width(760)
-                                  .Pinned(anchor::center, {0, -420})
+                                  .Docked(anchor::bottom, 3 * kit::margin, kit::footerHeight + 132 + 2 * kit::gap)
                                   .Into(panel.errorContainer);
-    const kit::Node hint =
-        kit::Bubble({kit::Body("key.stop.hint.swipe")}).Pinned(anchor::center, {0, -420}).Into(panel.hintUsage);
+    const kit::Node hint = kit::Bubble({kit::Body("key.stop.hint.swipe")})
+                               .Docked(anchor::bottom, 3 * kit::margin, kit::footerHeight + 132 + 2 * kit::gap)
+                               .Into(panel.hintUsage);
     const kit::Node buttons = kit::Row({
                                            kit::GlyphButton("magnet")
                                                .Named("InsertLure")
                                                .OnClick(Bind(&panel, &ActivePointPanel::InsertLure))
                                                .Into(panel.insertLureBtn),
-                                           kit::CloseButton(Bind(&panel, &ActivePointPanel::OnClose)).OnBackKey(),
-                                           kit::GlyphButton("movie-open-play")
+                                           kit::GlyphButton("play-circle")
                                                .Named("BonusSpin")
                                                .OnClick(Bind(&panel, &ActivePointPanel::BonusSpin))
                                                .Into(panel.bonusSpinBtn),
@@ -218,10 +227,11 @@ void BuildActivePointPanel(GameObject& root) {
                                                .Into(panel.personalizationButton)
                                                .Into(panel.personalizationBtn),
                                        })
-                                  .Spacing(3 * kit::step)
-                                  .Docked(anchor::bottom, kit::margin, 2 * kit::margin);
-    kit::Hud(root, {spin, StopFacts(panel), warning, hint, Bubbles(root.Add<DropAnimComponent>()), buttons});
-    panel.dropAnim = &root.Get<DropAnimComponent>();
+                                  .Spacing(6 * kit::step)
+                                  .Aligned(anchor::center)
+                                  .Docked(anchor::bottom, 3 * kit::margin, kit::footerHeight);
+    kit::Hud(root, {spin, StopFacts(panel), warning, hint, Bubbles(panel.dropAnim), buttons,
+                    kit::CloseButton(Bind(&panel, &ActivePointPanel::OnClose))});
     panel.rotateCrystal->activePointPanel = &panel;
     root.SetActive(false);
 }
@@ -234,18 +244,14 @@ void BuildChestPanel(GameObject& root) {
                            .Hidden()
                            .Pinned(anchor::center, {0, -420})
                            .Into(panel.errorContainer),
-                       Bubbles(root.Add<DropAnimComponent>()),
-                       kit::Column({
-                                       kit::PrimaryButton("key.chest.open")
-                                           .Named("OpenChest")
-                                           .OnClick(Bind(&panel, &ChestPanel::OnPick))
-                                           .Into(panel.openButton),
-                                       kit::CloseButton(Bind(&panel, &ChestPanel::MakeClose)).OnBackKey(),
-                                   })
-                           .Spacing(3 * kit::step)
-                           .Docked(anchor::bottom, 3 * kit::margin, 2 * kit::margin),
+                       Bubbles(panel.dropAnimation),
+                       kit::PrimaryButton("key.chest.open")
+                           .Named("OpenChest")
+                           .OnClick(Bind(&panel, &ChestPanel::OnPick))
+                           .Into(panel.openButton)
+                           .Docked(anchor::bottom, 3 * kit::margin, kit::footerHeight),
+                       kit::CloseButton(Bind(&panel, &ChestPanel::MakeClose)),
                    });
-    panel.dropAnimation = &root.Get<DropAnimComponent>();
     root.SetActive(false);
 }
 
