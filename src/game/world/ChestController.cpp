@@ -150,12 +150,14 @@ void ChestData::OnPointerClick(const PointerEvent&) {
 }
 
 Routine ChestData::StartZoomIn() {
-    const Vec3 figure = WorldContext::i->avatar ? WorldContext::i->avatar->Pose().Position() : Pose().Position();
+    const Vec3 figure =
+        WorldContext::i && WorldContext::i->avatar ? WorldContext::i->avatar->Pose().Position() : Pose().Position();
     const Vec3 place = Pose().Position();
     const Vec3 direction = GroundDirection(figure, place);
     isZooming = true;
     co_await ZoomIn(place + Vec3(0, 15, 0), place - Vec3(40 * direction.x, -20, 40 * direction.z));
     isZooming = false;
+    if (!WorldContext::i) co_return;
     auto& panel =
         WorldContext::i->GetPanel<ChestPanel>(Prefabs::ui.chestPanel, WorldContext::i->worldPanelsContainer.Get());
     // The pick ends even when the chest has gone meanwhile.
@@ -174,8 +176,8 @@ void ChestData::OnEnable() {
         animator->SetBool("FirstTime", false);
 }
 
-void ChestData::OnDestroy() {
-    if (!isZooming) return;
+void ChestData::OnDisable() {
+    if (!std::exchange(isZooming, false)) return;
     EndInterruptedFlight();
     if (WorldContext::i && WorldContext::i->chestController) WorldContext::i->chestController->ExitPickMode();
 }

@@ -55,7 +55,8 @@ public:
     Routine StartZoomIn();
 
     void OnEnable() override;
-    void OnDestroy() override;
+    /// Hidden by a lost signal or destroyed in flight, it gives the camera back and ends the pick.
+    void OnDisable() override;
 };
 
 } // namespace KorvelithGo

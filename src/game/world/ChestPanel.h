@@ -25,9 +25,10 @@ public:
     void MakeClose();
     bool IsOpened() const { return _onPickPress; }
     void OnPick();
+    /// The chest's contents have come.
+    void OnOpened(Ptr<FOpenChestResult> result);
 
 private:
-    void OnOpened(Ptr<FOpenChestResult> result);
     void OnRefused(Ptr<FServiceError> error);
     void ShowWorld(bool show);
 

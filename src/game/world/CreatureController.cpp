@@ -293,7 +293,8 @@ void CreatureData::OnCatchAnswered(Ptr<FCatchingCreature> record) {
 
 Routine CreatureData::StartZoomIn(Ptr<FCatchingCreature> record) {
     const FCatchingConfig& catching = *record->catching;
-    const Vec3 figure = WorldContext::i->avatar ? WorldContext::i->avatar->Pose().Position() : Pose().Position();
+    const Vec3 figure =
+        WorldContext::i && WorldContext::i->avatar ? WorldContext::i->avatar->Pose().Position() : Pose().Position();
     const Vec3 place = Pose().Position();
     const Vec3 direction = GroundDirection(figure, place);
     const float k = CreatureController::CreatureScale / catching.scale;
@@ -338,8 +339,8 @@ void CreatureData::OnFrame() {
     Pose().SetLocalScale(CreatureController::MapScale(*UserProfile::config, Creature->tier, distance));
 }
 
-void CreatureData::OnDestroy() {
-    if (_isZooming) EndInterruptedFlight();
+void CreatureData::OnDisable() {
+    if (std::exchange(_isZooming, false)) EndInterruptedFlight();
 }
 
 void CreaturePointerController::OnFrame() {

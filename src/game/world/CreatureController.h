@@ -76,7 +76,8 @@ public:
     void SetModelReady() { _modelReady = true; }
 
     void OnFrame() override;
-    void OnDestroy() override;
+    /// Hidden by a lost signal or destroyed in flight, it gives the camera back.
+    void OnDisable() override;
 
 private:
     void UpdateAncientMark();
