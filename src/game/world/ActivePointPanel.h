@@ -55,6 +55,8 @@ public:
     void OpenPersonalizationPanel();
     GameObject* GetCrystalMesh() const;
     void OnRewardedVideoReady(bool ready);
+    /// The lure's reply: the map takes it, and the panel only while it shows that stop.
+    void OnLureInserted(Ptr<FBuilding> building);
 
     void OnCreate() override;
     void OnStart() override;
@@ -67,7 +69,6 @@ private:
     void ShowError(std::optional<std::string> text);
     void HideWorld(bool hide);
     void OnLureChosen(ItemType type);
-    void OnLureInserted(Ptr<FBuilding> building);
     GemGlowController* StopGlow() const;
 
     std::unique_ptr<SavableValue<bool>> isFirstSpin;

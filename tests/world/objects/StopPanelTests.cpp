@@ -1,0 +1,92 @@
+// The stop panel over a stop of the map.
+#include "engine/ui/Text.h"
+#include "game/world/ActivePointPanel.h"
+#include "game/world/BuildingKinds.h"
+#include "game/world/BuildingLooks.h"
+#include "game/world/PitstopData.h"
+#include "game/world/StopAnimController.h"
+#include "game/world/WorldObjectViews.h"
+#include "protocol/messages/FBuilding.h"
+#include "protocol/messages/FPitstop.h"
+#include "protocol/messages/GeoCoords.h"
+#include "tests/world/game/WorldStage.h"
+
+namespace KorvelithGo {
+namespace {
+
+constexpr double north = 50.7753, east = 6.0839;
+
+class StopPanelOnMap : public WorldStage {
+protected:
+    StopPanelOnMap() {
+        RegisterWorldObjectViews();
+        UserProfile::avaUpdate->activationRadius = 50;
+        UserProfile::avaUpdate->level = 10;
+        StandAt(north, east);
+    }
+
+    static Ptr<FBuilding> Record(std::string id, double metresNorth) {
+        auto stop = New<FBuilding>();
+        stop->id = std::move(id);
+        stop->type = BuildingType::STOP;
+        stop->coords = New<GeoCoords>(north + metresNorth / 111'195, east);
+        stop->pitstop = New<FPitstop>();
+        return stop;
+    }
+
+    GameObject& Stop(const Ptr<FBuilding>& record) {
+        GameObject& stop = GameObject::Create("STOP:" + record->id,
+                                              [](GameObject& root) { BuildBuildingLook(root, "stop", SetUpStop); });
+        stop.Pose().SetPosition(record->coords->toGroundLevel().convertCoordinateToVector(0));
+        stop.Get<PitstopData>().SetState(record);
+        return stop;
+    }
+
+    ActivePointPanel& Open(GameObject& stop) {
+        auto& panel = world.GetPanel<ActivePointPanel>(Prefabs::ui.activePointPanel);
+        panel.ShowPitstop(stop, [this](GameObject*) { ++exits; });
+        RunFrames(2);
+        return panel;
+    }
+
+    WorldContext& world = MakeWorld(nullptr);
+    int exits = 0;
+};
+
+TEST_F(StopPanelOnMap, AStopOutOfReachSaysHowFarItIsAndTurnsUsableWhenThePlayerComesNear) {
+    const Ptr<FBuilding> record = Record("far", 240);
+    ActivePointPanel& panel = Open(Stop(record));
+    EXPECT_TRUE(panel.errorContainer->IsActiveSelf());
+    EXPECT_THAT(panel.errorText->GetText(), testing::HasSubstr("0.2 km"));
+    EXPECT_FALSE(panel.insertLureBtn->IsInteractable());
+
+    StandAt(north + 230.0 / 111'195, east);
+    RunSeconds(1.1);
+    EXPECT_FALSE(panel.errorContainer->IsActiveSelf());
+    EXPECT_TRUE(panel.insertLureBtn->IsInteractable());
+    panel.OnClose();
+    EXPECT_EQ(exits, 1);
+}
+
+TEST_F(StopPanelOnMap, ALateLureReplyForAnotherStopLeavesThePanelAlone) {
+    const Ptr<FBuilding> shown = Record("shown", 10), other = Record("other", 20);
+    GameObject& stop = Stop(shown);
+    Stop(other);
+    ActivePointPanel& panel = Open(stop);
+
+    other->pitstop->lureBy = "Wren";
+    other->pitstop->lureTimeLeft = 600;
+    panel.OnLureInserted(other);
+    EXPECT_EQ(panel.Building()->id, "shown");
+    EXPECT_FALSE(panel.lureGroup->IsActiveSelf());
+
+    shown->pitstop->lureBy = "key.lure.bySystem";
+    shown->pitstop->lureTimeLeft = 600;
+    panel.OnLureInserted(shown);
+    EXPECT_TRUE(panel.lureGroup->IsActiveSelf());
+    EXPECT_FALSE(panel.insertLureBtn->IsInteractable()) << "one lure at a time";
+    EXPECT_TRUE(stop.Get<PitstopData>().lureParticlesObject);
+}
+
+} // namespace
+} // namespace KorvelithGo
