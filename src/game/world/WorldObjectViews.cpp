@@ -1,5 +1,6 @@
 #include "game/world/WorldObjectViews.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
@@ -72,6 +73,10 @@ Template ModelTemplate(std::string path) {
 
 void BuildChest(GameObject& root) {
     BuildBuildingLook(root, "chest", [](GameObject& object) { object.Add<ChestData>(); });
+    // An opened chest stays open.
+    if (auto* animator = root.FindInChildren<Animator>(Search::IncludeInactive))
+        if (const AnimationClipPtr open = animator->FindClip("Open"))
+            animator->AddState({.name = "Open", .clips = {open}, .next = "Opened"});
 }
 
 // Effects
