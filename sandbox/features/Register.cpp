@@ -7,6 +7,7 @@ namespace sandbox {
 void RegisterAccounts(Features& features);
 void RegisterBelongings(Features& features);
 void RegisterCollection(Features& features);
+void RegisterCatching(Features& features);
 void RegisterConfig(Features& features);
 void RegisterFinds(Features& features);
 void RegisterNews(Features& features);
@@ -17,6 +18,7 @@ void RegisterFeatures(Features& features) {
     RegisterAccounts(features);
     RegisterBelongings(features);
     RegisterCollection(features);
+    RegisterCatching(features);
     RegisterConfig(features);
     RegisterFinds(features);
     RegisterNews(features);

@@ -3,6 +3,7 @@
 #include "app/PhoneSheets.h"
 #include "game/collection/Register.h"
 #include "game/world/World.h"
+#include "game/catching/Catching.h"
 #include "service/LanguageReporting.h"
 #include "shell/GameContext.h"
 #include "shell/Shell.h"
@@ -22,13 +23,18 @@ void RegisterFeatures() {
     RegisterShell();
     RegisterWorld();
     RegisterCollection();
+    RegisterCatching();
 }
 
 } // namespace
 
-Game::Game() {
+Game::Game(Start start) {
     static std::once_flag registered;
     std::call_once(registered, RegisterFeatures);
+    if (start == Start::ThrowPractice) {
+        BuildThrowPracticeScene();
+        return;
+    }
     BuildFirstScene();
     PresentPhoneSheets();
 }

@@ -5,8 +5,11 @@ namespace KorvelithGo {
 
 class Game {
 public:
-    /// Registers the features, the first time in a process, and builds the first scene.
-    Game();
+    enum class Start { Normally, ThrowPractice };
+
+    /// Registers the features, the first time in a process, and builds the first scene, or the throw-practice scene
+    /// that runs without the rest of the game.
+    explicit Game(Start start = Start::Normally);
 };
 
 } // namespace KorvelithGo

@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
     std::string gpsd;
     app.add_option("--at", at, "Where the phone stands at the start: LAT,LON");
     app.add_option("--gpsd", gpsd, "Reads the position from a gpsd daemon: HOST:PORT");
+    bool throwPractice = false;
+    app.add_flag("--throw-practice", throwPractice, "Opens the scene for tuning the throw, without the rest of the game");
     CLI11_PARSE(app, argc, argv);
 
     std::optional<engine::Window> window;
@@ -62,7 +65,8 @@ int main(int argc, char** argv) {
     engine::Scene scene;
     phone::DesktopInput::Get(); // the mouse, the keys and the window's own events, from the first frame on
     {
-        KorvelithGo::Game game;
+        KorvelithGo::Game game(throwPractice ? KorvelithGo::Game::Start::ThrowPractice
+                                             : KorvelithGo::Game::Start::Normally);
         engine::RunFrameLoop(scene);
     }
     location.Stop(); // keeps the last position

@@ -30,6 +30,7 @@ void Client::AddCommands(CommandTable& table) {
     AddPhoneCommands(table);
     AddSandboxCommands(table);
     AddWorldCommands(table);
+    AddCatchingCommands(table);
 }
 
 void Client::Open(Session& session) {

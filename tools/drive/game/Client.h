@@ -6,6 +6,7 @@
 #include "tools/drive/core/Subject.h"
 
 #include <optional>
+#include <utility>
 
 namespace drive {
 
@@ -13,10 +14,12 @@ class Client final : public Subject {
 public:
     /// Fails in a run against another server.
     static sandbox::Server& Sandbox(Session& session);
+    /// What the next boot builds.
+    static inline KorvelithGo::Game::Start startWith = KorvelithGo::Game::Start::Normally;
 
     void AddCommands(CommandTable& table) override;
     void Open(Session& session) override;
-    void Boot() override { _game.emplace(); }
+    void Boot() override { _game.emplace(std::exchange(startWith, KorvelithGo::Game::Start::Normally)); }
     void Quit() override { _game.reset(); }
     void Close() override { _sandbox.reset(); }
     void AfterFrame(Session& session) override;

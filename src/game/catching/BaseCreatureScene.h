@@ -1,0 +1,91 @@
+// The base of the catching scene: whether it shows the drawn scenery or the phone's camera picture with a gyroscope
+// camera, the stored preference for that, and the camera permission.
+#pragma once
+
+#include "engine/Forward.h"
+#include "shell/dialogs/ScreenBehavior.h"
+
+namespace KorvelithGo {
+
+class CatchEnvironment;
+
+/// The view switch: a toggle whose knob and colours follow its state.
+class AugmentedRealitySwitcher final : public Component {
+public:
+    static constexpr Color ActiveColor{0.7882353f, 0.23137255f, 0.23137255f, 1};
+    static constexpr Color InActiveColor{0.7137255f, 0.7137255f, 0.7137255f, 1};
+
+    /// A click that changes the state runs `onClick` and plays a sound.
+    void Click();
+    void UpdateValue(bool value);
+    /// The same, with no handler and no sound.
+    void SetValue(bool value) { UpdateValue(value); }
+    bool Value() const { return _on; }
+
+    Ref<RectTransform> checkMark;
+    Ref<Graphic> label, background;
+    bool interactable = true;
+    Action onClick;
+
+private:
+    bool _on = false;
+};
+
+/// The phone's camera picture behind the scene.
+class CameraAsBackground final : public Component {
+public:
+    /// False when there is no camera picture to show.
+    bool StartCamera();
+    void StopCamera();
+
+private:
+    bool _playing = false;
+};
+
+/// The rig that turns the camera with the phone.
+class GyroCamera final : public Component {
+public:
+    void StartTracker();
+    void StopTracker();
+    void OnDisable() override { StopTracker(); }
+
+    bool isArEnabled = false;
+};
+
+class BaseCreatureScene : public ScreenBehavior {
+public:
+    /// Process-wide: the first camera view of a process is switched off and on once.
+    static inline bool cameraWarmUp = false;
+
+    virtual CatchEnvironment* GetEnvironment() = 0;
+    virtual GameObject* GetAugmentedBg() = 0;
+    virtual CameraAsBackground* GetBackCamera() = 0;
+    virtual GyroCamera* GetGyroCameraTracker() = 0;
+    virtual AugmentedRealitySwitcher* GetSwitcher() = 0;
+    virtual void UpdateSceneObjects() { UpdateSceneObjects(true); }
+    void UpdateSceneObjects(bool firstLaunch);
+
+    bool IsArScene() const;
+    void SetArScene(bool augmented);
+    bool CameraPermissionPersistedPrefsValue() const;
+    void SetCameraPermissionPersistedPrefsValue(bool granted);
+    bool IsArAvailable() const;
+    static bool IsArSupported();
+
+    void SwitchCatchScene() { SwitchCatchScene(!IsArScene()); }
+    void SwitchCatchScene(bool newSwitchValue);
+    void CheckCameraAccess();
+    void AskCameraPermission();
+    void DoClose();
+
+    /// The permission's answers; each may come from another thread, and the next frame acts on it.
+    void OnPermissionGranted() { _checkNextPermissionState = true; }
+    void OnPermissionDenied() { _showDeniedError = true; }
+
+    void OnFrame() override;
+
+private:
+    std::atomic<bool> _checkNextPermissionState = false, _showDeniedError = false;
+};
+
+} // namespace KorvelithGo

@@ -1,0 +1,37 @@
+#include "game/catching/CatchEnvironment.h"
+
+#include "engine/math/Random.h"
+#include "protocol/messages/FAvaUpdate.h"
+#include "state/UserProfile.h"
+#include "util/DayNightHelper.h"
+
+namespace KorvelithGo {
+
+void CatchEnvironment::Prepare() {
+    Look look = Look::Day;
+    // NotBuiltYet("world"): the night is that of the location manager's current position; until then there is none.
+    if (UserProfile::avaUpdate->InDungeon())
+        look = Look::Dungeon;
+    else if (DayNightHelper::IsNight(std::nullopt))
+        look = Look::Night;
+    Show(look, Random::Shared().Int(-180, 180));
+}
+
+void CatchEnvironment::Show(Look look, int yaw) {
+    for (const Ref<GameObject>& part : {Day, DayFx, Night, NightFx, Dungeon, DungeonFx})
+        if (part) part->SetActive(false);
+    const auto show = [](const Ref<GameObject>& part) {
+        if (part) part->SetActive(true);
+    };
+    switch (look) {
+    case Look::Day: show(Day), show(DayFx); break;
+    case Look::Night: show(Night), show(NightFx); break;
+    case Look::Dungeon: show(Dungeon), show(DungeonFx); break;
+    }
+    // About the world's up axis through the origin, where the scenery stands.
+    Pose().SetPosition(Vec3(0));
+    Pose().SetEuler({0, float(yaw), 0});
+    if (onLook) onLook(look);
+}
+
+} // namespace KorvelithGo

@@ -1,0 +1,78 @@
+#include "game/catching/GotchaPanel.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/catching/CatchRules.h"
+#include "protocol/UpdateHandlers.h"
+#include "protocol/messages/FCatchCreatureResult.h"
+#include "protocol/messages/FUserCreature.h"
+#include "service/cache/Cache.h"
+#include "shell/GameContext.h"
+#include "shell/resources/Prefabs.h"
+#include "shell/resources/Sprites.h"
+#include "util/NotBuiltYet.h"
+
+namespace KorvelithGo {
+namespace {
+
+void ShowRow(const Ref<GameObject>& row, const Ref<Text>& text, int value, std::string_view unit) {
+    if (row) row->SetActive(value > 0);
+    if (text) text->SetText(std::to_string(value) + std::string(unit));
+}
+
+/// Captures values only: it runs after the catching scene is gone.
+void ShowDetails(Ptr<FCatchCreatureResult> result) {
+    NotBuiltYet("collection"); // the loot feed shows `loot`, then the details screen opens the new creature
+    (void)result;
+    // NotBuiltYet("collection"): closing the details shows the world, then `levelUpLoot` and the delayed loot.
+    ShowWorldAfterCatch();
+}
+
+} // namespace
+
+void ShowWorldAfterCatch() {
+    if (Prefabs::screens[ClientScreen::WORLD].Get()) {
+        GameContext::i->ShowWorldScreen(true);
+        return;
+    }
+    // NotBuiltYet("world"): until then the player waits on the loading screen, as after signing in.
+    GameContext::i->ShowScreen(Prefabs::screens[ClientScreen::LOADING]);
+}
+
+void GotchaPanel::Show(Ptr<FCatchCreatureResult> result) {
+    _gotchaResult = result;
+    SetActive(true);
+    const FCatchCreatureResult& r = *result;
+    if (dustValue) dustValue->SetText(std::to_string(r.dust));
+    if (candiesValue) candiesValue->SetText(std::to_string(r.candies));
+    if (candyImg && r.candyType) candyImg->SetTexture(Sprites::GetCandyByName(*r.candyType));
+    ShowRow(expMonsterNewRow, expMonsterNew, r.expCreatureNew, " XP");
+    ShowRow(expMonsterRow, expMonster, r.expCreatureExisting, " XP");
+    ShowRow(expAccurateRaw, expAccurate, r.expAccurate, " XP");
+    ShowRow(expSpinRow, expSpin, r.expSpin, " XP");
+    ShowRow(strikeRow, strike, r.streakDust, "");
+    if (totalExp) totalExp->SetText(std::to_string(TotalExperience(r)) + "XP");
+
+    UpdateHandlers::Handle(r.avaUpdate);
+    if (r.userCreature) {
+        Cache::UserCreatures().AddNewCreature(r.userCreature);
+        if (r.creadex)
+            Cache::Creadex().ApplyCreadexUpdate(r.creadex);
+        else
+            Cache::Creadex().IncrementCaughtCount(r.userCreature);
+    }
+}
+
+void GotchaPanel::Close() {
+    // Without a stored result there is no creature to show.
+    if (!_gotchaResult) {
+        ShowWorldAfterCatch();
+        return;
+    }
+    if (_gotchaResult->creadex) {
+        NotBuiltYet("collection"); // the registration screen of the new kind, which then runs the details step
+    }
+    ShowDetails(_gotchaResult);
+}
+
+} // namespace KorvelithGo

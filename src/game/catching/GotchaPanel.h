@@ -1,0 +1,28 @@
+// The panel after a capture: dust, candies and experience won. Showing it applies the capture to the player's state and
+// caches; closing it leads through the bestiary's registration (for a new kind) and the new creature's details back to
+// the world.
+#pragma once
+
+#include "engine/Forward.h"
+#include "protocol/Forward.h"
+#include "util/Prelude.h"
+
+namespace KorvelithGo {
+
+class GotchaPanel final : public Component {
+public:
+    void Show(Ptr<FCatchCreatureResult> result);
+    void Close();
+
+    Ref<Text> dustValue, candiesValue, expMonsterNew, expMonster, expAccurate, expSpin, strike, totalExp;
+    Ref<Image> candyImg;
+    Ref<GameObject> expMonsterNewRow, expMonsterRow, expAccurateRaw, expSpinRow, strikeRow;
+
+private:
+    Ptr<FCatchCreatureResult> _gotchaResult;
+};
+
+/// Away from the catching scene: to the world screen, or where the player waits for it.
+void ShowWorldAfterCatch();
+
+} // namespace KorvelithGo
