@@ -167,7 +167,7 @@ void CatchCreatureController::Prepare(Ptr<FCatchingCreature> catchingCreature, P
     wrapper.Pose().SetLocalEuler({0, 180, 0}); // the models face +z, away from the camera
 
     if (description)
-        description->SetText(Localized(LocalizedTitles::Creature(std::nullopt, _catchingCreature->name)) + " / CP " +
+        description->SetText(LocalizedTitles::Creature(std::nullopt, _catchingCreature->name) + " / CP " +
                              std::to_string(_catchingCreature->cp));
     if (candyType) candyType->SetTexture(Sprites::GetElement(_catchingCreature->element));
 
@@ -292,6 +292,7 @@ void CatchCreatureController::PrepareBall(std::optional<ItemType> requested) {
     } else {
         SetInfo(true, false);
         ball->SetActive(false);
+        if (_sight) _sight->Dragging = false; // no ball, so no aim
     }
     GotchaDragUpdate(false);
 }

@@ -32,8 +32,8 @@ kit::Node RewardPanel(GotchaPanel& panel) {
                 {
                     kit::Title("key.gotcha.caught"),
                     kit::EqualRow({
-                        kit::Column({kit::Glyph("star-four-points", 72).Inked(kit::gold),
-                                     kit::Heading().Into(panel.dustValue), kit::Caption("key.gotcha.dust")}),
+                        kit::Column({kit::Glyph("star", 72).Inked(kit::gold), kit::Heading().Into(panel.dustValue),
+                                     kit::Caption("key.gotcha.dust")}),
                         kit::Column({kit::Picture(96).Into(panel.candyImg), kit::Heading().Into(panel.candiesValue),
                                      kit::Caption("key.gotcha.candies")}),
                     }),
@@ -53,8 +53,7 @@ kit::Node RewardPanel(GotchaPanel& panel) {
                 })
                 .Width(900)
                 .Pinned(anchor::center),
-        })
-        .Hidden();
+        });
 }
 
 kit::Node Caption(CatchCreatureController& scene) {
@@ -77,17 +76,17 @@ kit::Node Notice(CatchCreatureController& scene) {
                              .Into(scene.storageButton),
                      })
         .Width(800)
-        .Pinned(anchor::center, {0, 200})
+        .Pinned(anchor::center, {0, -420})
         .Named("Notice")
         .Into(scene.infoTextContainer);
 }
 
 kit::Node ThrowingBar(CatchCreatureController& scene) {
-    const kit::Node balls = kit::HudPill({kit::Glyph("circle-slice-8", 60).Inked(kit::fire),
+    const kit::Node balls = kit::HudPill({kit::Glyph("checkbox-blank-circle", 60).Inked(kit::fire),
                                           kit::Heading().Named("BallCount").Into(scene.ballsQuantity)})
                                 .Into(scene.ballsQuantityContainer);
     return kit::Area({
-                         kit::GlyphButton("bag-personal")
+                         kit::GlyphButton("briefcase")
                              .Named("Bag")
                              .OnClick(Bind(&scene, &CatchCreatureController::ShowItems))
                              .Into(scene.itemsButton)
@@ -172,7 +171,6 @@ void BuildGotchaScreen(GameObject& root) {
     AddEffects(scene, world);
 
     GameObject& canvas = kit::ScreenCanvas(root);
-    auto& panel = canvas.AddChild("Reward").Add<GotchaPanel>();
     kit::Hud(
         canvas,
         {
@@ -188,7 +186,10 @@ void BuildGotchaScreen(GameObject& root) {
             Notice(scene),
             kit::CloseButton(Bind(&scene, &CatchCreatureController::Close)).Named("Leave").Into(scene.exitButton),
         });
+    // Last, so that it covers the leave button.
+    auto& panel = canvas.AddChild("Reward").Add<GotchaPanel>();
     kit::Hud(panel.Object(), {RewardPanel(panel)});
+    panel.Object().SetActive(false);
     scene.gotchaPanel = &panel;
 }
 

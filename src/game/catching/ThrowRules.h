@@ -15,7 +15,8 @@ struct PowerCurves {
     engine::Curve maxHeight;      ///< raises the arc above the configured height
     engine::Curve extremum;       ///< moves the peak along the way, from -0.95 to 0.95
 
-    /// Tuned so that swipes of 10 to 40 inches a second (0.22 to 0.88 with a factor of 0.022) go from short to long.
+    /// Tuned so that a swipe of 8 inches a second (0.18 with a factor of 0.022) falls short, one of 12 to 30 (0.26 to
+    /// 0.65), an ordinary flick of a finger or a mouse, reaches the creature, and a harder one flies beyond it.
     static PowerCurves Standard();
 };
 

@@ -1,6 +1,9 @@
 // The ways into the catching scene while no map leads there: the throw-practice scene, and a wild creature that is
 // opened as a tap on the map would open it.
+#include "engine/render/Screen.h"
 #include "game/catching/CatchCreatureController.h"
+#include "phone/Phone.h"
+#include "phone/desktop/DesktopScreen.h"
 #include "protocol/EnumTraits.h"
 #include "protocol/messages/FWildCreature.h"
 #include "tools/drive/core/Failure.h"
@@ -13,10 +16,16 @@
 namespace drive {
 namespace {
 
+/// Swipes are measured in inches: the density is the desktop phone's, as its window gives it.
+void UsePhoneDensity() {
+    engine::Screen::Describe(engine::Screen::Size(), phone::Get<phone::DesktopScreen>().dpi);
+}
+
 void StartThrowPractice(Session& session, Words& words) {
     words.End();
     Client::startWith = KorvelithGo::Game::Start::ThrowPractice;
     session.Boot();
+    UsePhoneDensity();
 }
 
 void Catch(Session& session, Words& words) {
@@ -37,6 +46,7 @@ void Catch(Session& session, Words& words) {
     wild->name = *type;
     wild->ancient = modifiers.find("ancient") != std::string::npos;
     wild->tier = 1;
+    UsePhoneDensity();
     // What the map's tap does with the creature that it was given.
     KorvelithGo::CatchCreatureController::StartCatching(wild);
     session.RunFrame();
