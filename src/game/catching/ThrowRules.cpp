@@ -9,9 +9,9 @@ PowerCurves PowerCurves::Standard() {
     using engine::Curve;
     return {
         .time = Curve({{0.1f, 0.45f}, {0.25f, 0.15f}, {0.4f, 0}, {0.9f, -0.2f}, {1.4f, -0.3f}}),
-        .distance = Curve(
-            {{0.1f, -0.75f}, {0.25f, -0.5f}, {0.38f, -0.12f}, {0.45f, 0}, {0.75f, 0}, {0.95f, 0.3f}, {1.4f, 0.8f}}),
-        .creatureHeight = Curve({{0.1f, 0.2f}, {0.3f, 0.55f}, {0.42f, 1}, {0.8f, 1}, {1.2f, 1.3f}}),
+        .distance =
+            Curve({{0.1f, -0.75f}, {0.18f, -0.45f}, {0.26f, -0.1f}, {0.3f, 0}, {0.65f, 0}, {0.9f, 0.3f}, {1.4f, 0.8f}}),
+        .creatureHeight = Curve({{0.1f, 0.2f}, {0.2f, 0.6f}, {0.28f, 1}, {0.8f, 1}, {1.2f, 1.3f}}),
         .maxHeight = Curve({{0.1f, -0.6f}, {0.25f, -0.25f}, {0.4f, 0}, {0.9f, 0.15f}, {1.4f, 0.3f}}),
         .extremum = Curve({{0.1f, -0.2f}, {0.5f, 0}, {1.2f, 0.15f}}),
     };
