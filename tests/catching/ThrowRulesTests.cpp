@@ -38,9 +38,9 @@ TEST(ThrowRulesTest, AFlightPeaksAtItsHeightAndLandsOnItsAim) {
 
 TEST(ThrowRulesTest, AWeakSwipeFallsShortAndAnOrdinaryOneReachesTheCreature) {
     const PowerCurves curves = PowerCurves::Standard();
-    // 8, 15, 25 and 40 inches a second, by the factor of 0.022.
-    EXPECT_LT(PlanThrow(Aim(0.18f), curves).z2, 2.0f);
-    for (const float ordinary : {0.33f, 0.55f}) {
+    // 4, 8, 25 and 40 inches a second, by the factor of 0.022.
+    EXPECT_LT(PlanThrow(Aim(0.088f), curves).z2, 2.0f);
+    for (const float ordinary : {0.176f, 0.55f}) {
         const ThrowPlan plan = PlanThrow(Aim(ordinary), curves);
         EXPECT_FLOAT_EQ(plan.z2, 3.2f) << ordinary;
         EXPECT_FLOAT_EQ(plan.y2, 0.45f) << ordinary;

@@ -8,11 +8,11 @@ namespace KorvelithGo {
 PowerCurves PowerCurves::Standard() {
     using engine::Curve;
     return {
-        .time = Curve({{0.1f, 0.45f}, {0.25f, 0.15f}, {0.4f, 0}, {0.9f, -0.2f}, {1.4f, -0.3f}}),
+        .time = Curve({{0.05f, 0.5f}, {0.15f, 0.2f}, {0.3f, 0}, {0.9f, -0.2f}, {1.4f, -0.3f}}),
         .distance =
-            Curve({{0.1f, -0.75f}, {0.18f, -0.45f}, {0.26f, -0.1f}, {0.3f, 0}, {0.65f, 0}, {0.9f, 0.3f}, {1.4f, 0.8f}}),
-        .creatureHeight = Curve({{0.1f, 0.2f}, {0.2f, 0.6f}, {0.28f, 1}, {0.8f, 1}, {1.2f, 1.3f}}),
-        .maxHeight = Curve({{0.1f, -0.6f}, {0.25f, -0.25f}, {0.4f, 0}, {0.9f, 0.15f}, {1.4f, 0.3f}}),
+            Curve({{0.05f, -0.8f}, {0.1f, -0.5f}, {0.14f, -0.15f}, {0.17f, 0}, {0.6f, 0}, {0.9f, 0.3f}, {1.4f, 0.8f}}),
+        .creatureHeight = Curve({{0.05f, 0.2f}, {0.1f, 0.55f}, {0.16f, 1}, {0.8f, 1}, {1.2f, 1.3f}}),
+        .maxHeight = Curve({{0.05f, -0.6f}, {0.15f, -0.3f}, {0.3f, 0}, {0.9f, 0.15f}, {1.4f, 0.3f}}),
         .extremum = Curve({{0.1f, -0.2f}, {0.5f, 0}, {1.2f, 0.15f}}),
     };
 }

@@ -15,8 +15,8 @@ struct PowerCurves {
     engine::Curve maxHeight;      ///< raises the arc above the configured height
     engine::Curve extremum;       ///< moves the peak along the way, from -0.95 to 0.95
 
-    /// Tuned so that a swipe of 8 inches a second (0.18 with a factor of 0.022) falls short, one of 12 to 30 (0.26 to
-    /// 0.65), an ordinary flick of a finger or a mouse, reaches the creature, and a harder one flies beyond it.
+    /// With a factor of 0.022: a swipe of 4 inches a second (0.09) falls short; from 8 to 27 (0.17 to 0.6), a mouse's
+    /// ordinary flick as much as a finger's, it reaches the creature; a harder one flies beyond.
     static PowerCurves Standard();
 };
 
