@@ -1,0 +1,139 @@
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
+#include "game/catching/ActResultInfoComponent.h"
+#include "game/catching/CatchBall.h"
+#include "game/catching/CatchingScenery.h"
+#include "game/catching/CreatureBehavior.h"
+#include "game/catching/SightComponent.h"
+#include "protocol/messages/FCatchingConfig.h"
+#include "protocol/messages/FCatchingCreature.h"
+#include "protocol/messages/FConfig.h"
+#include "state/EventBus.h"
+#include "state/UserProfile.h"
+#include "tests/support/SceneTest.h"
+#include "util/SmartCoroutine.h"
+
+#include <gtest/gtest.h>
+
+namespace KorvelithGo {
+namespace {
+
+class CatchingParts : public support::SceneTest {
+protected:
+    CatchingParts() {
+        UserProfile::config = New<FConfig>();
+        UserProfile::config->actionInfoShowDuration = 1.2f;
+        UserProfile::config->maxAngularVelocity = 37;
+        SmartCoroutine::Setup(&GameObject::Create("Host").Add<Host>());
+    }
+
+    struct Host final : Component {};
+
+    /// A creature that always attacks, with an attack of two seconds, and its catch record.
+    GameObject& Attacker() {
+        auto record = New<FCatchingCreature>();
+        record->catching = New<FCatchingConfig>();
+        record->catching->chanceToAttack = 1;
+        record->catching->moveCheckCooldownSeconds = 30;
+        GameObject& model = container.AddChild("Model", [](GameObject& root) {
+            auto& animator = root.Add<Animator>();
+            animator.AddState({.name = "Idle"});
+            animator.AddState({.name = "Attack",
+                               .clips = {std::make_shared<AnimationClip>(AnimationClip{.name = "Attack", .length = 2})},
+                               .next = "Idle"});
+            animator.AddTransition({.to = "Attack", .parameter = "Attack"});
+        });
+        model.Add<CreatureBehavior>().Init(record, [this] { ++attacks; });
+        return model;
+    }
+
+    GameObject& container = GameObject::Create("Container");
+    int attacks = 0;
+};
+
+TEST_F(CatchingParts, AnAttackBeforeTheRingIsThereGoesOnWithoutIt) {
+    Attacker();
+    RunSeconds(1.2);
+    EXPECT_EQ(attacks, 1);
+}
+
+TEST_F(CatchingParts, HidingTheCreatureMidAttackLeavesTheRingVisibleAgain) {
+    GameObject& model = Attacker();
+    auto& sight = container.AddChild("Ring").Add<SightComponent>();
+    RunSeconds(1.5);
+    ASSERT_TRUE(sight.Attacking);
+    model.SetActive(false);
+    EXPECT_FALSE(sight.Attacking);
+    model.SetActive(true);
+    RunSeconds(0.5);
+    EXPECT_FALSE(sight.Attacking) << "no attack before the next think step";
+}
+
+TEST_F(CatchingParts, ALateMissOfADestroyedBallIsNeverAnnounced) {
+    int outcomes = 0;
+    const auto heard = [&](const HitInfo&) { ++outcomes; };
+    EventBus::GOTCHA_CREATURE_HIT.Subscribe(heard);
+    UserProfile::config->yVelocityFactor = UserProfile::config->xVelocityFactor = 0.022f;
+    Camera& camera = scenery::AddCamera(GameObject::Create("Camera"));
+    camera.Pose().SetPosition({0, 1.3f, -1.6f});
+    auto& ground = GameObject::Create("Ground").Add<BoxCollider>();
+    ground.size = {60, 1, 60};
+    ground.center = {0, -0.5f, 0};
+    container.Pose().SetPosition({0, 0, 3.2f});
+    auto catching = New<FCatchingConfig>();
+    catching->flyTime = 0.7f;
+    catching->maxHeight = 2.2f;
+    // A flick upwards from the ball in hand; the ball flies to the empty container and lands on the ground.
+    const auto throwAtTheGround = [&](GameObject& world) {
+        CatchBall& ball = scenery::AddBall(world);
+        ball.Init(ItemType::MAGIC_BALL_SIMPLE, catching, container, nullptr, nullptr);
+        ball.Reset(false);
+        RunFrames(2);
+        const Vec2 start(camera.WorldToScreen(ball.Pose().Position() + Vec3(0, 0.12f, 0)));
+        Input::FeedTouch(0, start, true);
+        RunFrames(1);
+        for (int step = 1; step <= 6; ++step) {
+            Input::FeedTouch(0, start + Vec2(0, 110 * step), true);
+            RunFrames(1);
+        }
+        Input::FeedTouch(0, start + Vec2(0, 660), false);
+        RunFrames(1);
+        return ball.IsThrown();
+    };
+    GameObject& kept = GameObject::Create("Kept");
+    ASSERT_TRUE(throwAtTheGround(kept));
+    RunSeconds(4);
+    const int whenKept = outcomes;
+    EXPECT_EQ(whenKept, 1);
+    kept.Destroy();
+    GameObject& left = GameObject::Create("Left");
+    ASSERT_TRUE(throwAtTheGround(left));
+    RunSeconds(0.5);
+    left.Destroy(); // leaving the scene, before the miss is told
+    RunSeconds(4);
+    EXPECT_EQ(outcomes, whenKept);
+    EventBus::GOTCHA_CREATURE_HIT.Unsubscribe(heard);
+}
+
+TEST_F(CatchingParts, APopupOfLowerPriorityWaitsForTheHigherOneToEnd) {
+    GameObject& popup = GameObject::Create("Popup", [](GameObject& root) { root.AddChild("Label").Add<Text>(); });
+    auto& info = popup.Add<ActResultInfoComponent>();
+    const auto shown = [&] { return popup.Find("Label")->Get<Text>().GetText(); };
+    info.ShowWithMiddlePriority("Great!");
+    info.ShowWithLowPriority("blocked");
+    EXPECT_EQ(shown(), "Great!");
+    info.ShowWithHighPriority("Perfect!");
+    EXPECT_EQ(shown(), "Perfect!");
+    RunSeconds(1.3);
+    EXPECT_FALSE(popup.IsActiveSelf());
+    info.ShowWithLowPriority("again");
+    EXPECT_EQ(shown(), "again");
+}
+
+} // namespace
+} // namespace KorvelithGo
