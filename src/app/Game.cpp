@@ -1,9 +1,9 @@
 #include "app/Game.h"
 
 #include "app/PhoneSheets.h"
+#include "game/catching/Catching.h"
 #include "game/collection/Register.h"
 #include "game/world/World.h"
-#include "game/catching/Catching.h"
 #include "service/LanguageReporting.h"
 #include "shell/GameContext.h"
 #include "shell/Shell.h"

@@ -19,6 +19,8 @@
 #include "game/catching/CreatureFeedReaction.h"
 #include "game/catching/GotchaPanel.h"
 #include "game/catching/SightComponent.h"
+#include "game/collection/storage/CreaturePanel.h"
+#include "game/collection/storage/StorageControllerMain.h"
 #include "protocol/EnumTraits.h"
 #include "protocol/ItemTypeEx.h"
 #include "protocol/messages/FCatchCreatureResult.h"
@@ -623,7 +625,10 @@ void CatchCreatureController::ShowItems() {
 }
 
 void CatchCreatureController::ShowStorage() {
-    NotBuiltYet("collection"); // the storage with transfers, which refreshes the catch when it closes
+    StorageControllerMain& storage = GameContext::i->Storage();
+    storage.Show([](const FUserCreature&) { return true; }, nullptr, [](CreatureTileController&) {}, "transfer");
+    storage.GetCreaturePanel().SetTransferEnabled(true);
+    storage.onClose = Bind(this, &CatchCreatureController::RefreshCatching);
 }
 
 void CatchCreatureController::ShowShop() {

@@ -3,6 +3,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/catching/CatchRules.h"
+#include "game/collection/details/CreatureDetailsScreen.h"
+#include "game/collection/register/RegisterCreatureScreen.h"
 #include "protocol/UpdateHandlers.h"
 #include "protocol/messages/FCatchCreatureResult.h"
 #include "protocol/messages/FUserCreature.h"
@@ -10,7 +12,6 @@
 #include "shell/GameContext.h"
 #include "shell/resources/Prefabs.h"
 #include "shell/resources/Sprites.h"
-#include "util/NotBuiltYet.h"
 
 namespace KorvelithGo {
 namespace {
@@ -22,10 +23,19 @@ void ShowRow(const Ref<GameObject>& row, const Ref<Text>& text, int value, std::
 
 /// Captures values only: it runs after the catching scene is gone.
 void ShowDetails(Ptr<FCatchCreatureResult> result) {
-    NotBuiltYet("collection"); // the loot feed shows `loot`, then the details screen opens the new creature
-    (void)result;
-    // NotBuiltYet("collection"): closing the details shows the world, then `levelUpLoot` and the delayed loot.
-    ShowWorldAfterCatch();
+    // NotBuiltYet("collection"): the loot feed shows `loot` first.
+    GameContext::i->ShowScreen(
+        Prefabs::screens[ClientScreen::CREATURE_DETAILS],
+        [result](GameObject& screen) {
+            screen.Get<CreatureDetailsScreen>().OnServerUpdate(
+                result->userCreature,
+                [](Ptr<FUserCreature>) {
+                    ShowWorldAfterCatch();
+                    // NotBuiltYet("collection"): then the loot feed shows `levelUpLoot` and the delayed loot.
+                },
+                false);
+        },
+        nullptr);
 }
 
 } // namespace
@@ -69,10 +79,18 @@ void GotchaPanel::Close() {
         ShowWorldAfterCatch();
         return;
     }
-    if (_gotchaResult->creadex) {
-        NotBuiltYet("collection"); // the registration screen of the new kind, which then runs the details step
+    const Ptr<FCatchCreatureResult> result = _gotchaResult;
+    if (!result->creadex || !result->userCreature) {
+        ShowDetails(result);
+        return;
     }
-    ShowDetails(_gotchaResult);
+    GameContext::i->ShowScreen(
+        Prefabs::screens[ClientScreen::REGISTER_CREATURE],
+        [result](GameObject& screen) {
+            screen.Get<RegisterCreatureScreen>().Prepare(result->userCreature->name, result->userCreature->ancient,
+                                                         result->creadex, [result] { ShowDetails(result); });
+        },
+        nullptr);
 }
 
 } // namespace KorvelithGo
