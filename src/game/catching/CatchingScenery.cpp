@@ -80,16 +80,15 @@ GameObject& Place(GameObject& parent, std::string_view path, Vec3 position, floa
     return object;
 }
 
-/// Scatters things in a ring around the creature, leaving the way from the camera clear.
+/// Scatters things in a ring around the origin, about which the scenery turns; the camera and the creature stand
+/// within `near` of it.
 void Scatter(GameObject& parent, std::string_view path, int count, float near, float far, Between scale, float shadow,
              uint64_t seed) {
     Random random(seed);
     for (int i = 0; i < count; ++i) {
         const float angle = random.Range(0.0f, 360.0f);
         const float distance = random.Range(near, far);
-        Vec3 spot = AngleAxis(angle, axis::up) * Vec3(0, 0, distance);
-        spot.z += 3.5f; // around the creature, which stands some way in front of the camera
-        if (spot.z < 1.5f && std::abs(spot.x) < 4) spot.x += spot.x < 0 ? -4 : 4;
+        const Vec3 spot = AngleAxis(angle, axis::up) * Vec3(0, 0, distance);
         Place(parent, path, spot, random.Range(0.0f, 360.0f), random.Range(scale.min, scale.max), shadow);
     }
 }
@@ -138,16 +137,18 @@ CatchEnvironment& AddEnvironment(GameObject& parent, Camera& camera) {
     object.AddChild("Sky").Add<MeshRenderer>(Mesh::Sphere(), sky);
 
     GameObject& dayLook = AddLook(object, "Day", day, 1);
-    Scatter(dayLook, "Models/Tree", 9, 9, 17, {0.9f, 1.3f}, 1.5f, 2);
-    Scatter(dayLook, "Models/Catching/Bush", 7, 4.5f, 10, {0.7f, 1.1f}, 0.7f, 3);
+    Scatter(dayLook, "Models/Tree", 8, 10, 14, {0.8f, 1.1f}, 1.5f, 2);
+    Scatter(dayLook, "Models/Tree", 26, 15, 24, {1.1f, 1.6f}, 1.5f, 14); // the edge of a wood
+    Scatter(dayLook, "Models/Catching/Bush", 10, 4.5f, 11, {0.7f, 1.1f}, 0.7f, 3);
     Scatter(dayLook, "Models/Catching/Boulder", 4, 5, 12, {0.6f, 1.2f}, 1, 4);
-    Scatter(dayLook, "Models/Catching/Mushroom", 5, 2.8f, 6, {0.8f, 1.2f}, 0.3f, 5);
+    Scatter(dayLook, "Models/Catching/Mushroom", 6, 4.5f, 7, {0.8f, 1.2f}, 0.3f, 5);
     environment.Day = &dayLook;
     environment.DayFx = &object.AddChild("DayFx");
     environment.DayFx->Add<ParticleSystem>(Motes(Color::Hex(0xFFF6C8), Color::Hex(0xFFFFFF), ParticleSprite::Glow));
 
     GameObject& nightLook = AddLook(object, "Night", night, 6);
-    Scatter(nightLook, "Models/Tree", 9, 9, 17, {0.9f, 1.3f}, 1.5f, 7);
+    Scatter(nightLook, "Models/Tree", 8, 10, 14, {0.8f, 1.1f}, 1.5f, 7);
+    Scatter(nightLook, "Models/Tree", 26, 15, 24, {1.1f, 1.6f}, 1.5f, 15);
     Scatter(nightLook, "Models/Crystal", 5, 4.5f, 10, {0.6f, 1}, 0.8f, 8);
     Scatter(nightLook, "Models/Catching/Boulder", 4, 5, 12, {0.6f, 1.2f}, 1, 9);
     environment.Night = &nightLook;
@@ -155,8 +156,8 @@ CatchEnvironment& AddEnvironment(GameObject& parent, Camera& camera) {
     environment.NightFx->Add<ParticleSystem>(Motes(Color::Hex(0xC9FF7A), Color::Hex(0x7AF0FF), ParticleSprite::Glow));
 
     GameObject& dungeonLook = AddLook(object, "Dungeon", dungeon, 10);
-    Scatter(dungeonLook, "Models/Catching/Pillar", 8, 7, 14, {0.9f, 1.3f}, 1, 11);
-    Scatter(dungeonLook, "Models/Crystal", 6, 4, 10, {0.6f, 1.1f}, 0.8f, 12);
+    Scatter(dungeonLook, "Models/Catching/Pillar", 12, 6, 16, {0.9f, 1.3f}, 1, 11);
+    Scatter(dungeonLook, "Models/Crystal", 6, 4.5f, 10, {0.6f, 1.1f}, 0.8f, 12);
     Scatter(dungeonLook, "Models/Catching/Boulder", 3, 5, 11, {0.5f, 0.9f}, 1, 13);
     environment.Dungeon = &dungeonLook;
     environment.DungeonFx = &object.AddChild("DungeonFx");
