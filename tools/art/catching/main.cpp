@@ -145,8 +145,8 @@ int main(int argc, char** argv) {
     };
     for (const auto& [name, look] : elements) {
         const auto draw = [look] { return art::ElementIcon(art::Hex(look.first), look.second); };
+        // The caption's; the small ones are the tile's, and drawn with it.
         workshop.Add(std::string("UI/Sprites/ElementTypes/Medium/") + name, draw);
-        workshop.Add(std::string("UI/Sprites/ElementTypes/Small/") + name, draw);
     }
     return workshop.Run(argc, argv);
 }
