@@ -1,12 +1,15 @@
 // The catching of wild creatures: opening one, throwing balls, feeding, escapes and the rewards of a catch.
 
 #include "protocol/ItemTypeEx.h"
+#include "protocol/messages/FBuilding.h"
 #include "protocol/messages/FCatchCreatureResult.h"
 #include "protocol/messages/FCatchingConfig.h"
 #include "protocol/messages/FCatchingCreature.h"
 #include "protocol/messages/FCreatureRequest.h"
 #include "protocol/messages/FUserCreature.h"
+#include "protocol/messages/FWildCreature.h"
 #include "sandbox/Refusal.h"
+#include "sandbox/features/world/WorldMap.h"
 #include "sandbox/rules/Bestiary.h"
 #include "sandbox/rules/Player.h"
 #include "sandbox/rules/Species.h"
@@ -81,6 +84,7 @@ struct Encounters {
         if (found == open.end()) throw Refusal("CREATURE_NOT_FOUND");
         return *found;
     }
+    bool Has(std::string_view id) const { return std::ranges::find(open, id, &Encounter::id) != open.end(); }
     void Remove(std::string_view id) {
         std::erase_if(open, [&](const Encounter& each) { return each.id == id; });
     }
@@ -139,8 +143,35 @@ Ptr<FCatchingCreature> Describe(Call& call, const Encounter& encounter) {
     return catching;
 }
 
+/// A creature of the map, by the cell that its id names ("w" zoom-x-y-slot-index) or as the player's first.
+std::optional<Encounter> FromTheMap(Call& call, const std::string& id) {
+    const PlayerWorld& world = call.Own<PlayerWorld>();
+    maps::Coordinates near{world.firstLatitude, world.firstLongitude};
+    if (id != world.firstCreature) {
+        int zoom = 0, x = 0, y = 0;
+        if (std::sscanf(id.c_str(), "w%d-%d-%d-", &zoom, &x, &y) != 3 || zoom < 1 || zoom > 20) return std::nullopt;
+        near = maps::Coordinates::CenterOf({.x = x, .y = y, .zoom = zoom});
+    }
+    for (const Ptr<FWildCreature>& wild : WildCreaturesNear(call, near, 2000))
+        if (wild->id == id) {
+            Encounter encounter{.id = id, .creature = MakeCreature(wild->name, call.random.Int(1, 20), call.random)};
+            encounter.creature.ancient = wild->ancient;
+            return encounter;
+        }
+    return std::nullopt;
+}
+
 Ptr<FCatchingCreature> StartCatching(Call& call, Ptr<FCreatureRequest> request) {
-    return Describe(call, call.Own<Encounters>().Find(request->id));
+    Encounters& encounters = call.Own<Encounters>();
+    if (!encounters.Has(request->id))
+        if (std::optional<Encounter> wild = FromTheMap(call, request->id)) encounters.open.push_back(std::move(*wild));
+    return Describe(call, encounters.Find(request->id));
+}
+
+/// Caught, or gone for good: the map shows it no more.
+void TakeOffTheMap(Call& call, const std::string& id) {
+    call.Own<PlayerWorld>().taken.insert(id);
+    call.Own<Encounters>().Remove(id);
 }
 
 Ptr<FCatchingCreature> Feed(Call& call, std::string id, ItemType food, Ptr<Tile>) {
@@ -205,10 +236,10 @@ Ptr<FCatchCreatureResult> Throw(Call& call, std::string id, ItemType ball, float
     if (caught) {
         result->caught = true;
         Reward(call, encounter, quality, spin, *result);
-        encounters.Remove(id);
+        TakeOffTheMap(call, id);
     } else if (forced == "run" || (forced.empty() && call.random.Chance(Rules().fleeChance))) {
         result->runAway = true;
-        encounters.Remove(id);
+        TakeOffTheMap(call, id);
     } else {
         result->catching = SceneFor(call, encounter);
         encounter.food.reset(); // the food is used up by the ball that it broke out of
@@ -220,7 +251,7 @@ Ptr<FCatchCreatureResult> Throw(Call& call, std::string id, ItemType ball, float
 void StopCatching(Call&, std::string) {}
 
 Ptr<FCatchCreatureResult> Confirm(Call& call, std::string id) {
-    call.Own<Encounters>().Remove(id);
+    TakeOffTheMap(call, id);
     auto result = New<FCatchCreatureResult>();
     result->avaUpdate = BuildAvaUpdate(call);
     result->loot = New<FLoot>();

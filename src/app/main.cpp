@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
     app.add_option("--at", at, "Where the phone stands at the start: LAT,LON");
     app.add_option("--gpsd", gpsd, "Reads the position from a gpsd daemon: HOST:PORT");
     bool throwPractice = false;
-    app.add_flag("--throw-practice", throwPractice, "Opens the scene for tuning the throw, without the rest of the game");
+    app.add_flag("--throw-practice", throwPractice,
+                 "Opens the scene for tuning the throw, without the rest of the game");
     CLI11_PARSE(app, argc, argv);
 
     std::optional<engine::Window> window;

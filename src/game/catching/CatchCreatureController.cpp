@@ -21,6 +21,8 @@
 #include "game/catching/SightComponent.h"
 #include "game/collection/storage/CreaturePanel.h"
 #include "game/collection/storage/StorageControllerMain.h"
+#include "game/world/CreatureController.h"
+#include "game/world/WorldContext.h"
 #include "protocol/EnumTraits.h"
 #include "protocol/ItemTypeEx.h"
 #include "protocol/messages/FCatchCreatureResult.h"
@@ -83,16 +85,19 @@ void CatchCreatureController::StartCatching(Ptr<FWildCreature> wildCreature) {
     // Captures values only: the reply may come after the map has changed.
     Services::gamePlay.StartCatchingCreature(request)
         .OnSuccess([wildCreature](Ptr<FCatchingCreature> catching) {
-            if (!catching) return;
-            GameContext::i->ShowScreen(
-                Prefabs::screens[ClientScreen::GOTCHA],
-                [catching, wildCreature](GameObject& screen) {
-                    screen.Get<CatchCreatureController>().Prepare(catching, wildCreature);
-                    Funnel::Fire(FunnelEvent::F_15_CATCH_SCREEN);
-                },
-                nullptr);
+            if (catching) Open(catching, wildCreature);
         })
         .OnFail(FadeNotification::ShowError);
+}
+
+void CatchCreatureController::Open(Ptr<FCatchingCreature> catchingCreature, Ptr<FWildCreature> wildCreature) {
+    GameContext::i->ShowScreen(
+        Prefabs::screens[ClientScreen::GOTCHA],
+        [catchingCreature, wildCreature](GameObject& screen) {
+            screen.Get<CatchCreatureController>().Prepare(catchingCreature, wildCreature);
+            Funnel::Fire(FunnelEvent::F_15_CATCH_SCREEN);
+        },
+        nullptr);
 }
 
 // ---- The screen
@@ -495,7 +500,8 @@ Routine CatchCreatureController::ResultSequence() {
     if (result->caught) {
         FireFunnel(int(FunnelEvent::F_18_CREATURE_CAPTURED));
         Funnel::Disable();
-        // NotBuiltYet("world"): a first creature takes the other first creatures off the map, and this one leaves it.
+        CreatureController* map = WorldContext::i ? WorldContext::i->creatureController.Get() : nullptr;
+        if (map && _wildCreature && _wildCreature->isFirstCreature) map->HideFirstCreatures();
         ball->PlayBallAnim("Caught");
         const Ref<BallCatchEffect>& effect = result->ballType == ItemType::MAGIC_BALL_GOOD     ? caughtParticleGood
                                              : result->ballType == ItemType::MAGIC_BALL_NORMAL ? caughtParticleNormal
@@ -506,6 +512,7 @@ Routine CatchCreatureController::ResultSequence() {
             effect->Object().SetActive(true);
             effect->Play(_currentBallType);
         }
+        if (map) map->RemoveCreature(_catchingCreature->id);
         co_await WaitForSeconds(2.5);
         SoundManager::PlaySound(SoundResources::victory_low);
         ball->SetActive(false);
@@ -521,7 +528,8 @@ Routine CatchCreatureController::ResultSequence() {
         co_return;
     }
     if (result->runAway) {
-        // NotBuiltYet("world"): the creature leaves the map.
+        if (WorldContext::i && WorldContext::i->creatureController)
+            WorldContext::i->creatureController->RemoveCreature(_catchingCreature->id);
         co_await RunAwaySequence(true);
         co_return;
     }

@@ -29,6 +29,8 @@ public:
 
     /// What a tap on a wild creature of the map does: opens it for catching, and the scene with it.
     static void StartCatching(Ptr<FWildCreature> wildCreature);
+    /// Shows the scene behind the fader and prepares it for the server's catch record.
+    static void Open(Ptr<FCatchingCreature> catchingCreature, Ptr<FWildCreature> wildCreature);
 
     void Prepare(Ptr<FCatchingCreature> catchingCreature, Ptr<FWildCreature> wildCreature);
     bool IsCreatureNotHungry() const;

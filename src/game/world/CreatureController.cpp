@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/catching/CatchCreatureController.h"
 #include "game/world/LocationManager.h"
 #include "game/world/MapPlace.h"
 #include "game/world/WorldContext.h"
@@ -305,7 +306,7 @@ Routine CreatureData::StartZoomIn(Ptr<FCatchingCreature> record) {
     co_await ZoomIn(lookAt, end);
     _isZooming = false;
     if (WorldContext::i && WorldContext::i->goOrbit) WorldContext::i->goOrbit->orbitEnabled = true;
-    NotBuiltYet("catching"); // the catching screen, prepared for this record and creature
+    CatchCreatureController::Open(record, Creature);
 }
 
 void CreatureData::UpdateAncientMark() {
