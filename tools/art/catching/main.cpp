@@ -10,16 +10,24 @@ namespace {
 
 constexpr float radius = 0.12f;
 
-/// A shell of two halves with a band and a clasp that faces the thrower (-z). Each clip is a trigger of the ball.
-Model BallOf(const std::string& name, Color top, Color band) {
+/// A charm of the thrower's craft: a glossy bead bound by three ribbons that meet in a knot of two leaves on top, with
+/// a cut stone that faces the thrower (-z). Each clip is a trigger of the ball.
+Model BallOf(const std::string& name, Color body, Color ribbon, Color stone) {
     Model model(name);
     const int shell = model.AddNode("Shell", {0, radius, 0});
-    const Paint halves = Rising(-0.006f, Hex(0xFDFBF4), 0.006f, top);
-    Mesh mesh = Ball(radius, 14).Painted(halves);
-    mesh += Ring(radius * 1.005f, 0.011f, 20, 5).Painted(Paint(band)).Planted(Vec3(0), {0, 1, 0});
-    mesh += Cylinder(0.034f, 0.014f, 0.004f, 12).Painted(Paint(band)).Planted({0, 0, -radius}, {0, 0, -1});
-    mesh += Cylinder(0.022f, 0.018f, 0.004f, 12).Painted(Paint(Hex(0xFFFFFF))).Planted({0, 0, -radius}, {0, 0, -1});
-    mesh += Ball(0.03f, 6).Painted(Paint(top.WithAlpha(1))).Moved({0.05f, 0.07f, -0.07f}).Scaled(0.5f);
+    Mesh mesh =
+        Ball(radius, 14)
+            .Painted(Rising(-radius, Lerp(body, Hex(0x1D1B3A), 0.35f), radius, Lerp(body, Hex(0xFFFFFF), 0.3f)));
+    mesh += Ring(radius * 1.008f, 0.006f, 22, 5).Planted(Vec3(0), {1, 0, 0}).Around(3).Painted(Paint(ribbon));
+    mesh += Ball(0.022f, 8).Painted(Paint(ribbon)).Moved({0, radius + 0.006f, 0});
+    const Mesh leaf =
+        Ball({0.034f, 0.007f, 0.016f}, 8).Painted(Rising(0, ribbon, 0.03f, Lerp(ribbon, Hex(0xFFFFFF), 0.4f)));
+    mesh += leaf.Turned({0, 0, 28}).Moved({0.028f, radius + 0.016f, 0});
+    mesh += leaf.Turned({0, 180, 28}).Moved({-0.028f, radius + 0.016f, 0});
+    mesh += Gem(0.032f, 0.014f, 0.01f, 0, 6)
+                .Painted(Rising(0, stone, 0.02f, Lerp(stone, Hex(0xFFFFFF), 0.5f)))
+                .Planted({0, 0, -radius * 0.98f}, {0, 0, -1});
+    mesh += Ball(0.03f, 6).Painted(Paint(Hex(0xFFFFFF))).Moved({0.045f, 0.065f, -0.075f}).Scaled(0.5f);
     model.Add(Occluded(mesh, {.strength = 0.35f}), materials::lit, shell);
 
     const auto still = [](Pose&, float) {};
@@ -123,11 +131,11 @@ Svg ElementIcon(Color color, std::string_view emblem) {
 int main(int argc, char** argv) {
     art::Workshop workshop("catching");
     workshop.Add("Models/Catching/BallSimple",
-                 [] { return art::BallOf("BallSimple", art::Hex(0xF28C1E), art::Hex(0x3A2C2A)); });
+                 [] { return art::BallOf("BallSimple", art::Hex(0xE9A03B), art::Hex(0x7A4A24), art::Hex(0x6FD3C0)); });
     workshop.Add("Models/Catching/BallNormal",
-                 [] { return art::BallOf("BallNormal", art::Hex(0x2F7FEF), art::Hex(0x1F2A48)); });
+                 [] { return art::BallOf("BallNormal", art::Hex(0x3B9BEF), art::Hex(0xE9EEF5), art::Hex(0xF2B33D)); });
     workshop.Add("Models/Catching/BallGood",
-                 [] { return art::BallOf("BallGood", art::Hex(0xD83BD0), art::Hex(0x2D1B3A)); });
+                 [] { return art::BallOf("BallGood", art::Hex(0x8B5CD6), art::Hex(0xF2B33D), art::Hex(0xF2693B)); });
     workshop.Add("Models/Catching/Boulder", art::Boulder);
     workshop.Add("Models/Catching/Bush", art::Bush);
     workshop.Add("Models/Catching/Mushroom", art::Mushroom);
