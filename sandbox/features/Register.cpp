@@ -8,6 +8,7 @@ void RegisterAccounts(Features& features);
 void RegisterBelongings(Features& features);
 void RegisterCollection(Features& features);
 void RegisterConfig(Features& features);
+void RegisterFights(Features& features);
 void RegisterFinds(Features& features);
 void RegisterNews(Features& features);
 void RegisterTelemetry(Features& features);
@@ -18,6 +19,7 @@ void RegisterFeatures(Features& features) {
     RegisterBelongings(features);
     RegisterCollection(features);
     RegisterConfig(features);
+    RegisterFights(features);
     RegisterFinds(features);
     RegisterNews(features);
     RegisterTelemetry(features);

@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/PhoneSheets.h"
+#include "game/battle/Battle.h"
 #include "game/collection/Register.h"
 #include "game/world/World.h"
 #include "service/LanguageReporting.h"
@@ -22,6 +23,7 @@ void RegisterFeatures() {
     RegisterShell();
     RegisterWorld();
     RegisterCollection();
+    RegisterBattle();
 }
 
 } // namespace
