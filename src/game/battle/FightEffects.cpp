@@ -174,7 +174,7 @@ ParticleSettings Head(const ElementLook& look, float scale) {
             .lifetime = {0.25f, 0.5f},
             .speed = {0.1f, 0.5f},
             .gravity = -look.rise,
-            .size = {0.18f * scale, 0.36f * scale},
+            .size = {0.3f * scale, 0.55f * scale},
             .sizeOverLife = Curve({{0, 1}, {1, 0.2f}}),
             .spin = {-180, 180},
             .color = look.main,
@@ -187,7 +187,7 @@ ParticleSettings Trail(const ElementLook& look, float scale) {
     trail.worldSpace = true;
     trail.rate = 50 * scale;
     trail.lifetime = {0.3f, 0.6f};
-    trail.size = {0.08f * scale, 0.2f * scale};
+    trail.size = {0.12f * scale, 0.3f * scale};
     trail.endColor = look.other.WithAlpha(0);
     trail.sprite = ParticleSprite::Spark;
     return trail;
@@ -197,7 +197,7 @@ ParticleSettings Glowing(const ElementLook& look, float scale) {
     return {.prewarm = true,
             .rate = 12,
             .lifetime = 0.4f,
-            .size = 0.7f * scale,
+            .size = 1.1f * scale,
             .sizeOverLife = Curve({{0, 0.8f}, {0.5f, 1}, {1, 0.8f}}),
             .color = look.other.WithAlpha(0.7f),
             .sprite = ParticleSprite::Glow,
