@@ -193,8 +193,7 @@ struct ReportCallbacks {
 void ArenaBattle::FinishBattle() {
     if (!BeginReport()) return;
     const ReportCallbacks callbacks{items, reportEnd};
-    Services::battle
-        .UpdateBattleDetails(_arenaRequest, whereAmI ? whereAmI() : New<FClientRequest>(), BuildRequest(true))
+    Services::battle.UpdateBattleDetails(_arenaRequest, FClientRequest::CurrentLocation(), BuildRequest(true))
         .RetryOnTryAgainLaterError(10)
         .OnSuccess([callbacks](Ptr<FUpdate> update) {
             const bool resultCame = update && update->FindFirst<FArenaBattleResult>();

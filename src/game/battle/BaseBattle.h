@@ -13,7 +13,6 @@
 namespace KorvelithGo {
 
 class FBuildingRequest;
-class FClientRequest;
 class FEncounterUpdate;
 class FFightCreature;
 class FFightItem;
@@ -106,9 +105,6 @@ public:
 
     Ptr<FBuildingRequest> _arenaRequest;
     float autoChangeAttackerHpPercent = 0;
-    /// The player's place at the time of the report, which the world feature knows; the arena dialog that starts
-    /// the battle hands it over (NotBuiltYet("arena")).
-    Callback<Ptr<FClientRequest>()> whereAmI;
 };
 
 class WizardBattle final : public ArenaBattle {
