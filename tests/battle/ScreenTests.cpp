@@ -2,7 +2,9 @@
 #include "game/battle/Battle.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/BattleInput.h"
+#include "game/battle/BattleResult.h"
 #include "game/battle/Fighters.h"
+#include "protocol/messages/FArenaBattleResult.h"
 #include "protocol/messages/FEncounterUpdate.h"
 #include "protocol/messages/FFightCreature.h"
 #include "sandbox/Server.h"
@@ -86,6 +88,23 @@ TEST_F(BattleScreen, AQuestionAnsweredNoDuringTheCountdownLeavesLaterPausesWorki
     EXPECT_EQ(battle.PauseDepth(), 1); // counting down again
     RunSeconds(4.5);
     EXPECT_EQ(battle.PauseDepth(), 0);
+}
+
+TEST_F(BattleScreen, AnArenaResultOpensWhateverItsLevelAndTheTableOfLevels) {
+    auto& battle = Prefabs::screens[ClientScreen::BATTLE].Instantiate().Get<BattleController>();
+    for (const std::vector<int>& thresholds : {std::vector<int>{}, {0, 0}, {1000, 2000}}) {
+        UserProfile::config->arenaLevelsThreshold = thresholds;
+        auto result = New<FArenaBattleResult>();
+        result->victory = true;
+        result->level = 9; // beyond the table
+        result->currentPrestige = 50;
+        result->prestigeChange = 400;
+        battle.BattleResultController->ShowArena(result);
+        RunSeconds(6);
+        EXPECT_TRUE(Shown("BattleResult").IsActive());
+        EXPECT_TRUE(Shown("PrestigeCircle").IsActive());
+        battle.BattleResultController->Close();
+    }
 }
 
 } // namespace

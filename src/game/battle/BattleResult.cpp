@@ -171,11 +171,11 @@ Routine PrestigeAnimator::Run(float start, float end, int prestigeChange, int le
     prestigeLValue->SetText(fmt::format("{}{}", sign, std::abs(prestigeChange)));
     const double began = Time::Real();
     while (Time::Real() - began < 0.5) {
-        const float size = Lerp(646.0f, 610.0f, float((Time::Real() - began) / 0.5));
-        outerMask->SetSizeDelta({size, size});
+        const float size = Lerp(1.0f, 610.0f / 646, float((Time::Real() - began) / 0.5));
+        outerMask->Object().Pose().SetLocalScale(size);
         co_await NextFrame();
     }
-    outerMask->SetSizeDelta({610, 610});
+    outerMask->Object().Pose().SetLocalScale(610.0f / 646);
 }
 
 } // namespace KorvelithGo

@@ -192,7 +192,12 @@ kit::Node PrestigeCircle(ArenaBattleResultController& result) {
                        })
         .Size(420)
         .Aligned(anchor::center)
-        .Named("PrestigeCircle");
+        .Named("PrestigeCircle")
+        .Into(result.prestigeAnimator->outerMask)
+        .Then([&result](GameObject&) {
+            // The new part of the circle is the one that turns from yellow to green as it fills.
+            result.prestigeAnimator->fillerImg = result.prestigeAnimator->newExpOne;
+        });
 }
 
 kit::Node ResultPanel(BattleController& battle, ArenaBattleResultController& result) {
