@@ -3,6 +3,8 @@
 #include "game/battle/BattleController.h"
 #include "game/battle/BattleInput.h"
 #include "game/battle/BattleResult.h"
+#include "game/battle/BattleRules.h"
+#include "game/battle/BattleWidgets.h"
 #include "game/battle/Fighters.h"
 #include "protocol/messages/FArenaBattleResult.h"
 #include "protocol/messages/FEncounterUpdate.h"
@@ -88,6 +90,40 @@ TEST_F(BattleScreen, AQuestionAnsweredNoDuringTheCountdownLeavesLaterPausesWorki
     EXPECT_EQ(battle.PauseDepth(), 1); // counting down again
     RunSeconds(4.5);
     EXPECT_EQ(battle.PauseDepth(), 0);
+}
+
+TEST_F(BattleScreen, AHoldFillsTheRingAndCastsTheChargedAttackWhileTheFingerIsDown) {
+    BattleController& battle = Start();
+    RunSeconds(5); // the models and the countdown
+    ASSERT_TRUE(battle.GetBattle()->Started);
+    FFightCreature& mine = *battle.GetBattle()->GetCurrentAttacker();
+    mine.Energy = 60; // more than one of its two segments
+    mine.holdTimeForChargedSkill = 1;
+    const Vec2 point{540, 1400};
+    Touch(point, true);
+    RunSeconds(0.5);
+    EXPECT_TRUE(Shown("ChargeRing").IsActive());
+    EXPECT_FLOAT_EQ(mine.Energy, 60);
+    RunSeconds(0.7);
+    EXPECT_FLOAT_EQ(mine.Energy, 10); // cast with the finger still down
+    Touch(point, false);
+    RunSeconds(0.3);
+    EXPECT_EQ(scene.Find("ChargeRing"), nullptr); // gone by itself once the updates stop
+}
+
+TEST_F(BattleScreen, TheHitPopupShowsTheFactorThatTheDamageUsed) {
+    auto fire = Fighter("a", CreatureType::MONSTER_FIRE_1), wind = Fighter("d", CreatureType::MONSTER_WIND_1);
+    fire->type = ElementType::FIRE;
+    wind->type = ElementType::WIND;
+    fire->increasedDmgTo = ElementType::WIND;
+    fire->rightElementAttackCoef = 1.4f;
+    wind->rightElementAttackCoef = 1.1f;
+    wind->resistFor = ElementType::FIRE;
+    wind->resistCoef = 0.875f; // 12.5 % off, which rounds to the even 12
+    const std::string text = HitPopupText(*fire, *wind);
+    EXPECT_THAT(text, HasSubstr("40%"));
+    EXPECT_THAT(text, HasSubstr("12%"));
+    EXPECT_TRUE(HitPopupText(*wind, *wind).empty());
 }
 
 TEST_F(BattleScreen, AnArenaResultOpensWhateverItsLevelAndTheTableOfLevels) {
