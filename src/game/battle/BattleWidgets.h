@@ -85,7 +85,7 @@ public:
     void OnFrame() override;
 
     Color startColor{1, 1, 1, 1};
-    Color color{1, 0.3f, 0.25f, 1};
+    Color color{2.1f, 0.8f, 0.7f, 1}; // above 1 in red, so that a blue body reddens rather than darkens
     float time = 0.6f;
     Ref<ParticleSystem> halo;
     std::optional<double> _startShowTime;
