@@ -168,10 +168,11 @@ void BattleController::ConnectEnemies() {
 void BattleController::UpdateAttacker() {
     const Ptr<FFightCreature> creature = _battle->GetCurrentAttacker();
     if (_attackerGo) _previousAttackerModel = _attackerGo->Object();
-    bool placed = false;
+    // The model may come long after this call: the flag outlives it, and the callback ends with the screen.
+    const auto placed = std::make_shared<bool>(false);
     CreatureWrapper& wrapper = Prefabs::creatures().InstantiateCreature(
-        creature->name, creature->ancient, *attackerPos, Bind(this, [this, &placed](GameObject& model, bool loaded) {
-            placed = true;
+        creature->name, creature->ancient, *attackerPos, Bind(this, [this, placed](GameObject& model, bool loaded) {
+            *placed = true;
             OnAttackerModel(model, loaded);
         }));
     _attackerGo = wrapper;
@@ -179,7 +180,7 @@ void BattleController::UpdateAttacker() {
     wrapper.Pose().SetLocalPosition(Vec3(0));
     wrapper.Pose().SetLocalRotation(Quat());
     // The stand-in fights until the real model comes, if ever.
-    if (!placed && wrapper.CurrentModel()) OnAttackerModel(*wrapper.CurrentModel(), false);
+    if (!*placed && wrapper.CurrentModel()) OnAttackerModel(*wrapper.CurrentModel(), false);
     ConnectEnemies();
 }
 
@@ -203,16 +204,17 @@ void BattleController::OnAttackerModel(GameObject& model, bool loaded) {
 void BattleController::UpdateDefender() {
     const Ptr<FFightCreature> creature = _battle->GetCurrentDefender();
     if (_defenderGo) _previousDefenderModel = _defenderGo->Object();
-    bool placed = false;
+    // The model may come long after this call: the flag outlives it, and the callback ends with the screen.
+    const auto placed = std::make_shared<bool>(false);
     CreatureWrapper& wrapper = Prefabs::creatures().InstantiateCreature(
-        creature->name, creature->ancient, *defenderPos, Bind(this, [this, &placed](GameObject& model, bool loaded) {
-            placed = true;
+        creature->name, creature->ancient, *defenderPos, Bind(this, [this, placed](GameObject& model, bool loaded) {
+            *placed = true;
             OnDefenderModel(model, loaded);
         }));
     _defenderGo = wrapper;
     wrapper.Object().SetParent(defenderPos.Get());
     wrapper.Pose().SetLocalPosition(Vec3(0));
-    if (!placed && wrapper.CurrentModel()) OnDefenderModel(*wrapper.CurrentModel(), false);
+    if (!*placed && wrapper.CurrentModel()) OnDefenderModel(*wrapper.CurrentModel(), false);
     wrapper.Pose().LookAt(attackerPos->Pose().Position());
     _roundTimeLeft = UserProfile::config->timeLimitPerDefender;
     ConnectEnemies();
