@@ -8,6 +8,7 @@
 #include "game/battle/BattleInput.h"
 #include "game/battle/BattleResult.h"
 #include "game/battle/BattleWidgets.h"
+#include "game/world/CameraShake.h"
 #include "shell/kit/Kit.h"
 #include "shell/resources/Prefabs.h"
 
@@ -90,7 +91,7 @@ void BuildWorld(GameObject& root, BattleController& battle) {
     cameraObject.SetTag("MainCamera");
     auto& camera = cameraObject.Add<Camera>();
     camera.fog = {.enabled = true, .color = Color::Hex(0xD7EEF0), .start = 12, .end = 42};
-    cameraObject.Add<BattleCameraShake>();
+    cameraObject.Add<CameraShake>().shakeAmount = 1.2f; // degrees: a tremor while a charged attack gathers
     cameraObject.Pose().SetPosition({1.1f, 2.5f, -4.6f});
     cameraObject.Pose().LookAt({0, 0.8f, fighterGap * 0.7f});
 

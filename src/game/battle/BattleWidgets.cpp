@@ -1,6 +1,5 @@
 #include "game/battle/BattleWidgets.h"
 
-#include "engine/math/Random.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/BattleRules.h"
@@ -109,22 +108,6 @@ void AttackerTile::Fill(const FFightCreature& creature) {
     power->SetText(fmt::format("{}", creature.cp));
     health->SetFillAmount(creature.totalHp > 0 ? creature.hp / creature.totalHp : 0);
     icon->SetTexture(Prefabs::creatures().GetIconByName(creature.name, creature.ancient));
-}
-
-void BattleCameraShake::Shake(float seconds, float strength) {
-    _until = std::max(_until, Time::Game() + seconds);
-    _strength = strength;
-}
-
-void BattleCameraShake::OnLateFrame() {
-    if (Time::Game() >= _until) {
-        if (_rest) Pose().SetLocalPosition(*_rest);
-        _rest.reset();
-        return;
-    }
-    if (!_rest) _rest = Pose().LocalPosition();
-    Random& random = Random::Shared();
-    Pose().SetLocalPosition(*_rest + Vec3(random.Range(-1.f, 1.f), random.Range(-1.f, 1.f), 0) * _strength);
 }
 
 } // namespace KorvelithGo

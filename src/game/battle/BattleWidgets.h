@@ -105,16 +105,4 @@ public:
     Ref<engine::Button> choose, swap;
 };
 
-/// Trembles the camera around its resting place.
-class BattleCameraShake final : public Component {
-public:
-    void Shake(float seconds, float strength = 0.06f);
-    void OnLateFrame() override;
-
-private:
-    double _until = 0;
-    float _strength = 0;
-    std::optional<Vec3> _rest;
-};
-
 } // namespace KorvelithGo

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "game/battle/BattleWidgets.h"
 #include "game/battle/FightEffects.h"
+#include "game/world/CameraEx.h"
 #include "protocol/messages/FAvaUpdate.h"
 #include "protocol/messages/FConfig.h"
 #include "protocol/messages/FFightCreature.h"
@@ -102,8 +103,7 @@ Routine Charging(std::shared_ptr<BaseFighterController> self, float seconds) {
         effect.Pose().SetPosition(at);
         self->_chargingEffect = effect;
     }
-    if (Camera* camera = Camera::Main())
-        if (auto* shake = camera->Object().TryGet<BattleCameraShake>()) shake->Shake(seconds, 0.035f);
+    if (const Camera* camera = Camera::Main()) CameraEx::ShakeCamera(*camera, seconds);
     co_await WaitForSeconds(seconds);
     if (self->_chargingEffect) self->_chargingEffect->Destroy();
     self->_chargingEffect = Ref<GameObject>();
