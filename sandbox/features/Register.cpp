@@ -9,6 +9,7 @@ void RegisterBelongings(Features& features);
 void RegisterCollection(Features& features);
 void RegisterCatching(Features& features);
 void RegisterConfig(Features& features);
+void RegisterFights(Features& features);
 void RegisterFinds(Features& features);
 void RegisterNews(Features& features);
 void RegisterTelemetry(Features& features);
@@ -20,6 +21,7 @@ void RegisterFeatures(Features& features) {
     RegisterCollection(features);
     RegisterCatching(features);
     RegisterConfig(features);
+    RegisterFights(features);
     RegisterFinds(features);
     RegisterNews(features);
     RegisterTelemetry(features);

@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/PhoneSheets.h"
+#include "game/battle/Battle.h"
 #include "game/catching/Catching.h"
 #include "game/collection/Register.h"
 #include "game/world/World.h"
@@ -24,6 +25,7 @@ void RegisterFeatures() {
     RegisterWorld();
     RegisterCollection();
     RegisterCatching();
+    RegisterBattle();
 }
 
 } // namespace

@@ -27,6 +27,7 @@ sandbox::Server& Client::Sandbox(Session& session) {
 }
 
 void Client::AddCommands(CommandTable& table) {
+    AddBattleCommands(table);
     AddPhoneCommands(table);
     AddSandboxCommands(table);
     AddWorldCommands(table);

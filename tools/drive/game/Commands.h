@@ -5,6 +5,7 @@
 
 namespace drive {
 
+void AddBattleCommands(CommandTable& table);
 void AddPhoneCommands(CommandTable& table);
 void AddSandboxCommands(CommandTable& table);
 void AddWorldCommands(CommandTable& table);

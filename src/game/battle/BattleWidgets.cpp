@@ -1,0 +1,113 @@
+#include "game/battle/BattleWidgets.h"
+
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "game/battle/BattleRules.h"
+#include "protocol/messages/FFightCreature.h"
+#include "shell/creatures/Creatures.h"
+#include "shell/resources/Prefabs.h"
+
+#include <cmath>
+
+namespace KorvelithGo {
+
+void EnergyBar::Init(int segments) {
+    for (GameObject& child : Segments->Children())
+        child.Destroy();
+    _energySegments.clear();
+    for (int i = 0; i < segments; ++i) {
+        GameObject& made = segment.Instantiate(Segments.Get());
+        made.SetActive(true);
+        Box& fill = made.Find("Fill", Search::IncludeInactive)->Get<Box>();
+        fill.SetFillAmount(0);
+        _energySegments.insert(_energySegments.begin(), Ref<Box>(fill));
+    }
+}
+
+void EnergyBar::UpdateEnergyBar(float energy, float energyInSegment) {
+    const std::vector<float> fills = SegmentFills(energy, energyInSegment, int(_energySegments.size()));
+    for (size_t i = 0; i < fills.size(); ++i) {
+        Box& fill = *_energySegments[i];
+        fill.SetFillAmount(fills[i]);
+        if (GameObject* glow = fill.Object().Find("Glow", Search::IncludeInactive)) glow->SetActive(fills[i] >= 1);
+    }
+}
+
+void FighterInterface::ShowElement(ElementType element) {
+    struct Look {
+        const char* glyph;
+        Color color;
+    };
+    static const Look looks[] = {{"water", Color::Hex(0x3B9BEF)},
+                                 {"weather-windy", Color::Hex(0x3FA892)},
+                                 {"fire", Color::Hex(0xF2693B)},
+                                 {"leaf", Color::Hex(0x6E9A2E)},
+                                 {"ghost", Color::Hex(0x8B5CD6)}};
+    const Look& look = looks[std::clamp(int(element), 0, 4)];
+    if (elementGlyph) {
+        elementGlyph->SetText(Text::Icon(look.glyph));
+        elementGlyph->SetColor(Color::Hex(0xFFFFFF));
+    }
+    if (elementBack) elementBack->SetColor(look.color);
+}
+
+void ChargeProgressBar::UpdateValue(float value, float total) {
+    _value = value;
+    _total = total;
+    _lastUpdate = Time::Real();
+}
+
+void ChargeProgressBar::OnFrame() {
+    const bool visible = _value > 0 && Time::Real() - _lastUpdate < 0.1;
+    if (barObj->IsActiveSelf() != visible) barObj->SetActive(visible);
+    if (!visible) return;
+    const float fraction = _total > 0 ? _value / _total : 1;
+    filler->SetFillAmount(fraction);
+    const float turn = 6.2831853f * fraction;
+    endMark->SetAnchoredPosition({std::sin(turn) * Radius * 3, std::cos(turn) * Radius * 3});
+}
+
+void BattlePopupLabel::Show(const std::string& text, Priority priority) {
+    const bool showing = Time::Real() - _shownAt < showSeconds;
+    if (showing && priority < _priority) return;
+    _priority = priority;
+    _shownAt = Time::Real();
+    label->SetText(text);
+    label->Object().SetActive(true);
+}
+
+void BattlePopupLabel::OnFrame() {
+    if (label->Object().IsActiveSelf() && Time::Real() - _shownAt >= showSeconds) label->Object().SetActive(false);
+}
+
+void OnHitAnimator::Show() {
+    if (halo) halo->Play();
+    _startShowTime = Time::Real();
+}
+
+void OnHitAnimator::OnFrame() {
+    if (!_startShowTime) return;
+    const float half = time / 2, elapsed = float(Time::Real() - *_startShowTime);
+    if (elapsed >= time) {
+        Paint(startColor);
+        _startShowTime.reset();
+    } else if (elapsed < half) {
+        Paint(Lerp(startColor, color, elapsed / half));
+    } else {
+        Paint(Lerp(color, startColor, (elapsed - half) / half));
+    }
+}
+
+void OnHitAnimator::Paint(Color tint) {
+    for (MeshRenderer* renderer : Object().FindAllInChildren<MeshRenderer>())
+        if (renderer->IsSkinned()) renderer->OwnMaterial().SetColor("_Color", tint);
+}
+
+void AttackerTile::Fill(const FFightCreature& creature) {
+    title->SetText(creature.GetDisplayName());
+    power->SetText(fmt::format("{}", creature.cp));
+    health->SetFillAmount(creature.totalHp > 0 ? creature.hp / creature.totalHp : 0);
+    icon->SetTexture(Prefabs::creatures().GetIconByName(creature.name, creature.ancient));
+}
+
+} // namespace KorvelithGo

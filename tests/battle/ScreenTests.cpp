@@ -1,0 +1,147 @@
+#include "engine/net/Http.h"
+#include "game/battle/Battle.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/BattleInput.h"
+#include "game/battle/BattleResult.h"
+#include "game/battle/BattleRules.h"
+#include "game/battle/BattleWidgets.h"
+#include "game/battle/Fighters.h"
+#include "protocol/messages/FArenaBattleResult.h"
+#include "protocol/messages/FEncounterUpdate.h"
+#include "protocol/messages/FFightCreature.h"
+#include "sandbox/Server.h"
+#include "shell/creatures/CreatureModel.h"
+#include "tests/shell/ShellTest.h"
+
+namespace KorvelithGo {
+namespace {
+
+using testing::HasSubstr;
+
+Ptr<FFightCreature> Fighter(std::string id, CreatureType type) {
+    auto creature = New<FFightCreature>();
+    creature->id = std::move(id);
+    creature->name = type;
+    creature->hp = creature->totalHp = 500;
+    creature->mainSkillSpeed = 1;
+    creature->chargedSkillSpeed = 1;
+    creature->maxEnergy = 100;
+    creature->energySegments = 2;
+    creature->dodgeMoveTime = 0.3f;
+    return creature;
+}
+
+class BattleScreen : public ShellTest {
+protected:
+    BattleScreen() {
+        Options::SetTestHost(server.Url());
+        Http::SetLockStep([this] { return server.HeldReplies(); });
+        RegisterBattle();
+        Prefabs::Init();
+        UserProfile::config->timeLimitPerDefender = 60;
+        UserProfile::config->maxClientPauseDuration = 30;
+        UserProfile::config->defenderBaseAttackBeforeChargedMax = 2;
+    }
+
+    /// A fire creature that ships with the client against a water one that comes in a bundle.
+    BattleController& Start() {
+        auto encounter = New<FEncounterUpdate>();
+        encounter->attacker = Fighter("mine", CreatureType::MONSTER_FIRE_1);
+        encounter->defender = Fighter("wild", CreatureType::MONSTER_WATER_4);
+        auto& battle = Prefabs::screens[ClientScreen::BATTLE].Instantiate().Get<BattleController>();
+        battle.StartRoutine(battle.StartEncounter(encounter));
+        return battle;
+    }
+
+    sandbox::Server server{{.clock = clock}};
+};
+
+TEST_F(BattleScreen, AModelThatCannotLoadFightsAsItsStandIn) {
+    server.Command("fail always bundle status 404");
+    BattleController& battle = Start();
+    RunSeconds(5);
+    EXPECT_FALSE(battle.GetBattle()->Started); // still waiting for the model
+    RunSeconds(6 + 4.5);
+    ASSERT_TRUE(battle.GetBattle()->Started);
+    const auto defender = battle.defenderInputController->defender.lock();
+    ASSERT_TRUE(defender);
+    EXPECT_TRUE(defender->GetCreatureObject()->TryGet<CreatureHolderMarker>());
+    EXPECT_EQ(defender->GetFighter()->id, "wild");
+    EXPECT_EQ(battle.PauseDepth(), 0);
+    EXPECT_THAT(log.TakeFaults(), testing::Each(HasSubstr("HTTP status 404"))); // the downloads, not the battle
+}
+
+TEST_F(BattleScreen, AQuestionAnsweredNoDuringTheCountdownLeavesLaterPausesWorking) {
+    BattleController& battle = Start();
+    RunSeconds(1.5);
+    ASSERT_FALSE(battle.GetBattle()->Started);
+    EXPECT_EQ(battle.PauseDepth(), 1); // the countdown's own
+    battle.Leave();
+    RunFrames(2);
+    Tap(Shown("No"));
+    RunSeconds(5);
+    ASSERT_TRUE(battle.GetBattle()->Started);
+    EXPECT_EQ(battle.PauseDepth(), 0);
+    battle.Leave();
+    RunFrames(2);
+    EXPECT_EQ(battle.PauseDepth(), 1);
+    Tap(Shown("No"));
+    RunFrames(2);
+    EXPECT_EQ(battle.PauseDepth(), 1); // counting down again
+    RunSeconds(4.5);
+    EXPECT_EQ(battle.PauseDepth(), 0);
+}
+
+TEST_F(BattleScreen, AHoldFillsTheRingAndCastsTheChargedAttackWhileTheFingerIsDown) {
+    BattleController& battle = Start();
+    RunSeconds(5); // the models and the countdown
+    ASSERT_TRUE(battle.GetBattle()->Started);
+    FFightCreature& mine = *battle.GetBattle()->GetCurrentAttacker();
+    mine.Energy = 60; // more than one of its two segments
+    mine.holdTimeForChargedSkill = 1;
+    const Vec2 point{540, 1400};
+    Touch(point, true);
+    RunSeconds(0.5);
+    EXPECT_TRUE(Shown("ChargeRing").IsActive());
+    EXPECT_FLOAT_EQ(mine.Energy, 60);
+    RunSeconds(0.7);
+    EXPECT_FLOAT_EQ(mine.Energy, 10); // cast with the finger still down
+    Touch(point, false);
+    RunSeconds(0.3);
+    EXPECT_EQ(scene.Find("ChargeRing"), nullptr); // gone by itself once the updates stop
+}
+
+TEST_F(BattleScreen, TheHitPopupShowsTheFactorThatTheDamageUsed) {
+    auto fire = Fighter("a", CreatureType::MONSTER_FIRE_1), wind = Fighter("d", CreatureType::MONSTER_WIND_1);
+    fire->type = ElementType::FIRE;
+    wind->type = ElementType::WIND;
+    fire->increasedDmgTo = ElementType::WIND;
+    fire->rightElementAttackCoef = 1.4f;
+    wind->rightElementAttackCoef = 1.1f;
+    wind->resistFor = ElementType::FIRE;
+    wind->resistCoef = 0.875f; // 12.5 % off, which rounds to the even 12
+    const std::string text = HitPopupText(*fire, *wind);
+    EXPECT_THAT(text, HasSubstr("40%"));
+    EXPECT_THAT(text, HasSubstr("12%"));
+    EXPECT_TRUE(HitPopupText(*wind, *wind).empty());
+}
+
+TEST_F(BattleScreen, AnArenaResultOpensWhateverItsLevelAndTheTableOfLevels) {
+    auto& battle = Prefabs::screens[ClientScreen::BATTLE].Instantiate().Get<BattleController>();
+    for (const std::vector<int>& thresholds : {std::vector<int>{}, {0, 0}, {1000, 2000}}) {
+        UserProfile::config->arenaLevelsThreshold = thresholds;
+        auto result = New<FArenaBattleResult>();
+        result->victory = true;
+        result->level = 9; // beyond the table
+        result->currentPrestige = 50;
+        result->prestigeChange = 400;
+        battle.BattleResultController->ShowArena(result);
+        RunSeconds(6);
+        EXPECT_TRUE(Shown("BattleResult").IsActive());
+        EXPECT_TRUE(Shown("PrestigeCircle").IsActive());
+        battle.BattleResultController->Close();
+    }
+}
+
+} // namespace
+} // namespace KorvelithGo
