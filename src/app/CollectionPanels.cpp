@@ -1,5 +1,6 @@
 // The getters of the session root's panels and screens that the collection feature makes.
 
+#include "game/collection/bag/ItemsController.h"
 #include "game/collection/details/CreatureDetailsScreen.h"
 #include "game/collection/storage/StorageControllerMain.h"
 #include "shell/GameContext.h"
@@ -14,6 +15,10 @@ StorageControllerMain& GameContext::Storage() {
 CreatureDetailsScreen* GameContext::CreatureDetailsScreen() const {
     const GameObject* screen = FindScreen(Prefabs::screens[ClientScreen::CREATURE_DETAILS]);
     return screen ? screen->TryGet<class CreatureDetailsScreen>() : nullptr;
+}
+
+ItemsController& GameContext::ItemsPanel() {
+    return GetPanel<ItemsController>(Prefabs::ui.itemsPanel);
 }
 
 } // namespace KorvelithGo

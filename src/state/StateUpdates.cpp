@@ -108,7 +108,7 @@ void Announce(const T& payload) {
 template <class T>
 void Ignore(const Ptr<T>&) {}
 
-constexpr char arena[] = "arena", battle[] = "battle", collection[] = "collection", profile[] = "profile",
+constexpr char arena[] = "arena", battle[] = "battle", profile[] = "profile",
                quests[] = "quests";
 
 /// The main step of a feature that is not built yet. Each feature drops its lines below as it adds its own.
@@ -118,8 +118,7 @@ void Awaits(const Ptr<T>& update) {
 }
 
 void OnHatchedEggs(const Ptr<FHatchedEggs>& update) {
-    if (!update->incubatorId.empty()) NotBuiltYet("world");         // the hatched-egg panel, for this egg and incubator
-    if (!update->loot->lootList.empty()) NotBuiltYet("collection"); // the loot feed
+    if (!update->incubatorId.empty()) NotBuiltYet("world"); // the hatched-egg panel, for this egg and incubator
 }
 
 } // namespace
@@ -128,7 +127,6 @@ void RegisterUpdatesNotBuiltYet() {
     UpdateHandlers::Add<FHatchedEggs>(OnHatchedEggs);
     UpdateHandlers::Add<FArenaDetails>(Awaits<arena>);
     UpdateHandlers::Add<FObeliskDetails>(Awaits<quests>);
-    UpdateHandlers::Add<FLoot>(Awaits<collection>);
     UpdateHandlers::Add<FEncounterDetails>(Awaits<battle>);
     UpdateHandlers::Add<FQuestUpdate>(Awaits<quests>);
     UpdateHandlers::Add<FQuestCompleted>(Awaits<quests>);

@@ -1,11 +1,16 @@
 #include "game/collection/Register.h"
 
+#include "game/collection/bag/BagViews.h"
+#include "game/collection/bag/ItemsController.h"
 #include "game/collection/details/DetailsViews.h"
+#include "game/collection/loot/LootController.h"
+#include "game/collection/loot/LootViews.h"
 #include "game/collection/register/RegisterViews.h"
 #include "game/collection/storage/StorageControllerMain.h"
 #include "game/collection/storage/StorageViews.h"
 #include "game/collection/tile/TileViews.h"
 #include "protocol/UpdateHandlers.h"
+#include "protocol/messages/FHatchedEggs.h"
 #include "protocol/messages/FLoot.h"
 #include "protocol/messages/FTransferMonsterToCandiesResponse.h"
 #include "protocol/messages/FUserCreaturesList.h"
@@ -26,6 +31,20 @@ void OnTransfer(const Ptr<FTransferMonsterToCandiesResponse>& response) {
     if (response->creadex) Cache::Creadex().ApplyCreadexUpdate(response->creadex);
 }
 
+/// The server's loot push.
+void OnLoot(const Ptr<FLoot>& loot) {
+    if (GameContext::i && GameContext::i->lootController)
+        GameContext::i->lootController->ShowLootResult(loot);
+    else
+        Cache::Bag().ApplyToCache(loot);
+    ItemsController::HandleLoot(*loot);
+}
+
+/// A hatched egg's loot; the hatched-egg panel is the world's.
+void OnHatchedEggs(const Ptr<FHatchedEggs>& update) {
+    if (update->loot && !update->loot->lootList.empty()) OnLoot(update->loot);
+}
+
 } // namespace
 
 void RegisterCollection() {
@@ -33,8 +52,12 @@ void RegisterCollection() {
     RegisterStorageViews();
     RegisterRegisterViews();
     RegisterDetailsViews();
+    RegisterBagViews();
+    GameContext::onFirstScene.AddListener(BuildLootFeed);
     UpdateHandlers::Add<FUserCreaturesList>(OnCreaturesList);
     UpdateHandlers::Add<FTransferMonsterToCandiesResponse>(OnTransfer);
+    UpdateHandlers::Add<FLoot>(OnLoot);
+    UpdateHandlers::Add<FHatchedEggs>(OnHatchedEggs);
 }
 
 } // namespace KorvelithGo

@@ -1,4 +1,5 @@
-// The collection feature: the creature tile, the storage, the registration of a new creature and its details.
+// The collection feature: the creature tile, the storage, the registration of a new creature and its details, the bag
+// and the loot feed.
 #pragma once
 
 namespace KorvelithGo {

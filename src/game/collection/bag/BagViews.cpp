@@ -1,0 +1,109 @@
+#include "game/collection/bag/BagViews.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/collection/bag/BagItemSlot.h"
+#include "game/collection/bag/ItemsListPanel.h"
+#include "game/collection/bag/RemoveItemsController.h"
+#include "shell/kit/Kit.h"
+#include "shell/resources/Prefabs.h"
+
+namespace KorvelithGo {
+namespace {
+
+constexpr float slotHeight = 300;
+
+void BuildSlot(GameObject& root) {
+    auto& slot = root.Add<BagItemSlot>();
+    const kit::Node cover = kit::Node("Disabled").Backed(kit::paper.WithAlpha(0.55f)).Filling();
+    kit::Card({
+                  kit::Layers({kit::Picture(240).Into(slot.icon).Into(slot.iconTransform)}).Size(264),
+                  kit::Heading().Lines(2).Elided().Into(slot.title),
+                  kit::Caption().Inked(kit::softInk).Lines(3).Elided().Into(slot.description),
+              })
+        .Named("Item")
+        .Pressable()
+        .Into(slot.button)
+        .Holding({
+            kit::Badge(kit::action)
+                .Pinned(anchor::topRight, {-kit::step, -kit::step})
+                .Into(slot.countBg)
+                .Into(slot.count),
+            kit::Caption("key.bag.free")
+                .Bold()
+                .Inked(kit::deepAction)
+                .Pinned(anchor::topRight, {-kit::gap, -kit::gap})
+                .Hidden()
+                .Into(slot.freeLabel),
+            kit::Node("Cooldown").Backed(kit::night.WithAlpha(0.4f)).Filling().Hidden().Into(slot.cooldownBg),
+            kit::GlyphButton("delete", kit::touchTarget)
+                .Named("Discard")
+                .Pinned(anchor::topLeft, {kit::step, -kit::step})
+                .Into(slot.deleteButton)
+                .Into(slot.deleteControl),
+        })
+        .Then([&slot, cover](GameObject& card) {
+            GameObject& made = cover.BuildUnder(card);
+            made.SetActive(false);
+            slot.disabledCovers.push_back(made);
+        })
+        .BuildOn(root);
+}
+
+void BuildBag(GameObject& root) {
+    auto& bag = root.Add<ItemsController>();
+    auto& list = root.Add<ItemsListPanel>();
+    bag.itemsList = list;
+    list.itemSlotTemplate = Template("BagItemSlot", BuildSlot);
+    kit::Page(root, {
+                        kit::Header(kit::Title("key.bag.title"),
+                                    {kit::Body().Inked(kit::softInk).Named("Total").Into(list.totalLabel)}),
+                        kit::Scroll(kit::Column({
+                            kit::Cells(3, slotHeight + 160).Into(list.itemsList),
+                            kit::Column({kit::Glyph("briefcase", 144).Inked(kit::softInk),
+                                         kit::Body().Inked(kit::softInk).Into(list.noItemsLabel)})
+                                .Named("NoItems")
+                                .Hidden()
+                                .Into(list.noItemsText),
+                        })),
+                        kit::SecondaryButton("key.bag.toShop").Named("Shop").Hidden().Into(bag.shop),
+                        kit::CloseButton(Bind(&bag, &ItemsController::Hide)),
+                    });
+}
+
+void BuildRemoveItems(GameObject& root) {
+    auto& dialog = root.Add<RemoveItemsController>();
+    kit::Dialog(root, {
+                          kit::Heading().Into(dialog.header),
+                          kit::Row({
+                                       kit::GlyphButton("minus")
+                                           .Named("Minus")
+                                           .OnClick(Bind(&dialog, &RemoveItemsController::onMinusClicked))
+                                           .Into(dialog.minusButton),
+                                       kit::Hero().Named("Quantity").Into(dialog.qtyLabel),
+                                       kit::GlyphButton("plus")
+                                           .Named("Plus")
+                                           .OnClick(Bind(&dialog, &RemoveItemsController::onPlusClicked))
+                                           .Into(dialog.plusButton),
+                                   })
+                              .Spacing(3 * kit::gap),
+                          kit::PrimaryButton("key.bag.discard", kit::Tone::Danger)
+                              .Named("Confirm")
+                              .OnClick(Bind(&dialog, &RemoveItemsController::onYesClicked))
+                              .Into(dialog.confirmButton),
+                          kit::TextButton("key.button.cancel.pure")
+                              .Named("Cancel")
+                              .OnClick(Bind(&dialog, &RemoveItemsController::onCancelClicked))
+                              .Into(dialog.cancelButton),
+                      });
+}
+
+} // namespace
+
+void RegisterBagViews() {
+    Prefabs::ui.itemsPanel.Register(BuildBag);
+    removeItemsDialog.Register(BuildRemoveItems);
+}
+
+} // namespace KorvelithGo

@@ -1,0 +1,53 @@
+#include "game/collection/bag/ItemsController.h"
+
+#include "game/collection/bag/ItemsListPanel.h"
+#include "protocol/messages/FLoot.h"
+#include "protocol/messages/FLootItemArtifact.h"
+#include "shell/audio/SoundManager.h"
+#include "util/Log.h"
+#include "util/NotBuiltYet.h"
+
+namespace KorvelithGo {
+
+void ItemsController::Show() {
+    ItemsListPanel& list = *itemsList;
+    list._filter = nullptr;
+    list._onSelect = list._onRemove = nullptr;
+    list._noItemsTextKey.reset(); // the plain bag says nothing when it is empty but shows its count
+    shop->SetActive(false);
+    DialogBehaviour::Show();
+    list.Show();
+}
+
+void ItemsController::Show(BagFill::Filter filter, std::optional<std::string> noItemsTextKey, ItemAction onSelect,
+                           ItemAction onRemove, bool activateShop) {
+    Log::d("ItemsController Show");
+    ItemsListPanel& list = *itemsList;
+    list._filter = std::move(filter);
+    list._noItemsTextKey = std::move(noItemsTextKey);
+    list._onSelect = std::move(onSelect);
+    list._onRemove = std::move(onRemove);
+    shop->SetActive(activateShop);
+    DialogBehaviour::Show();
+    list.Show();
+    if (list.IsActive()) list.Redraw(); // a chooser shown again over itself draws its new filter
+}
+
+void ItemsController::ShowArtifacts() {
+    Show();
+    NotBuiltYet("collection"); // the artifact doll's page
+}
+
+void ItemsController::OpenShop() {
+    NotBuiltYet("shop"); // the shop, filtered to what this chooser accepts
+}
+
+void ItemsController::HandleLoot(const FLoot& loot) {
+    for (const Ptr<FLootItemArtifact>& artifact : loot.ItemsOf<FLootItemArtifact>()) {
+        if (!artifact->notification) continue;
+        NotBuiltYet("collection"); // the artifact notice for this artifact
+        return;
+    }
+}
+
+} // namespace KorvelithGo

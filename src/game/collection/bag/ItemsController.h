@@ -1,0 +1,41 @@
+// The bag: the player's items as slots, to use, discard or choose one from.
+#pragma once
+
+#include "game/collection/bag/BagFill.h"
+#include "shell/dialogs/DialogBehaviour.h"
+
+#include <optional>
+
+namespace KorvelithGo {
+
+class ItemsListPanel;
+
+class ItemsController final : public DialogBehaviour {
+public:
+    using ItemAction = Callback<void(ItemType)>;
+
+    Ref<ItemsListPanel> itemsList;
+    Ref<GameObject> shop;
+
+    /// The plain bag, to use and discard items.
+    void Show() override;
+    /// A chooser: a tap on a slot hands its type to `onSelect`.
+    void Show(BagFill::Filter filter, std::optional<std::string> noItemsTextKey, ItemAction onSelect,
+              ItemAction onRemove, bool activateShop);
+    void Show(BagFill::Filter filter, std::optional<std::string> noItemsTextKey, ItemAction onSelect,
+              bool activateShop) {
+        Show(std::move(filter), std::move(noItemsTextKey), std::move(onSelect), nullptr, activateShop);
+    }
+    void ShowArtifacts();
+    void Close() { Hide(); }
+    /// Opens the notice of the first artifact in the loot that carries one.
+    static void HandleLoot(const FLoot& loot);
+
+protected:
+    bool DeactivateWorld() const override { return true; }
+
+private:
+    void OpenShop();
+};
+
+} // namespace KorvelithGo

@@ -1,0 +1,42 @@
+// The items tab of the bag: draws the slots from the bag cache and discards items, undoing a refused discard.
+#pragma once
+
+#include "engine/core/Template.h"
+#include "game/collection/bag/ItemsController.h"
+
+namespace KorvelithGo {
+
+class BagItemSlot;
+class RemoveItemsController;
+
+class ItemsListPanel final : public Component {
+public:
+    Template itemSlotTemplate;
+    Ref<RemoveItemsController> removeDialog;
+    Ref<GameObject> noItemsText;
+    Ref<Text> noItemsLabel;
+    Ref<Text> totalLabel;
+    Ref<GameObject> itemsList;
+
+    ItemsController::ItemAction _onSelect, _onRemove;
+    BagFill::Filter _filter;
+    std::optional<std::string> _noItemsTextKey = "key.text.noItems";
+    int _itemsCount = 0, _filteredItemsCount = 0, _allowedItemsSize = 0;
+
+    void Show() { SetActive(true); }
+    void UpdateItems(Ptr<FBagUpdate> bagUpdate);
+    void UpdateTotalLabel();
+    void DeleteItem(ItemType type);
+    void UseItem(ItemType type, int count);
+    /// From the cache's current value.
+    void Redraw();
+
+    void OnEnable() override;
+
+private:
+    void AddItemSlot(const BagSlotEntry& entry);
+    void Discard(ItemType type, int quantity);
+    static void Restore(const Ptr<FBagItem>& entry, int quantity);
+};
+
+} // namespace KorvelithGo

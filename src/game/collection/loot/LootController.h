@@ -1,0 +1,61 @@
+// The heads-up feed of what the player has just gained, one row an item. It also keeps the bag cache in step with
+// every loot it shows or holds back.
+#pragma once
+
+#include "engine/core/Template.h"
+#include "protocol/Forward.h"
+#include "util/Prelude.h"
+
+#include <optional>
+
+namespace KorvelithGo {
+
+class LootController final : public Component {
+public:
+    struct LootItemViewData {
+        LootItemViewData(std::string title, int qty, Ptr<FBaseLootItem> item, bool isStreak);
+        LootItemViewData(std::string title, std::string qtyStr, Ptr<FBaseLootItem> item, bool isStreak);
+
+        std::string title;
+        int qty = 0;
+        std::string qtyStr;
+        Ptr<FBaseLootItem> item;
+        bool isStreak = false;
+    };
+
+    Template lootItemTmpl;
+    Ref<GameObject> container;
+    float itemViewLifeTime = 0.2f; ///< idle seconds before the oldest row leaves
+    float transparentStartY = 750; ///< canvas units from the bottom; rows below it fade
+    float transparentRange = 600;
+    float hideAllDelay = 3; ///< idle seconds before every row leaves
+
+    void ShowLootResult(const Ptr<FLoot>& loot);
+    /// Applies it to the bag now, and shows it at the next DoShowDelayed, grouped with what is held already.
+    void ShowGroupedDelayedLootResult(const Ptr<FLoot>& loot);
+    void DoShowDelayed();
+    /// The caller has applied it to the bag.
+    void AddUIitemOnDropClick(const Ptr<FBaseLootItem>& item);
+
+    /// None for a kind that has no row.
+    static std::optional<LootItemViewData> buildViewData(const Ptr<FBaseLootItem>& item);
+    GameObject* AddUIitem(const Ptr<FBaseLootItem>& item);
+    GameObject* AddUIitem(const LootItemViewData& data);
+    void UpdateTransparent();
+    /// The alpha of a row at that height, in canvas units.
+    float AlphaAt(float y) const;
+
+    const Ptr<FLoot>& GroupedLoot() const { return groupedLoot; }
+
+    void OnEnable() override;
+    void OnFrame() override;
+
+private:
+    void HideRow(GameObject& row);
+    void ShowBuddyCandy(const FLoot& loot) const;
+
+    float _unchangedTime = 0, _unchangedTotalTime = 0;
+    Ptr<FLoot> groupedLoot;
+};
+
+} // namespace KorvelithGo

@@ -1,0 +1,128 @@
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/collection/Register.h"
+#include "game/collection/bag/BagFill.h"
+#include "game/collection/bag/ItemsController.h"
+#include "game/collection/bag/ItemsListPanel.h"
+#include "game/collection/bag/RemoveItemsController.h"
+#include "protocol/messages/FAvaUpdate.h"
+#include "protocol/messages/FBagItem.h"
+#include "protocol/messages/FBagUpdate.h"
+#include "service/cache/Cache.h"
+#include "shell/boot/ShellScreens.h"
+#include "shell/dialogs/FadeNotification.h"
+#include "tests/shell/ShellTest.h"
+
+#include <gtest/gtest.h>
+
+namespace KorvelithGo {
+namespace {
+
+Ptr<FBagItem> Piece(ItemType type, int count, bool stack, bool removable = true) {
+    return New<FBagItem>(type, count, removable, stack);
+}
+
+TEST(BagFill, SlotsAndFillByStackingIncubatorsAndFilter) {
+    const std::vector<Ptr<FBagItem>> items = {Piece(ItemType::POTION_HEAL_1, 3, false),
+                                              Piece(ItemType::MAGIC_BALL_SIMPLE, 7, true),
+                                              Piece(ItemType::INCUBATOR_3, 2, false)};
+    const BagFill all = BagFill::Of(items, nullptr);
+    EXPECT_EQ(all.slots.size(), 3u + 1 + 2) << "three pieces, one stack, two incubators";
+    EXPECT_EQ(all.slots[3].count, 7);
+    EXPECT_EQ(all.itemsCount, 10) << "incubators never count";
+    EXPECT_TRUE(all.IsFull(10));
+    EXPECT_FALSE(all.IsFull(11));
+
+    const BagFill balls = BagFill::Of(items, [](const FBagItem& item) { return item.stack; });
+    EXPECT_EQ(balls.slots.size(), 1u);
+    EXPECT_EQ(balls.filteredItemsCount, 7);
+    EXPECT_EQ(balls.itemsCount, 10) << "the fill counts what the filter hides";
+}
+
+class Bag : public ShellTest {
+protected:
+    Bag() {
+        scene.Service<ShellScreens>();
+        RegisterCollection();
+        auto stock = New<FBagUpdate>();
+        stock->allowedItemsSize = 10;
+        stock->items = {Piece(ItemType::LURE, 7, true), Piece(ItemType::SHOVEL, 1, true, false)};
+        Cache::Bag().UpdateCachedValue(stock);
+    }
+
+    ItemsController& Dialog() { return context.ItemsPanel(); }
+    ItemsListPanel& List() { return *Dialog().itemsList; }
+
+    int Slots() {
+        int live = 0;
+        for (GameObject& slot : List().itemsList->Children())
+            live += !slot.IsDoomed();
+        return live;
+    }
+};
+
+TEST_F(Bag, TheDrawnBagWritesWhetherItIsFull) {
+    Dialog().Show();
+    RunFrames(2);
+    EXPECT_EQ(Slots(), 2);
+    EXPECT_EQ(List().totalLabel->GetText(), "8 / 10");
+    EXPECT_FALSE(UserProfile::avaUpdate->isBagFull);
+    EXPECT_FALSE(List().noItemsText->IsActiveSelf()) << "the plain bag never says it is empty";
+
+    Cache::Bag().GetCachedItem(ItemType::LURE)->count = 9;
+    List().Redraw();
+    EXPECT_TRUE(UserProfile::avaUpdate->isBagFull);
+}
+
+TEST_F(Bag, AChooserShowsOnlyWhatItAcceptsAndSaysWhyWhenEmpty) {
+    std::optional<ItemType> chosen;
+    Dialog().Show([](const FBagItem& item) { return item.type == ItemType::INCENSE; }, "key.text.noLureItems",
+                  [&](ItemType type) { chosen = type; }, false);
+    RunFrames(2);
+    EXPECT_EQ(Slots(), 0);
+    EXPECT_TRUE(List().noItemsText->IsActiveSelf());
+
+    Dialog().Show([](const FBagItem& item) { return item.type == ItemType::LURE; }, "key.text.noLureItems",
+                  [&](ItemType type) { chosen = type; }, false);
+    RunFrames(2);
+    ASSERT_EQ(Slots(), 1);
+    EXPECT_FALSE(List().noItemsText->IsActiveSelf());
+}
+
+TEST_F(Bag, TheQuantityStaysWithinTheCountAndAFailedDiscardIsUndone) {
+    Dialog().Show();
+    RunFrames(2);
+    List().DeleteItem(ItemType::LURE);
+    RunFrames(1);
+    RemoveItemsController& dialog = *List().removeDialog;
+    EXPECT_FALSE(dialog.minusButton->IsInteractable());
+    for (int i = 0; i < 9; ++i)
+        dialog.onPlusClicked();
+    EXPECT_EQ(dialog.qty, 7);
+    EXPECT_FALSE(dialog.plusButton->IsInteractable());
+    dialog.onMinusClicked();
+    dialog.onMinusClicked();
+    dialog.onYesClicked();
+    EXPECT_FALSE(dialog.confirmButton->IsInteractable()) << "no second submission";
+    EXPECT_EQ(Cache::Bag().GetCachedItem(ItemType::LURE)->count, 2) << "taken out at once";
+
+    RunSeconds(1); // nobody answers: the call fails
+    EXPECT_EQ(Cache::Bag().GetCachedItem(ItemType::LURE)->count, 7);
+    EXPECT_TRUE(context.IsPanelVisible(Prefabs::ui.fadeNotification));
+    log.TakeFaults();
+}
+
+TEST_F(Bag, OnePieceHasNeitherMoreNorLess) {
+    auto single = New<FBagUpdate>();
+    single->allowedItemsSize = 10;
+    single->items = {Piece(ItemType::LURE, 1, true)};
+    Cache::Bag().UpdateCachedValue(single);
+    Dialog().Show();
+    RunFrames(2);
+    List().DeleteItem(ItemType::LURE);
+    EXPECT_FALSE(List().removeDialog->minusButton->IsInteractable());
+    EXPECT_FALSE(List().removeDialog->plusButton->IsInteractable());
+}
+
+} // namespace
+} // namespace KorvelithGo
