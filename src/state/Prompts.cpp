@@ -34,7 +34,7 @@ void OnRateUs(const Ptr<FRateUsUpdate>&) {
 
 void OnIngameNotifications(const Ptr<FIngameNotifications>& update) {
     Log::d(fmt::format("Received {0} ingame notifications", update->notifications.size()));
-    if (!update->notifications.empty()) NotBuiltYet("profile"); // each queued as a waiting notice of its own kind
+    // The world's notice queue takes them in a step of its own.
 }
 
 void OnInAppEvents(const Ptr<FInAppEventUpdate>& update) {

@@ -108,7 +108,7 @@ void Announce(const T& payload) {
 template <class T>
 void Ignore(const Ptr<T>&) {}
 
-constexpr char arena[] = "arena", battle[] = "battle", profile[] = "profile",
+constexpr char arena[] = "arena", battle[] = "battle",
                quests[] = "quests";
 
 /// The main step of a feature that is not built yet. Each feature drops its lines below as it adds its own.
@@ -130,7 +130,6 @@ void RegisterUpdatesNotBuiltYet() {
     UpdateHandlers::Add<FEncounterDetails>(Awaits<battle>);
     UpdateHandlers::Add<FQuestUpdate>(Awaits<quests>);
     UpdateHandlers::Add<FQuestCompleted>(Awaits<quests>);
-    UpdateHandlers::Add<FMentorshipAwardUpdate>(Awaits<profile>);
 }
 
 void FAccount::Handle() const {

@@ -8,6 +8,7 @@
 #include "game/world/WorldUpdateContext.h"
 #include "game/world/WorldUpdates.h"
 #include "game/world/WorldView.h"
+#include "game/world/player/WorldPlayer.h"
 #include "protocol/messages/FClientRequest.h"
 #include "protocol/messages/GeoCoords.h"
 #include "shell/GameContext.h"
@@ -80,6 +81,7 @@ void RegisterWorld() {
     RegisterWorldView();
     RegisterWorldUpdates();
     RegisterWorldObjects();
+    RegisterWorldPlayer();
     GameContext::onFirstScene.AddListener(OnFirstScene);
 }
 
