@@ -61,8 +61,7 @@ void BeforeStoring(const FAvaUpdate& player, const FAvaUpdate& previous) {
     if (previous.InDungeon() && !player.InDungeon()) NotBuiltYet("world"); // leave the dungeon
     // The first state after a start or a reset has a level 0 before it, and shows no level-up.
     if (player.level > previous.level && previous.level >= 1) {
-        NotBuiltYet("world"); // the avatar's level-up show, from the previous level to this one
-        NotBuiltYet("shop");  // the shop's configuration is stale
+        NotBuiltYet("shop"); // the shop's configuration is stale
     }
 }
 
@@ -72,7 +71,7 @@ void OnAvaUpdate(const Ptr<FAvaUpdate>& player) {
     const bool superVisionChanged = player->superVisionCenter != UserProfile::avaUpdate->superVisionCenter;
     UserProfile::avaUpdate = player;
     UserProfile::avaUpdateTime = engine::Time::Real();
-    // NotBuiltYet("world"): while the world screen exists, its avatar, panels, menu and effects take the state here.
+    // While the world screen exists, its avatar, panels and menu take the state here, in the world's stored step.
     UpdateHandlers::Run(UpdateStep::Stored, player);
 
     EventBus::AVATAR_UPDATE.Dispatch(player);
@@ -87,8 +86,6 @@ void OnUserInfo(const Ptr<FUserInfo>& user) {
     UserProfile::userInfo = user;
     UpdateHandlers::Run(UpdateStep::Stored, user);
     EventBus::USER_INFO_CHANGED.Dispatch(user);
-    // NotBuiltYet("world"): while the world screen exists, its avatar and panel show the appearance, and the start-up
-    // tracking reports it.
 }
 
 void OnTutorQuests(const Ptr<FTutorQuestUpdate>& update) {
@@ -108,8 +105,7 @@ void Announce(const T& payload) {
 template <class T>
 void Ignore(const Ptr<T>&) {}
 
-constexpr char arena[] = "arena", battle[] = "battle",
-               quests[] = "quests";
+constexpr char arena[] = "arena", battle[] = "battle", quests[] = "quests";
 
 /// The main step of a feature that is not built yet. Each feature drops its lines below as it adds its own.
 template <const char* Feature, class T>

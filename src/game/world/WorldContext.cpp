@@ -1,5 +1,7 @@
 #include "game/world/WorldContext.h"
 
+#include "game/world/AvatarController.h"
+
 #include "engine/render/Camera.h"
 #include "engine/ui/LayoutPass.h"
 #include "engine/ui/RectTransform.h"

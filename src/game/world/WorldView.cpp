@@ -18,6 +18,8 @@
 #include "game/world/WorldMapClient.h"
 #include "game/world/WorldObjectViews.h"
 #include "game/world/ZoomToComponent.h"
+#include "game/world/player/FigureView.h"
+#include "game/world/player/PlayerViews.h"
 #include "map/OrbitCamera.h"
 #include "map/look/Backdrop.h"
 #include "map/look/MapStyle.h"
@@ -169,6 +171,7 @@ void BuildWorldScreen(GameObject& root) {
 
     GameObject& avatar = root.AddChild("Avatar");
     auto& avatarController = avatar.Add<AvatarController>();
+    BuildFigure(avatar, avatarController);
     world.avatar = avatar;
     world.avatarController = avatarController;
     client.figure = avatar;
@@ -188,6 +191,7 @@ void BuildWorldScreen(GameObject& root) {
 
     BuildWorldObjects(root, world);
     BuildCanvas(root, world);
+    BuildPlayerWidgets(world);
 }
 
 } // namespace

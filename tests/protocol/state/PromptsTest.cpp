@@ -89,13 +89,11 @@ TEST_F(Prompting, RateUsIsDroppedWhenTheScreenIsBusy) {
     EXPECT_THAT(log.TakeFaults(), ElementsAre(HasSubstr("Not built yet: profile")));
 }
 
-TEST_F(Prompting, NoticesAreQueuedOnlyWhenThereAreAny) {
+TEST_F(Prompting, NoticesAreLeftToTheWorldsQueue) {
     const auto update = New<FIngameNotifications>();
-    update->Handle();
-    EXPECT_THAT(log.TakeFaults(), IsEmpty());
     update->notifications.push_back(New<FNotification>());
     update->Handle();
-    EXPECT_THAT(log.TakeFaults(), ElementsAre(HasSubstr("Not built yet: profile")));
+    EXPECT_THAT(log.TakeFaults(), IsEmpty());
 }
 
 TEST_F(Prompting, AnalyticsEventsAreAnnouncedInTheirOrder) {
@@ -124,7 +122,7 @@ TEST_F(Prompting, UpdatesOfFeaturesNotBuiltYetSayWhichFeatureTheyAwait) {
     hatched->incubatorId = "incubator";
     hatched->loot->lootList.push_back(New<FLootItemExp>());
     hatched->Handle();
-    EXPECT_THAT(log.TakeFaults(), ElementsAre(HasSubstr("world"), HasSubstr("collection")));
+    EXPECT_THAT(log.TakeFaults(), ElementsAre(HasSubstr("world"))) << "the loot is the collection's step";
 }
 
 } // namespace

@@ -113,7 +113,8 @@ TEST_F(Updates, LevelUpIsShownOnlyAfterALevelAndLeavingADungeonOnlyOnce) {
     apply(5, "cave");
     EXPECT_THAT(log.TakeFaults(), IsEmpty());
     apply(7);
-    EXPECT_THAT(log.TakeFaults(), ElementsAre(HasSubstr("world"), HasSubstr("world"), HasSubstr("shop")));
+    EXPECT_THAT(log.TakeFaults(), ElementsAre(HasSubstr("world"), HasSubstr("shop")))
+        << "the level-up is the world's step";
     apply(7);
     apply(6);
     EXPECT_THAT(log.TakeFaults(), IsEmpty());

@@ -11,7 +11,8 @@ namespace {
 std::vector<Color> ColorsOf(const ModelExtras& extras, std::string_view name) {
     std::vector<Color> colors;
     const std::span<const float> channels = extras.GetNumbers(name);
-    for (size_t i = 0; i + 2 < channels.size(); i += 3) colors.emplace_back(channels[i], channels[i + 1], channels[i + 2], 1.0f);
+    for (size_t i = 0; i + 2 < channels.size(); i += 3)
+        colors.emplace_back(channels[i], channels[i + 1], channels[i + 2], 1.0f);
     return colors;
 }
 
@@ -20,7 +21,8 @@ std::vector<TexturePtr> TexturesOf(const ModelExtras& extras, std::string_view n
     std::vector<TexturePtr> textures;
     const std::string_view prefix = extras.GetText(name);
     if (prefix.empty()) return textures;
-    for (size_t i = 0; i < count; ++i) textures.push_back(Texture::Load(fmt::format("{}{}", prefix, i)));
+    for (size_t i = 0; i < count; ++i)
+        textures.push_back(Texture::Load(fmt::format("{}{}", prefix, i)));
     return textures;
 }
 
@@ -104,7 +106,7 @@ int AvatarItemSetup::RowSize(int style) const {
 }
 
 Color AvatarItemSetup::Swatch(int style, int index) const {
-    const std::vector<Color>* swatches[] = {&SkinColor,    &HairColor,      &EyesColor,  &JacketColors,
+    const std::vector<Color>* swatches[] = {&SkinColor,      &HairColor,   &EyesColor,     &JacketColors,
                                             &TrousersColors, &ShoesColors, &BackpackColors};
     if (style < 0 || style >= AvatarAppearance::styleCount) return colors::white;
     return SafeColor(*swatches[style], index).WithAlpha(1);

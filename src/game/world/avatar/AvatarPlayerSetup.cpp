@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/world/avatar/AvatarItemSetup.h"
+#include "game/world/player/WorldPlayer.h"
 #include "protocol/messages/FUserInfo.h"
 #include "service/Services.h"
 #include "service/auth/AuthController.h"
@@ -45,7 +46,8 @@ void AvatarPlayerSetup::ApplyGenderAndRace(int gender, int race) {
     _look.gender = gender;
     _look.race = race;
     GameObjectEx::ClearChildren(*avatarsContainer);
-    _avatarRoot = Creatures::InstantiateAvatarByType(FUserInfo::GetAvatarAppearType(gender, race), avatarsContainer.Get());
+    _avatarRoot =
+        Creatures::InstantiateAvatarByType(FUserInfo::GetAvatarAppearType(gender, race), avatarsContainer.Get());
 }
 
 void AvatarPlayerSetup::UpdateStyle() {
@@ -82,7 +84,8 @@ void AvatarPlayerSetup::UpdateColorCircle() {
 
 void AvatarPlayerSetup::SetTypeIdx(int typeIdx, bool roll) {
     _typeIdx = typeIdx;
-    for (int row = 0; row < rowCount; ++row) buttons[size_t(row)]->SetActive(row == typeIdx);
+    for (int row = 0; row < rowCount; ++row)
+        buttons[size_t(row)]->SetActive(row == typeIdx);
     if (roll) Roll(typeIdx, true);
     UpdateColorCircle();
 }
@@ -142,8 +145,7 @@ void AvatarPlayerSetup::OnSaved(int appearance) {
     GameContext& context = *GameContext::i;
     const bool newPlayer = !context.world || !context.world->IsLoaded();
     if (newPlayer) context.ShowWorldScreen(false);
-    // The figure and the portrait on the world screen take the look when it is made, or here when it exists.
-    EventBus::USER_INFO_CHANGED.Dispatch(UserProfile::userInfo);
+    ShowAppearanceOnWorld(appearance);
     if (!newPlayer) ShowAccount();
 }
 
@@ -157,7 +159,8 @@ void AvatarPlayerSetup::ShowAccount() {
 }
 
 void AvatarPlayerSetup::StartSignIn() {
-    if (AuthController::i) AuthController::i->SignOutSocial([] {
+    if (AuthController::i)
+        AuthController::i->SignOutSocial([] {
             if (AuthController::i) AuthController::i->ShowLoginScreen();
         });
 }

@@ -1,0 +1,154 @@
+#include "game/world/menu/MainMenuDialog.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "game/collection/bag/ItemsController.h"
+#include "game/collection/loot/LootController.h"
+#include "game/world/WorldContext.h"
+#include "protocol/messages/FAvaUpdate.h"
+#include "protocol/messages/FConfig.h"
+#include "protocol/messages/FUserInfo.h"
+#include "shell/GameContext.h"
+#include "shell/audio/SoundManager.h"
+#include "shell/dialogs/FadeNotification.h"
+#include "shell/resources/Prefabs.h"
+#include "state/LocalizationManager.h"
+#include "state/UserProfile.h"
+#include "util/NotBuiltYet.h"
+#include "util/SmartCoroutine.h"
+
+namespace KorvelithGo {
+namespace {
+
+constexpr float newsCheckDelay = 1;
+
+} // namespace
+
+void MainMenuDialog::Open() {
+    if (!GameContext::i->CanShowSuddenDialog() || !WorldContext::i) return;
+    WorldContext::i->GetPanel<MainMenuDialog>(Prefabs::ui.mainMenuDialog).Show();
+}
+
+void MainMenuDialog::OnCreate() {
+    DialogBehaviour::OnCreate();
+    i = this;
+}
+
+void MainMenuDialog::OnEnable() {
+    const FConfig& config = *UserProfile::config;
+    const FUserInfo& user = *UserProfile::userInfo;
+    const bool rating =
+        config.collectorRatingButtonVisibleToAll || config.wizardRatingButtonVisibleToAll || user.internalUser;
+    ratingButton->SetActive(rating);
+    ratingEmptySlot->SetActive(!rating);
+    const bool contest = (config.contestVisibleToAll || user.internalUser) && !config.maintenanceEnabled;
+    contestButton->SetActive(contest);
+    contestEmptySlot->SetActive(!contest);
+    // NotBuiltYet("videos"): with video offers in the player state, the menu tells the video manager whether one is
+    // ready; this runs at every opening, so it waits in silence.
+}
+
+void MainMenuDialog::OnFrame() {
+    infoBtnNotification->SetActive(_hasUnhandledAdvices || UserProfile::HasFreshNews());
+}
+
+void MainMenuDialog::ServerUpdate(const FAvaUpdate& avaUpdate) {
+    const FConfig& config = *UserProfile::config;
+    wizardButon->SetInteractable(avaUpdate.level >= config.wizardAvailableFromLevel);
+    contestButton->SetInteractable(avaUpdate.level >= config.contestAvailableFromLevel);
+    UpdateButtonColor(*wizardButon);
+    UpdateButtonColor(*contestButton);
+    _hasUnhandledAdvices = avaUpdate.hasUnhandledAdvices;
+}
+
+void MainMenuDialog::UpdateButtonColor(Button& button) {
+    const float alpha = button.IsInteractable() ? 1 : 0.5f;
+    for (Graphic* graphic : button.Object().FindAllInChildren<Graphic>(Search::IncludeInactive))
+        graphic->SetAlpha(alpha);
+}
+
+void MainMenuDialog::OnHide() {
+    if (GameContext::i->lootController) GameContext::i->lootController->DoShowDelayed();
+    SmartCoroutine::DelayedExecuteGlobal(
+        [] {
+            if (GameContext::i) GameContext::i->TriggerCheckNews();
+        },
+        newsCheckDelay);
+}
+
+void MainMenuDialog::PlayOnShowSound() {
+    SoundManager::PlaySound(SoundResources::list_open);
+}
+
+void MainMenuDialog::PlayOnCloseSound() {
+    SoundManager::PlaySound(SoundResources::list_close);
+}
+
+void MainMenuDialog::ShowMyCreatures() {
+    NotBuiltYet("collection"); // the storage on all creatures and eggs, sorted by "creatures_list"
+}
+
+void MainMenuDialog::ShowMyBag() {
+    GameContext::i->ItemsPanel().Show();
+}
+
+void MainMenuDialog::OpenShop() {
+    NotBuiltYet("shop");
+}
+
+void MainMenuDialog::OpenCredex() {
+    NotBuiltYet("collection"); // the creature book
+}
+
+void MainMenuDialog::OpenActiveObjects() {
+    NotBuiltYet("arena"); // the list of owned arenas and libraries
+}
+
+void MainMenuDialog::OpenMagic() {
+    NotBuiltYet("magic");
+}
+
+void MainMenuDialog::OpenQuests() {
+    NotBuiltYet("quests");
+}
+
+void MainMenuDialog::OpenWizardDuels() {
+    if (!wizardButon->IsInteractable()) {
+        FadeNotification::ShowError(LocalizationManager::GetLocalizedValue(
+            "key.error.needHigherLevelForSofaBattles", UserProfile::config->wizardAvailableFromLevel));
+        return;
+    }
+    NotBuiltYet("duels"); // the duel lobby with the server's duel information
+}
+
+void MainMenuDialog::OpenRating() {
+    OpenRating(GameContext::i->defaultRatingType.Value());
+}
+
+void MainMenuDialog::OpenRating(int) {
+    NotBuiltYet("ratings");
+}
+
+void MainMenuDialog::OpenContest() {
+    if (!contestButton->IsInteractable()) {
+        FadeNotification::ShowError(LocalizationManager::GetLocalizedValue(
+            "key.error.needHigherLevelToCreateContest", UserProfile::config->contestAvailableFromLevel));
+        return;
+    }
+    if (UserProfile::avaUpdate->InDungeon()) {
+        FadeNotification::ShowError(
+            LocalizationManager::GetLocalizedValue("key.ServiceException.Cause.CONTEST_NOT_ALLOWED_IN_DUNGEON"));
+        return;
+    }
+    NotBuiltYet("duels"); // the contest's placing dialog, with a password
+}
+
+void MainMenuDialog::OpenSettings() {
+    NotBuiltYet("profile");
+}
+
+void MainMenuDialog::OpenInfo() {
+    NotBuiltYet("profile"); // the info dialog, with its tips page
+}
+
+} // namespace KorvelithGo

@@ -1,0 +1,157 @@
+#include "game/world/player/PlayerViews.h"
+
+#include "engine/ui/Box.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/world/WorldContext.h"
+#include "game/world/avatar/AvaSmallPanel.h"
+#include "game/world/levelup/LevelUpPanelController.h"
+#include "game/world/menu/MainMenuDialog.h"
+#include "shell/kit/Kit.h"
+#include "shell/kit/ModelView.h"
+#include "shell/kit/Motion.h"
+#include "shell/resources/Prefabs.h"
+
+namespace KorvelithGo {
+namespace {
+
+constexpr float portraitSize = 220;
+
+kit::Node Entry(std::string name, std::string glyph, Color color, std::string key, Action onClick) {
+    return kit::Column({kit::Medallion(std::move(glyph), color, 150), kit::Caption(std::move(key)).Bold().Lines(2)})
+        .Spacing(kit::step)
+        .Named(std::move(name))
+        .Pressable()
+        .OnClick(std::move(onClick));
+}
+
+void BuildMainMenu(GameObject& root) {
+    auto& menu = root.Add<MainMenuDialog>();
+    const auto on = [&menu](void (MainMenuDialog::*method)()) { return Bind(&menu, method); };
+    const kit::Node empty = kit::Node("Empty");
+    kit::Sheet(
+        root,
+        {
+            kit::Title("menu.title"),
+            kit::Cells(
+                3, 260,
+                {
+                    Entry("Creatures", "paw", kit::earth, "menu.creatures", on(&MainMenuDialog::ShowMyCreatures)),
+                    Entry("Bag", "briefcase", kit::action, "menu.bag", on(&MainMenuDialog::ShowMyBag)),
+                    Entry("Shop", "cart", kit::gold, "menu.shop", on(&MainMenuDialog::OpenShop)),
+                    Entry("Book", "book-open-variant", kit::water, "menu.book", on(&MainMenuDialog::OpenCredex)),
+                    Entry("Places", "castle", kit::fire, "menu.places", on(&MainMenuDialog::OpenActiveObjects)),
+                    Entry("Magic", "auto-fix", kit::dungeon, "menu.magic", on(&MainMenuDialog::OpenMagic)),
+                    Entry("Quests", "flag", kit::wind, "menu.quests", on(&MainMenuDialog::OpenQuests)),
+                    Entry("Duels", "sword", kit::danger, "menu.duels", on(&MainMenuDialog::OpenWizardDuels))
+                        .Into(menu.wizardButon),
+                    Entry("Ratings", "trophy", kit::gold, "menu.ratings", on(&MainMenuDialog::OpenRating))
+                        .Into(menu.ratingButton),
+                    empty.Into(menu.ratingEmptySlot),
+                    Entry("Contest", "crown", kit::dungeon, "menu.contest", on(&MainMenuDialog::OpenContest))
+                        .Into(menu.contestButton),
+                    empty.Into(menu.contestEmptySlot),
+                    Entry("Settings", "settings", kit::softInk, "menu.settings", on(&MainMenuDialog::OpenSettings)),
+                    Entry("Info", "information", kit::water, "menu.info", on(&MainMenuDialog::OpenInfo))
+                        .Holding({kit::Dot().Pinned(anchor::topRight, {-40, -10}).Into(menu.infoBtnNotification)}),
+                }),
+            kit::CloseButton(Bind(&menu, &MainMenuDialog::Hide)),
+        });
+}
+
+void BuildLevelUp(GameObject& root) {
+    auto& panel = root.Add<LevelUpPanelController>();
+    kit::Node level = kit::Hero().FontSize(220).Inked(kit::gold).Outlined();
+    kit::Dialog(root, {
+                          kit::Glow(360, kit::gold).Holding({level.Into(panel.textMeshes[0]).Pinned(anchor::center)}),
+                          kit::Title("levelUp.title").Into(panel.textMeshes[1]),
+                          kit::Body("levelUp.text").Into(panel.textMeshes[2]).Hidden(),
+                          kit::PrimaryButton("levelUp.ok", kit::Tone::Gold)
+                              .Named("LevelUpOk")
+                              .OnClick(Bind(&panel, &LevelUpPanelController::OnClick)),
+                      });
+}
+
+void BuildLayerUp(GameObject& root) {
+    auto& panel = root.Add<LayerUpPanel>();
+    kit::Dialog(root,
+                {
+                    kit::Layers({
+                                    kit::Medallion("shield", Color::Hex(0xC98E4E), 300).Into(panel.bronzeImg),
+                                    kit::Medallion("shield", Color::Hex(0xB8C2CC), 300).Into(panel.silverImg),
+                                    kit::Medallion("shield", kit::gold, 300).Into(panel.goldImg),
+                                })
+                        .Size(300),
+                    kit::Title("layerUp.title"),
+                    kit::Body().Into(panel.description),
+                    kit::PrimaryButton("layerUp.ok").Named("LayerUpOk").OnClick(Bind(&panel, &LayerUpPanel::Close)),
+                });
+}
+
+kit::Node Portrait(AvaSmallPanel& panel) {
+    return kit::Layers(
+               {
+                   kit::Ring(panel.accountExpFiller, portraitSize, kit::gold),
+                   kit::ModelView(panel.avatarContainer, 0.9f).Size(portraitSize - 40).Pinned(anchor::center).Clipped(),
+                   kit::Dot().Pinned(anchor::center).Into(panel.accountExpMarker),
+                   kit::Badge(kit::action).Pinned(anchor::bottomRight).Named("Level").Into(panel.levelText),
+               })
+        .Size(portraitSize)
+        .Named("Portrait")
+        .Pressable()
+        .OnClick(Bind(&panel, &AvaSmallPanel::OpenAccountScreen));
+}
+
+kit::Node Buddy(AvaSmallPanel& panel) {
+    return kit::Layers({
+                           kit::Ring(panel.buddyProgressFiller, 110, kit::earth),
+                           kit::ModelView(panel.buddyContainer, 0.9f).Size(90).Pinned(anchor::center),
+                           kit::Dot().Pinned(anchor::center).Into(panel.buddyProgressMarker),
+                       })
+        .Size(110)
+        .Named("Buddy")
+        .Hidden()
+        .Into(panel.buddyPanel);
+}
+
+} // namespace
+
+void BuildPlayerWidgets(WorldContext& world) {
+    GameObject& widgets = *world.worldWidgetContainer;
+    GameObject& corner = kit::Node("AvaSmallPanel").Filling().BuildUnder(widgets);
+    auto& panel = corner.Add<AvaSmallPanel>();
+    kit::Row({
+                 Portrait(panel),
+                 kit::Column({kit::HudPill({kit::Body().Bold().OnDark().Into(panel.nicknameText)}), Buddy(panel)})
+                     .Spacing(kit::step),
+                 kit::GlyphButton("bug", kit::touchTarget)
+                     .Named("Debug")
+                     .Hidden()
+                     .OnClick(Bind(&panel, &AvaSmallPanel::OpenAvatarPanel))
+                     .Into(panel.debugButton),
+                 kit::SecondaryButton("world.leaveDungeon")
+                     .Named("LeaveDungeon")
+                     .Hidden()
+                     .OnClick(Bind(&panel, &AvaSmallPanel::LeaveDungeon))
+                     .Into(panel.leaveDungeonPanel),
+             })
+        .Spacing(kit::gap)
+        .Pinned(anchor::bottomLeft, {kit::margin, kit::margin})
+        .BuildUnder(corner);
+
+    world.mainMenuButton = kit::RoundButton(kit::Glyph("menu", 72), 150, kit::Tone::Action)
+                               .Named("MainMenuButton")
+                               .OnClick([] { MainMenuDialog::Open(); })
+                               .Pinned(anchor::bottom, {0, kit::margin})
+                               .BuildUnder(widgets);
+}
+
+void RegisterPlayerViews() {
+    Prefabs::ui.mainMenuDialog.Register(BuildMainMenu);
+    Prefabs::ui.levelUpPanel.Register(BuildLevelUp);
+    Prefabs::ui.layerUpPanel.Register(BuildLayerUp);
+}
+
+} // namespace KorvelithGo
