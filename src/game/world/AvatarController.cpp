@@ -78,7 +78,7 @@ void AvatarController::UpdateRadius(double activationRadius, bool radiusIncrease
                                                                               : RADIUS_OUTER_COLOR_DEFAULT);
     // Our shaders tint with "_Color".
     radiusInnerRenderer->OwnMaterial().SetColor(
-        "_Color", (radiusIncreased ? RADIUS_INNER_COLOR_INCREASED : RADIUS_INNER_COLOR_DEFAULT).WithAlpha(0.35f));
+        "_Color", (radiusIncreased ? RADIUS_INNER_COLOR_INCREASED : RADIUS_INNER_COLOR_DEFAULT).WithAlpha(0.14f));
     radiusOuterRenderer->OwnMaterial().SetColor("_Color", colors::white.WithAlpha(0.8f));
 }
 

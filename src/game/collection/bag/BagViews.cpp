@@ -13,6 +13,7 @@ namespace KorvelithGo {
 namespace {
 
 constexpr float slotHeight = 300;
+constexpr int contentParts = 3;
 
 void BuildSlot(GameObject& root) {
     auto& slot = root.Add<BagItemSlot>();
@@ -45,6 +46,7 @@ void BuildSlot(GameObject& root) {
         })
         .Then([&slot, cover](GameObject& card) {
             GameObject& made = cover.BuildUnder(card);
+            made.SetSiblingIndex(contentParts); // over the picture and texts, under the count and the discard button
             made.SetActive(false);
             slot.disabledCovers.push_back(made);
         })

@@ -19,6 +19,11 @@
 #include "util/NotBuiltYet.h"
 
 namespace KorvelithGo {
+namespace {
+
+constexpr float portraitLift = 0.55f; // metres: half the stage's view, and a little for the chin
+
+} // namespace
 
 AvaSmallPanel* AvaSmallPanel::Of(const WorldContext& world) {
     return world.worldCanvas ? world.worldCanvas->FindInChildren<AvaSmallPanel>(Search::IncludeInactive) : nullptr;
@@ -83,8 +88,8 @@ void AvaSmallPanel::UpdateView(int appearance) {
     if (!model) return;
     AvatarItemSetup& style = AvatarItemSetup::Of(*model);
     style.UpdateStyle(appearance);
-    // The head and shoulders: the portrait's middle at the stage's origin.
-    model->Pose().SetLocalPosition(style.smallPanelPos);
+    // The head and shoulders: the portrait's middle at the origin, raised to the middle of the stage's view.
+    model->Pose().SetLocalPosition(style.smallPanelPos + Vec3(0, portraitLift, 0));
     nicknameText->SetText(UserProfile::userInfo->nickname);
 }
 

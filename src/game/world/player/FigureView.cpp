@@ -25,7 +25,7 @@ MeshPtr Band(float inner, float outer, int segments = 96) {
         }
         if (i == segments) break;
         const uint32_t a = uint32_t(2 * i);
-        data.indices.insert(data.indices.end(), {a, a + 2, a + 1, a + 1, a + 2, a + 3});
+        data.indices.insert(data.indices.end(), {a, a + 1, a + 2, a + 1, a + 3, a + 2}); // clockwise from above
     }
     return Mesh::Create(std::move(data));
 }

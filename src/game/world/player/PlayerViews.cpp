@@ -95,7 +95,7 @@ kit::Node Portrait(AvaSmallPanel& panel) {
                {
                    kit::Ring(panel.accountExpFiller, portraitSize, kit::gold),
                    kit::ModelView(panel.avatarContainer, 0.9f).Size(portraitSize - 40).Pinned(anchor::center).Clipped(),
-                   kit::Dot().Pinned(anchor::center).Into(panel.accountExpMarker),
+                   kit::Dot().Tinted(kit::gold).Pinned(anchor::center).Into(panel.accountExpMarker),
                    kit::Badge(kit::action).Pinned(anchor::bottomRight).Named("Level").Into(panel.levelText),
                })
         .Size(portraitSize)
@@ -108,7 +108,7 @@ kit::Node Buddy(AvaSmallPanel& panel) {
     return kit::Layers({
                            kit::Ring(panel.buddyProgressFiller, 110, kit::earth),
                            kit::ModelView(panel.buddyContainer, 0.9f).Size(90).Pinned(anchor::center),
-                           kit::Dot().Pinned(anchor::center).Into(panel.buddyProgressMarker),
+                           kit::Dot().Tinted(kit::earth).Pinned(anchor::center).Into(panel.buddyProgressMarker),
                        })
         .Size(110)
         .Named("Buddy")
@@ -144,7 +144,7 @@ void BuildPlayerWidgets(WorldContext& world) {
     world.mainMenuButton = kit::RoundButton(kit::Glyph("menu", 72), 150, kit::Tone::Action)
                                .Named("MainMenuButton")
                                .OnClick([] { MainMenuDialog::Open(); })
-                               .Pinned(anchor::bottom, {0, kit::margin})
+                               .Pinned(anchor::bottomRight, {-kit::margin, kit::margin + 35})
                                .BuildUnder(widgets);
 }
 
