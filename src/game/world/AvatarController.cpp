@@ -98,6 +98,12 @@ void AvatarController::UpdateEffects(const FAvaUpdate& avaUpdate) {
     _incenseEffect = made;
 }
 
+void AvatarController::ForgetLevelUps() {
+    _nextLevelUp = 0;
+    _prevLevelShown = -1;
+    ++_levelUpSession;
+}
+
 int AvatarController::LayerIndex(const std::vector<int>& layerLevels, int prevLevelShown, int newLevel) {
     int layer = -1;
     for (size_t i = 0; i < layerLevels.size(); ++i)

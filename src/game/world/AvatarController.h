@@ -46,6 +46,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    /// The session reset: the next account's level-ups start afresh.
+    static void ForgetLevelUps();
 
 private:
     Ref<GameObject> _character;
@@ -56,6 +58,7 @@ private:
 
     static inline int _nextLevelUp = 0;
     static inline int _prevLevelShown = -1;
+    static inline int _levelUpSession = 0; ///< a level-up of an earlier account never shows
 };
 
 } // namespace KorvelithGo

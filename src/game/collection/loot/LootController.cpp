@@ -21,6 +21,7 @@
 #include "shell/dialogs/CandieNotification.h"
 #include "state/LocalizationManager.h"
 #include "state/LocalizedTitles.h"
+#include "state/SessionReset.h"
 #include "state/TimeSpanEx.h"
 #include "state/UserProfile.h"
 
@@ -140,6 +141,18 @@ void LootController::AddUIitemOnDropClick(const Ptr<FBaseLootItem>& item) {
 
 void LootController::HideRow(GameObject& row) {
     if (LootItemSlot* slot = SlotOf(row)) slot->Hide(Bind(this, &LootController::UpdateTransparent));
+}
+
+void LootController::OnCreate() {
+    SessionReset::Add(Bind(this, &LootController::Forget));
+}
+
+void LootController::Forget() {
+    groupedLoot = nullptr;
+    _unchangedTime = _unchangedTotalTime = 0;
+    if (container)
+        for (GameObject& row : container->Children())
+            row.Destroy();
 }
 
 void LootController::OnEnable() {

@@ -47,8 +47,11 @@ public:
 
     const Ptr<FLoot>& GroupedLoot() const { return groupedLoot; }
 
+    void OnCreate() override;
     void OnEnable() override;
     void OnFrame() override;
+    /// The session reset: what the last account gained is neither held nor shown.
+    void Forget();
 
 private:
     void HideRow(GameObject& row);

@@ -10,6 +10,7 @@
 #include "shell/dialogs/IngameNotification.h"
 #include "state/LocalizationManager.h"
 #include "state/LocalizedTitles.h"
+#include "state/SessionReset.h"
 #include "util/Log.h"
 #include "util/NotBuiltYet.h"
 
@@ -55,6 +56,14 @@ void NotificationsController::QueueNotification(DelayedNotification notification
     for (const DelayedNotification& waiting : notificationQueue)
         if (waiting.type == notification.type) return;
     notificationQueue.push_back(std::move(notification));
+}
+
+void NotificationsController::OnCreate() {
+    // The notices belong to the account that received them.
+    SessionReset::Add(Bind(this, [this] {
+        notificationQueue.clear();
+        freeScreenDuration = 0;
+    }));
 }
 
 void NotificationsController::OnFrame() {

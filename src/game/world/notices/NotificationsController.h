@@ -33,6 +33,7 @@ public:
     /// One waiting notice of each kind; a later one of a kind that waits is dropped.
     void QueueNotification(DelayedNotification notification);
 
+    void OnCreate() override;
     void OnFrame() override;
     /// The step of a frame, given whether another window covers the world screen.
     void Tick(float deltaTime, bool windowOpened);

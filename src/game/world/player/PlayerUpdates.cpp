@@ -9,6 +9,7 @@
 #include "protocol/messages/FAvaUpdate.h"
 #include "protocol/messages/FUserInfo.h"
 #include "service/telemetry/ClientTracking.h"
+#include "state/SessionReset.h"
 #include "state/UserProfile.h"
 #include "util/SmartCoroutine.h"
 
@@ -56,6 +57,7 @@ void RegisterPlayerUpdates() {
     UpdateHandlers::Add<FAvaUpdate>(OnLevel, UpdateStep::Before);
     UpdateHandlers::Add<FAvaUpdate>(OnPlayerState, UpdateStep::Stored);
     UpdateHandlers::Add<FUserInfo>(OnUser, UpdateStep::Stored);
+    SessionReset::Add(AvatarController::ForgetLevelUps);
 }
 
 } // namespace KorvelithGo

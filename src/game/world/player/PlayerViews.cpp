@@ -118,9 +118,9 @@ kit::Node Buddy(AvaSmallPanel& panel) {
 
 } // namespace
 
-void BuildPlayerWidgets(WorldContext& world) {
-    GameObject& widgets = *world.worldWidgetContainer;
+AvaSmallPanel& BuildPortrait(GameObject& widgets) {
     GameObject& corner = kit::Node("AvaSmallPanel").Filling().BuildUnder(widgets);
+    corner.SetActive(false); // it wakes with its parts in place
     auto& panel = corner.Add<AvaSmallPanel>();
     kit::Row({
                  Portrait(panel),
@@ -140,6 +140,13 @@ void BuildPlayerWidgets(WorldContext& world) {
         .Spacing(kit::gap)
         .Pinned(anchor::bottomLeft, {kit::margin, kit::margin})
         .BuildUnder(corner);
+    corner.SetActive(true);
+    return panel;
+}
+
+void BuildPlayerWidgets(WorldContext& world) {
+    GameObject& widgets = *world.worldWidgetContainer;
+    BuildPortrait(widgets);
 
     world.mainMenuButton = kit::RoundButton(kit::Glyph("menu", 72), 150, kit::Tone::Action)
                                .Named("MainMenuButton")
