@@ -2,6 +2,7 @@
 #include "engine/ui/Text.h"
 #include "game/collection/Register.h"
 #include "game/collection/bag/BagFill.h"
+#include "game/collection/bag/BagItemSlot.h"
 #include "game/collection/bag/ItemsController.h"
 #include "game/collection/bag/ItemsListPanel.h"
 #include "game/collection/bag/RemoveItemsController.h"
@@ -87,6 +88,17 @@ TEST_F(Bag, AChooserShowsOnlyWhatItAcceptsAndSaysWhyWhenEmpty) {
     RunFrames(2);
     ASSERT_EQ(Slots(), 1);
     EXPECT_FALSE(List().noItemsText->IsActiveSelf());
+}
+
+TEST_F(Bag, TheFoodChooserOffersFoodsAndBallsOnly) {
+    Cache::Bag().GetCachedValue()->items.push_back(Piece(ItemType::FOOD_CALM_DOWN, 2, true));
+    Cache::Bag().GetCachedValue()->items.push_back(Piece(ItemType::MAGIC_BALL_GOOD, 3, true));
+    std::optional<ItemType> chosen;
+    Dialog().ShowFood([&](ItemType type) { chosen = type; }, nullptr);
+    RunFrames(2);
+    EXPECT_EQ(Slots(), 2);
+    List().itemsList->Child(0).Get<BagItemSlot>().button->onClick.Invoke();
+    EXPECT_EQ(chosen, ItemType::FOOD_CALM_DOWN) << "a chooser's tap chooses, and uses nothing";
 }
 
 TEST_F(Bag, TheQuantityStaysWithinTheCountAndAFailedDiscardIsUndone) {

@@ -1,6 +1,8 @@
 #include "game/collection/bag/ItemsController.h"
 
 #include "game/collection/bag/ItemsListPanel.h"
+#include "protocol/ItemTypeEx.h"
+#include "protocol/messages/FBagItem.h"
 #include "protocol/messages/FLoot.h"
 #include "protocol/messages/FLootItemArtifact.h"
 #include "shell/audio/SoundManager.h"
@@ -31,6 +33,12 @@ void ItemsController::Show(BagFill::Filter filter, std::optional<std::string> no
     DialogBehaviour::Show();
     list.Show();
     if (list.IsActive()) list.Redraw(); // a chooser shown again over itself draws its new filter
+}
+
+void ItemsController::ShowFood(ItemAction onSelect, ItemAction onRemove) {
+    // NotBuiltYet("catching"): with the catching scene's creature, the foods the bag lacks show as free offers.
+    Show([](const FBagItem& item) { return ItemTypeEx::IsFood(item.type) || ItemTypeEx::IsBall(item.type); },
+         std::nullopt, std::move(onSelect), std::move(onRemove), false);
 }
 
 void ItemsController::ShowArtifacts() {

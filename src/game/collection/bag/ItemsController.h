@@ -26,6 +26,8 @@ public:
               bool activateShop) {
         Show(std::move(filter), std::move(noItemsTextKey), std::move(onSelect), nullptr, activateShop);
     }
+    /// Foods and balls, for the catching scene.
+    void ShowFood(ItemAction onSelect, ItemAction onRemove);
     void ShowArtifacts();
     void Close() { Hide(); }
     /// Opens the notice of the first artifact in the loot that carries one.

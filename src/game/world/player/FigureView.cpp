@@ -7,6 +7,7 @@
 #include "game/world/AvatarController.h"
 #include "game/world/player/LvlUpFxActivator.h"
 #include "game/world/player/MoveAvatar.h"
+#include "game/world/player/MoveDebugLocation.h"
 #include "shell/kit/Theme.h"
 
 namespace KorvelithGo {
@@ -57,6 +58,12 @@ void BuildFigure(GameObject& avatar, AvatarController& controller) {
     glow.OwnMaterial().SetColor("_Color", kit::gold.WithAlpha(0.8f));
     controller.lvlUp = effect;
     burst.SetActive(false);
+
+    // Beside the figure, not under it, so that it stands at the raw fix.
+    GameObject& debug = avatar.Parent()->AddChild("MoveDebugLocation");
+    auto& marker = debug.AddChild("Marker").Add<MeshRenderer>(Band(0, 1.5f), Material::Create("Unlit", Blend::Alpha));
+    marker.OwnMaterial().SetColor("_Color", kit::danger.WithAlpha(0.9f));
+    debug.Add<MoveDebugLocation>().marker = marker.Object();
 }
 
 } // namespace KorvelithGo
