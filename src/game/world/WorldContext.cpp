@@ -1,7 +1,5 @@
 #include "game/world/WorldContext.h"
 
-#include "game/world/AvatarController.h"
-
 #include "engine/render/Camera.h"
 #include "engine/ui/LayoutPass.h"
 #include "engine/ui/RectTransform.h"

@@ -16,6 +16,11 @@ void RemoveItemsController::Show(const Ptr<FBagItem>& bagItem, Callback<void(int
         LocalizationManager::GetLocalizedValue("dialog.items.remove.header", LocalizedTitles::Item(bagItem->type)));
     qty = 1;
     UpdateLabels();
+    // Still sliding out after the last answer: showing it again must not let that slide hide it.
+    if (Object().IsActiveSelf()) {
+        StopRoutines();
+        Object().SetActive(false);
+    }
     DialogBehaviour::Show();
     confirmButton->SetInteractable(true);
     cancelButton->SetInteractable(true);
