@@ -152,6 +152,22 @@ Svg Food(const std::function<void(Svg&)> draw) {
     return Framed(food);
 }
 
+// Arena layers: one shield, one more star for each layer, in bronze, silver and gold.
+
+Svg LayerShield(int layer) {
+    const Color metal[] = {Hex(0xC98E4E), Hex(0xB8C2CC), Hex(0xF2B33D)};
+    Svg shield;
+    Ground(shield, 108, 70);
+    shield.Path("M0-112L92-80C92 10 64 76 0 112C-64 76-92 10-92-80Z", Style::Shaded(metal[layer]));
+    shield.Path("M0-88L70-62C70 6 48 58 0 88C-48 58-70 6-70-62Z", Style::Shaded(metal[layer].Lighter(0.25f), 5));
+    for (int star = 0; star <= layer; ++star) {
+        const float x = (float(star) - float(layer) / 2) * 44;
+        shield.Shape(Rounded(Star(5, 26, 11), 1), {x, 0}, Style::Shaded(white, 4));
+    }
+    shield.Gloss({-30, -60}, {22, 12}, -20, 0.6f);
+    return Framed(shield);
+}
+
 void AddSingles(Workshop& workshop, const std::string& at) {
     workshop.Add(at + "LURE", [] {
         Svg lure;
@@ -326,5 +342,7 @@ int main(int argc, char** argv) {
     });
 
     AddSingles(workshop, at);
+    for (int layer = 0; layer < 3; ++layer)
+        workshop.Add(fmt::format("UI/Sprites/Common/layer{}", layer), [layer] { return LayerShield(layer); });
     return workshop.Run(argc, argv);
 }

@@ -63,15 +63,22 @@ void BuildMainMenu(GameObject& root) {
 
 void BuildLevelUp(GameObject& root) {
     auto& panel = root.Add<LevelUpPanelController>();
-    kit::Node level = kit::Hero().FontSize(220).Inked(kit::gold).Outlined();
-    kit::Dialog(root, {
-                          kit::Glow(360, kit::gold).Holding({level.Into(panel.textMeshes[0]).Pinned(anchor::center)}),
-                          kit::Title("levelUp.title").Into(panel.textMeshes[1]),
-                          kit::Body("levelUp.text").Into(panel.textMeshes[2]).Hidden(),
-                          kit::PrimaryButton("levelUp.ok", kit::Tone::Gold)
-                              .Named("LevelUpOk")
-                              .OnClick(Bind(&panel, &LevelUpPanelController::OnClick)),
-                      });
+    // The number three times over, as a shadow, a light and the face.
+    const kit::Node number = kit::Hero().FontSize(220);
+    kit::Dialog(
+        root,
+        {
+            kit::Glow(360, kit::gold)
+                .Holding({
+                    number.Inked(kit::night.WithAlpha(0.25f)).Pinned(anchor::center, {8, -8}).Into(panel.textMeshes[1]),
+                    number.Inked(kit::gold.Lighter(0.4f)).Pinned(anchor::center, {-5, 5}).Into(panel.textMeshes[2]),
+                    number.Outlined().Inked(kit::gold).Pinned(anchor::center).Into(panel.textMeshes[0]),
+                }),
+            kit::Title("levelUp.title"),
+            kit::PrimaryButton("levelUp.ok", kit::Tone::Gold)
+                .Named("LevelUpOk")
+                .OnClick(Bind(&panel, &LevelUpPanelController::OnClick)),
+        });
 }
 
 void BuildLayerUp(GameObject& root) {
@@ -79,9 +86,9 @@ void BuildLayerUp(GameObject& root) {
     kit::Dialog(root,
                 {
                     kit::Layers({
-                                    kit::Medallion("shield", Color::Hex(0xC98E4E), 300).Into(panel.bronzeImg),
-                                    kit::Medallion("shield", Color::Hex(0xB8C2CC), 300).Into(panel.silverImg),
-                                    kit::Medallion("shield", kit::gold, 300).Into(panel.goldImg),
+                                    kit::Picture(300, "UI/Sprites/Common/layer0").Into(panel.bronzeImg),
+                                    kit::Picture(300, "UI/Sprites/Common/layer1").Into(panel.silverImg),
+                                    kit::Picture(300, "UI/Sprites/Common/layer2").Into(panel.goldImg),
                                 })
                         .Size(300),
                     kit::Title("layerUp.title"),
