@@ -126,6 +126,15 @@ TEST_F(LootFeed, ABuddyCandyNamesTheBuddyOnceAndWithoutABuddyTheLootStillCounts)
     EXPECT_EQ(BallsInBag(), 6);
 }
 
+TEST_F(LootFeed, TheNextAccountSeesNoneOfTheLastOnesLoot) {
+    Feed().ShowLootResult(Loot({Item(ItemType::LURE, 1)}));
+    Feed().ShowGroupedDelayedLootResult(Loot({Item(ItemType::LURE, 2)}));
+    context.ClearContext();
+    RunFrames(1);
+    EXPECT_FALSE(Feed().GroupedLoot());
+    EXPECT_EQ(Rows(), 0);
+}
+
 TEST_F(LootFeed, AnInactiveFeedShowsNothingButTheBagCounts) {
     Feed().SetActive(false);
     Feed().ShowLootResult(Loot({Item(ItemType::MAGIC_BALL_SIMPLE, 3)}));

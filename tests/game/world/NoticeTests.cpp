@@ -42,5 +42,13 @@ TEST_F(Notices, OneOfAKindWaitsAndEachShowsAfterAQuietSpellThenAPause) {
     EXPECT_TRUE(CandieNotification::IsShown());
 }
 
+TEST_F(Notices, TheNextAccountGetsNoneOfTheLastOnesNotices) {
+    queue.QueueNotification({.type = Kind::CANDIE, .qty = 3});
+    queue.Tick(1, false);
+    context.ClearContext();
+    EXPECT_TRUE(queue.notificationQueue.empty());
+    EXPECT_EQ(queue.freeScreenDuration, 0);
+}
+
 } // namespace
 } // namespace KorvelithGo
