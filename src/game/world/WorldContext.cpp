@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/world/AvatarController.h"
 #include "game/world/WorldMapClient.h"
+#include "game/world/avatar/AvaSmallPanel.h"
 #include "map/OrbitCamera.h"
 #include "protocol/messages/FConfig.h"
 #include "service/telemetry/Funnel.h"
@@ -105,6 +106,7 @@ void WorldContext::SetActiveWorld(bool value) {
 
 void WorldContext::ShowMainButtons() {
     if (mainMenuButton) mainMenuButton->SetActive(true);
+    if (AvaSmallPanel* portrait = AvaSmallPanel::Of(*this)) portrait->SetActive(true);
     // NotBuiltYet("catching"): the radar's button shows here too.
 }
 
