@@ -4,6 +4,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "game/collection/Register.h"
+#include "game/collection/loot/LootController.h"
+#include "game/collection/loot/LootViews.h"
 #include "game/world/AvatarController.h"
 #include "game/world/avatar/AvaSmallPanel.h"
 #include "game/world/avatar/AvatarItemSetup.h"
@@ -14,7 +16,10 @@
 #include "game/world/player/WorldPlayer.h"
 #include "protocol/messages/FAvaUpdate.h"
 #include "protocol/messages/FBuddy.h"
+#include "protocol/messages/FLoot.h"
+#include "protocol/messages/FLootItemCoins.h"
 #include "protocol/messages/FUserInfo.h"
+#include "shell/boot/ShellScreens.h"
 #include "shell/creatures/Creatures.h"
 #include "shell/dialogs/FadeNotification.h"
 #include "tests/shell/ShellTest.h"
@@ -134,6 +139,23 @@ TEST_F(PlayerPanels, TheMenuGatesDuelsAndContestsByLevelAndSettings) {
     RunFrames(1);
     EXPECT_FALSE(menu.contestButton->Object().IsActiveSelf());
     EXPECT_TRUE(menu.contestEmptySlot->IsActiveSelf());
+}
+
+TEST_F(PlayerPanels, ClosingTheMenuShowsTheLootHeldBack) {
+    scene.Service<ShellScreens>();
+    BuildLootFeed(context);
+    auto loot = New<FLoot>();
+    auto coins = New<FLootItemCoins>();
+    coins->qty = 30;
+    loot->lootList = {coins};
+    context.lootController->ShowGroupedDelayedLootResult(loot);
+    MainMenuDialog& menu = context.GetPanel<MainMenuDialog>(Prefabs::ui.mainMenuDialog);
+    menu.Show();
+    RunFrames(1);
+    EXPECT_EQ(context.lootController->container->ChildCount(), 0);
+    menu.Hide();
+    EXPECT_EQ(context.lootController->container->ChildCount(), 1);
+    EXPECT_FALSE(context.lootController->GroupedLoot());
 }
 
 TEST(LevelUps, TheLayerShownIsTheLastThresholdCrossedSinceTheLastCongratulation) {
