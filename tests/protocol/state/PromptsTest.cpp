@@ -6,6 +6,7 @@
 #include "protocol/messages/FIngameNotifications.h"
 #include "protocol/messages/FLoot.h"
 #include "protocol/messages/FLootItemExp.h"
+#include "protocol/messages/FObeliskDetails.h"
 #include "protocol/messages/FRateUsUpdate.h"
 #include "state/EventBus.h"
 #include "state/SessionReset.h"
@@ -112,8 +113,8 @@ TEST_F(Prompting, AnalyticsEventsAreAnnouncedInTheirOrder) {
 
 TEST_F(Prompting, UpdatesOfFeaturesNotBuiltYetSayWhichFeatureTheyAwait) {
     RegisterUpdatesNotBuiltYet();
-    New<FLoot>()->Handle();
-    EXPECT_THAT(log.TakeFaults(), ElementsAre(HasSubstr("Not built yet: collection, for FLoot")));
+    New<FObeliskDetails>()->Handle();
+    EXPECT_THAT(log.TakeFaults(), ElementsAre(HasSubstr("Not built yet: quests, for FObeliskDetails")));
 
     const auto hatched = New<FHatchedEggs>();
     hatched->loot = New<FLoot>();
