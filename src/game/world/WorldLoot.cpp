@@ -1,31 +1,47 @@
 #include "game/world/WorldLoot.h"
 
+#include "game/collection/bag/ItemsController.h"
+#include "game/collection/loot/LootController.h"
 #include "protocol/messages/FLoot.h"
 #include "service/cache/Cache.h"
-#include "util/NotBuiltYet.h"
+#include "shell/GameContext.h"
 
 namespace KorvelithGo {
+namespace {
 
-// SEAM(collection): the loot feed and the bag's artifact notice come with the collection feature; until then the
-// bag cache alone takes the loot.
-void WorldLoot::AddToFeed(const Ptr<FBaseLootItem>&) {
-    NotBuiltYet("collection");
+/// The session root's feed; none before the first scene.
+LootController* Feed() {
+    return GameContext::i && GameContext::i->lootController ? GameContext::i->lootController.Get() : nullptr;
+}
+
+} // namespace
+
+void WorldLoot::AddToFeed(const Ptr<FBaseLootItem>& item) {
+    if (LootController* feed = Feed()) feed->AddUIitemOnDropClick(item);
 }
 
 void WorldLoot::ApplyToBag(const Ptr<FLoot>& loot) {
     Cache::Bag().ApplyToCache(loot);
+    ItemsController::HandleLoot(*loot);
 }
 
 void WorldLoot::Show(const Ptr<FLoot>& loot) {
-    ApplyToBag(loot);
-    NotBuiltYet("collection");
+    if (LootController* feed = Feed())
+        feed->ShowLootResult(loot);
+    else
+        Cache::Bag().ApplyToCache(loot);
+    ItemsController::HandleLoot(*loot);
 }
 
 void WorldLoot::ShowLater(const Ptr<FLoot>& loot) {
-    ApplyToBag(loot);
-    NotBuiltYet("collection");
+    if (LootController* feed = Feed())
+        feed->ShowGroupedDelayedLootResult(loot);
+    else
+        Cache::Bag().ApplyToCache(loot);
 }
 
-void WorldLoot::ShowHeld() {} // NotBuiltYet("collection"): every panel's close takes this path.
+void WorldLoot::ShowHeld() {
+    if (LootController* feed = Feed()) feed->DoShowDelayed();
+}
 
 } // namespace KorvelithGo

@@ -52,6 +52,8 @@ protected:
         scene.Service<ShellScreens>();
         RegisterCollection();
         BuildLootFeed(context);
+        Feed().itemViewLifeTime = 0.2f; // the component's own timing, which the view slows down
+        Feed().hideAllDelay = 3;
         RunFrames(1);
         auto bag = New<FBagUpdate>();
         bag->allowedItemsSize = 50;

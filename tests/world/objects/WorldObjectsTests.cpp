@@ -1,6 +1,8 @@
 // The map's objects in a scene: the stop's looks, the loot bubbles, the chest panel and the wild creatures.
 #include "engine/animation/Animator.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/collection/loot/LootController.h"
+#include "game/collection/loot/LootViews.h"
 #include "game/world/ChestController.h"
 #include "game/world/ChestPanel.h"
 #include "game/world/CreatureController.h"
@@ -24,7 +26,10 @@ using namespace testing;
 
 class WorldObjects : public ShellTest {
 protected:
-    WorldObjects() { RegisterWorldObjectViews(); }
+    WorldObjects() {
+        RegisterWorldObjectViews();
+        BuildLootFeed(context);
+    }
 
     static Ptr<FLoot> Experience(int items) {
         auto loot = New<FLoot>();
@@ -37,10 +42,15 @@ protected:
     }
 
     /// The loot feed is not there yet, so each bubble that reaches it leaves one such line.
+    /// The rows that reached the feed since the last call.
     size_t BubblesInFeed() {
-        const std::vector<std::string> faults = log.TakeFaults();
-        EXPECT_THAT(faults, Each(HasSubstr("Not built yet: collection")));
-        return faults.size();
+        size_t rows = 0;
+        for (GameObject& row : context.lootController->container->Children()) {
+            if (row.IsDoomed()) continue;
+            ++rows;
+            row.Destroy();
+        }
+        return rows;
     }
 };
 
@@ -77,7 +87,9 @@ TEST_F(WorldObjects, AChestPanelClosedEarlyHandsOutItsLevelUpLootOnceAndItsTimer
     auto result = New<FOpenChestResult>();
     result->loot = New<FLoot>();
     result->levelUpLoot = New<FLoot>();
-    result->levelUpLoot->lootList.push_back(New<FLootItemCoins>());
+    auto coins = New<FLootItemCoins>();
+    coins->qty = 5; // the feed shows no row for nothing
+    result->levelUpLoot->lootList.push_back(coins);
     panel.OnOpened(result);
 
     panel.Close(false);

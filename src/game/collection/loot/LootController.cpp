@@ -2,6 +2,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutPass.h"
 #include "engine/ui/RectTransform.h"
 #include "game/collection/loot/LootItemSlot.h"
 #include "protocol/gen/BuffConfigBase.h"
@@ -82,6 +83,8 @@ GameObject* LootController::AddUIitem(const LootItemViewData& data) {
 }
 
 void LootController::UpdateTransparent() {
+    // Rows just added have no place yet.
+    LayoutPass::Rebuild(*container);
     const float scale = Canvas::FittingScale();
     for (GameObject& row : container->Children()) {
         auto* rect = row.TryGet<RectTransform>();

@@ -44,6 +44,9 @@ void BuildLootFeed(GameContext& context) {
     GameObject& feed = kit::Node("LootFeed").Filling().BuildUnder(*context.globalCanvas);
     auto& controller = feed.Add<LootController>();
     controller.lootItemTmpl = Template("LootItem", BuildLootRow);
+    // Long enough to be read: a row a second, and the rest together after four.
+    controller.itemViewLifeTime = 1;
+    controller.hideAllDelay = 4;
     kit::Column()
         .Spacing(kit::step)
         .Packed(anchor::bottomLeft)
