@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/collection/bag/ItemsController.h"
 #include "game/world/BuildingController.h"
 #include "game/world/CreatureController.h"
 #include "game/world/DropAnimComponent.h"
@@ -15,6 +16,7 @@
 #include "game/world/WorldContext.h"
 #include "game/world/WorldLoot.h"
 #include "protocol/messages/FAvaUpdate.h"
+#include "protocol/messages/FBagItem.h"
 #include "protocol/messages/FBuilding.h"
 #include "protocol/messages/FBuildingRequest.h"
 #include "protocol/messages/FClientRequest.h"
@@ -24,10 +26,12 @@
 #include "protocol/messages/GeoCoords.h"
 #include "service/Stubs.h"
 #include "service/cache/Cache.h"
+#include "shell/GameContext.h"
 #include "shell/GameObjectEx.h"
 #include "shell/audio/SoundManager.h"
 #include "shell/dialogs/BackButtonBehaviour.h"
 #include "shell/dialogs/FadeNotification.h"
+#include "shell/resources/Prefabs.h"
 #include "shell/resources/Sprites.h"
 #include "shell/widgets/TextTimer.h"
 #include "state/EventBus.h"
@@ -126,7 +130,7 @@ void ActivePointPanel::onTooFarChanged(bool tooFar) {
     if (tooFar) {
         const double metres = _building ? _building->coords->DistanceToCurrentLocation() : 0;
         ShowError(LocalizationManager::GetLocalizedValue("key.error.buildingTooFar", TooFarKilometres(metres)));
-        // SEAM(collection): the bag closes (ItemsController::Close), once the bag is there.
+        if (GameContext::i->IsPanelVisible(Prefabs::ui.itemsPanel)) GameContext::i->ItemsPanel().Close();
         if (glow) glow->Object().SetActive(false);
     } else {
         ShowError(std::nullopt);
@@ -230,13 +234,12 @@ void ActivePointPanel::InsertLure() {
         return;
     }
     BackButtonBehaviour::SetPriorityOrder("/ActivePointPanel", "/ItemsPanel");
-    // SEAM(collection): the bag, filtered to lures with "key.text.noLureItems" when there are none, chooses one
-    // (ItemsController::Show). Until it is there, the lure goes in at once, and the server refuses a player who has
-    // none.
-    OnLureChosen(ItemType::LURE);
+    GameContext::i->ItemsPanel().Show([](const FBagItem& item) { return item.type == ItemType::LURE; },
+                                      "key.text.noLureItems", Bind(this, &ActivePointPanel::OnLureChosen), true);
 }
 
 void ActivePointPanel::OnLureChosen(ItemType) {
+    GameContext::i->ItemsPanel().Close();
     Cache::Bag().RemoveFromCache(ItemType::LURE, 1);
     Services::map.InsertLure(RequestFor(*_building))
         .OnSuccess(Bind(this, &ActivePointPanel::OnLureInserted))

@@ -69,7 +69,11 @@ void BuildBag(GameObject& root) {
                                 .Hidden()
                                 .Into(list.noItemsText),
                         })),
-                        kit::SecondaryButton("key.bag.toShop").Named("Shop").Hidden().Into(bag.shop),
+                        kit::SecondaryButton("key.bag.toShop")
+                            .Named("Shop")
+                            .OnClick(Bind(&bag, &ItemsController::OpenShop))
+                            .Hidden()
+                            .Into(bag.shop),
                         kit::CloseButton(Bind(&bag, &ItemsController::Hide)),
                     });
 }

@@ -33,11 +33,11 @@ public:
     /// Opens the notice of the first artifact in the loot that carries one.
     static void HandleLoot(const FLoot& loot);
 
+    /// The shop, filtered to what the chooser accepts.
+    void OpenShop();
+
 protected:
     bool DeactivateWorld() const override { return true; }
-
-private:
-    void OpenShop();
 };
 
 } // namespace KorvelithGo
