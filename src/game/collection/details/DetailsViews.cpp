@@ -13,7 +13,7 @@
 namespace KorvelithGo {
 namespace {
 
-constexpr float modelHeight = 620;
+constexpr float modelHeight = 400; // leaves room for the evolution row above the screen's buttons
 constexpr float candySize = 48;
 
 kit::Node Background(Ref<CreatureDetailBackground>& field, Color element) {
@@ -233,7 +233,7 @@ CreatureDetailsPanel& BuildPanel(GameObject& parent, CreatureDetailsScreen& scre
                                 Background(panel.backgroundFire, kit::fire),
                                 Background(panel.backgroundDungeon, kit::dungeon),
                             })
-                      .Filling({0, 0, 0, 1920 - 1100}),
+                      .Filling({0, 0, 0, 1920 - 880}),
                   kit::Column({
                                   Header(panel),
                                   Stage(panel),
