@@ -1,7 +1,9 @@
 #include "game/catching/CatchEnvironment.h"
 
 #include "engine/math/Random.h"
+#include "game/world/LocationManager.h"
 #include "protocol/messages/FAvaUpdate.h"
+#include "shell/GameContext.h"
 #include "state/UserProfile.h"
 #include "util/DayNightHelper.h"
 
@@ -9,10 +11,11 @@ namespace KorvelithGo {
 
 void CatchEnvironment::Prepare() {
     Look look = Look::Day;
-    // NotBuiltYet("world"): the night is that of the location manager's current position; until then there is none.
+    // The night is that of the phone's current position, as on the map.
+    const LocationManager* locations = GameContext::i ? GameContext::i->locationManager.Get() : nullptr;
     if (UserProfile::avaUpdate->InDungeon())
         look = Look::Dungeon;
-    else if (DayNightHelper::IsNight(std::nullopt))
+    else if (DayNightHelper::IsNight(locations ? locations->currentLocation : std::nullopt))
         look = Look::Night;
     Show(look, Random::Shared().Int(-180, 180));
 }
