@@ -12,6 +12,7 @@ void RegisterConfig(Features& features);
 void RegisterFights(Features& features);
 void RegisterFinds(Features& features);
 void RegisterNews(Features& features);
+void RegisterProfile(Features& features);
 void RegisterTelemetry(Features& features);
 void RegisterWorld(Features& features);
 
@@ -24,6 +25,7 @@ void RegisterFeatures(Features& features) {
     RegisterFights(features);
     RegisterFinds(features);
     RegisterNews(features);
+    RegisterProfile(features);
     RegisterTelemetry(features);
     RegisterWorld(features);
 }

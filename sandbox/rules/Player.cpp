@@ -1,5 +1,7 @@
 #include "sandbox/rules/Player.h"
 
+#include "sandbox/rules/Journal.h"
+
 #include "protocol/ItemTypeEx.h"
 #include "protocol/messages/FBagUpdate.h"
 #include "protocol/messages/FLoot.h"
@@ -71,7 +73,12 @@ void ClimbLevels(Call& call, FLoot& loot) {
     for (int needed = 0; (needed = ExperienceToLeave(player.level)) > 0 && player.goods.experience >= needed;) {
         player.goods.experience -= needed;
         ++player.level;
-        AddGoods(call, std::prev(Table<Levels>().rewardFromLevel.upper_bound(player.level))->second, loot);
+        FLoot reward;
+        AddGoods(call, std::prev(Table<Levels>().rewardFromLevel.upper_bound(player.level))->second, reward);
+        loot.lootList.insert(loot.lootList.end(), reward.lootList.begin(), reward.lootList.end());
+        JournalDetails details = LootDetails(reward);
+        details[LogDetailsType::LEVEL] = std::to_string(player.level);
+        AddJournalRecord(call, EventLogType::LEVEL_UP, std::move(details));
         for (const auto& hook : call.game.features.onLevelReached)
             hook(call, player.level);
     }

@@ -4,6 +4,7 @@
 #include "game/battle/Battle.h"
 #include "game/catching/Catching.h"
 #include "game/collection/Register.h"
+#include "game/profile/Register.h"
 #include "game/world/World.h"
 #include "service/LanguageReporting.h"
 #include "shell/GameContext.h"
@@ -26,6 +27,7 @@ void RegisterFeatures() {
     RegisterCollection();
     RegisterCatching();
     RegisterBattle();
+    RegisterProfile();
 }
 
 } // namespace

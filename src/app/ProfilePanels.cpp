@@ -1,0 +1,23 @@
+// The getters of the session root's panels that the profile feature makes.
+
+#include "game/profile/journal/JournalController.h"
+#include "game/profile/nickname/NicknamePanel.h"
+#include "game/profile/settings/SettingsPanel.h"
+#include "shell/GameContext.h"
+#include "shell/resources/Prefabs.h"
+
+namespace KorvelithGo {
+
+NicknamePanel& GameContext::NicknamePanel() {
+    return GetPanel<class NicknamePanel>(Prefabs::ui.NicknamePanel);
+}
+
+JournalController& GameContext::JournalPanel() {
+    return GetPanel<JournalController>(Prefabs::ui.journalPanel);
+}
+
+SettingsPanel& GameContext::SettingsPanel() {
+    return GetPanel<class SettingsPanel>(Prefabs::ui.settingsPanel);
+}
+
+} // namespace KorvelithGo

@@ -1,0 +1,10 @@
+// The views of the profile feature, each registered under its panel's resource path.
+#pragma once
+
+namespace KorvelithGo {
+
+void RegisterNicknameViews();
+void RegisterJournalViews();
+void RegisterSettingsViews();
+
+} // namespace KorvelithGo

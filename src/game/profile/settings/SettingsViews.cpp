@@ -1,0 +1,123 @@
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/profile/ProfileViews.h"
+#include "game/profile/settings/DevInfoPanel.h"
+#include "game/profile/settings/SettingsPanel.h"
+#include "shell/kit/Kit.h"
+#include "shell/resources/Prefabs.h"
+
+namespace KorvelithGo {
+namespace {
+
+void BuildLanguageOption(GameObject& root) {
+    auto& option = root.Add<LanguageOption>();
+    kit::SettingRow("", kit::Checkbox().Named("Choose").Into(option.toggle))
+        .Then([&option](GameObject& row) { option.label = *row.FindInChildren<Text>(); })
+        .BuildOn(root);
+}
+
+kit::Node Identity(const char* glyph, const char* key, const char* name, Ref<Toggle>& toggle) {
+    return kit::ListRow(kit::Glyph(glyph, 60).Tinted(kit::action), {kit::Body(key).Left()},
+                        {kit::Checkbox().Named(name).Into(toggle)});
+}
+
+kit::Node Identities(SettingsPanel& panel) {
+    return kit::Column({
+                           kit::Caption().Left().Into(panel.LinkedToText),
+                           Identity("cellphone", "key.settings.auth.device", "Device", panel.DeviceIdLinkage)
+                               .Into(panel.deviceAuthRow),
+                           Identity("google", "key.settings.auth.google", "Google", panel.GoogleLinkage),
+                           Identity("facebook", "key.settings.auth.facebook", "Facebook", panel.FacebookLinkage),
+                           Identity("apple", "key.settings.auth.apple", "Apple", panel.AppleLinkage),
+                       })
+        .Spacing(kit::step)
+        .With<ToggleGroup>();
+}
+
+kit::Node DeveloperInfo() {
+    return kit::Well({
+                         kit::Caption().Left().Says("Developer").Bold(),
+                         kit::Caption().Left().Named("PortalHost"),
+                         kit::Caption().Left().Named("SvnClient"),
+                         kit::Caption().Left().Named("SvnServer").Hidden(),
+                     })
+        .Named("DevInfoPanel")
+        .Hidden();
+}
+
+/// The block is found by the panel among its children, as the settings expect of it.
+void WireDeveloperInfo(GameObject& root, SettingsPanel& panel) {
+    GameObject& block = *root.Find("DevInfoPanel", Search::IncludeInactive);
+    auto& info = block.Add<DevInfoPanel>();
+    info.PortalHost = block.Find("PortalHost")->Get<Text>();
+    info.SvnClient = block.Find("SvnClient")->Get<Text>();
+    info.SvnServer = block.Find("SvnServer")->Get<Text>();
+    info.SvnServerRow = *block.Find("SvnServer");
+    panel.devInfo = info;
+}
+
+kit::Node LanguageList(SettingsPanel& panel) {
+    return kit::Card({
+                         kit::Heading("key.settings.language.choose"),
+                         kit::Scroll(kit::Column().Spacing(kit::step).Into(panel.languageOptionsList)),
+                         kit::SecondaryButton("key.button.cancel.pure")
+                             .Named("CloseLanguages")
+                             .OnClick(Bind(&panel, &SettingsPanel::CloseLanguageSelect)),
+                     })
+        .Filling(Insets::All(kit::margin))
+        .Raised()
+        .Named("LanguageSelect")
+        .Into(panel.languageSelectDialog);
+}
+
+void BuildSettings(GameObject& root) {
+    auto& panel = root.Add<SettingsPanel>();
+    panel.languageOptionView = Template("Language", BuildLanguageOption);
+    kit::Page(
+        root,
+        {
+            kit::Header(kit::Title("key.settings.title")),
+            kit::Scroll(
+                kit::Column(
+                    {
+                        kit::SettingRow("key.settings.music", kit::Switch().Named("Music").Into(panel.musicToggle)),
+                        kit::SettingRow("key.settings.sounds", kit::Switch().Named("Sounds").Into(panel.soundsToggle)),
+                        kit::SettingRow("key.settings.vibration",
+                                        kit::Switch().Named("Vibration").Into(panel.vibrationToggle)),
+                        kit::SettingRow("key.settings.batterySaver", kit::Switch().Named("BatterySaver"))
+                            .Into(panel.batterySaverRow),
+                        kit::SettingRow("key.settings.language",
+                                        kit::SecondaryButton("key.settings.language.change")
+                                            .Named("Language")
+                                            .OnClick(Bind(&panel, &SettingsPanel::OnLanguageSelectClick))),
+                        Identities(panel),
+                        kit::SecondaryButton()
+                            .Named("Logout")
+                            .Into(panel.LogoutButtonText)
+                            .OnClick(Bind(&panel, &SettingsPanel::LogoutOrSwitchAccount)),
+                        kit::TextButton("key.settings.removeAccount")
+                            .Named("RemoveAccount")
+                            .Inked(kit::danger)
+                            .OnClick(Bind(&panel, &SettingsPanel::RemoveAccount)),
+                        kit::TextButton()
+                            .Named("ToggleDebugUI")
+                            .Into(panel.ToggleDebugUILabel)
+                            .Into(panel.ToggleDebugUIRow)
+                            .OnClick(Bind(&panel, &SettingsPanel::ToggleDebugUI)),
+                        DeveloperInfo(),
+                    })
+                    .Spacing(kit::step * 2)
+                    .Padding(kit::margin)),
+            LanguageList(panel),
+            kit::CloseButton(Bind(&panel, &SettingsPanel::Hide)),
+        });
+    WireDeveloperInfo(root, panel);
+}
+
+} // namespace
+
+void RegisterSettingsViews() {
+    Prefabs::ui.settingsPanel.Register(BuildSettings);
+}
+
+} // namespace KorvelithGo
