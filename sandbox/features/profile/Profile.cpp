@@ -127,6 +127,8 @@ void RegisterProfile(Features& features) {
     features.onNewAccount.push_back(
         [](Call& call) { call.Shared<TakenNicknames>().names.insert(Folded(call.Own<Profile>().nickname)); });
     features.AddControl("nickname-taken NAME", "another player has that nickname", ReserveNickname);
+    features.AddControl("journal samples", "writes a journal record of every kind",
+                        [](Call& call, Words&) { AddSampleJournal(call); });
 
     features.On(Methods::DevModeService::AddCoins,
                 [](Call& call, int amount) { return GiveAndReport(call, {.coins = Positive(amount)}); });

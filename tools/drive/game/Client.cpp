@@ -32,6 +32,7 @@ void Client::AddCommands(CommandTable& table) {
     AddSandboxCommands(table);
     AddWorldCommands(table);
     AddCatchingCommands(table);
+    AddProfileCommands(table);
 }
 
 void Client::Open(Session& session) {

@@ -13,6 +13,7 @@ void AddWorldCommands(CommandTable& table);
 /// Where the phone stands, at once.
 void PutPhoneAt(double latitude, double longitude);
 void AddCatchingCommands(CommandTable& table);
+void AddProfileCommands(CommandTable& table);
 
 /// By its name, such as "German".
 void SetPhoneLanguage(const std::string& name);

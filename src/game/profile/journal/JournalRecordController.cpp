@@ -300,7 +300,10 @@ void JournalRecordController::Fill(const FJournalRecord& record) {
         args = {LocalizedTitles::TutorQuestName(Get(details, D::QUEST_NAME), {element})};
         break;
     }
-    default: icon = CreatureIcon(record); break;
+    default:
+        // A kind the table does not name shows its creature, or else its own picture where it has one.
+        icon = details.contains(D::CREATURE_NAME) ? CreatureIcon(record) : Sprites::JournalIcons(kind);
+        break;
     }
     if (scale > 0) imageIcon->Object().Pose().SetLocalScale(scale);
     if (icon) SetTexture(icon);

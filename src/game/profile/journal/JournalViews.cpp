@@ -55,8 +55,11 @@ void BuildJournal(GameObject& root) {
     dialog.recordTemplate = Template("Record", BuildRecord);
     kit::Page(root, {
                         kit::Header(kit::Title("key.journal.title")),
-                        kit::EmptyState("book-open-blank-variant", "key.journal.empty").Into(dialog.empty).Hidden(),
-                        kit::Scroll(kit::Column().Spacing(kit::step * 2).Padding(kit::margin).Into(dialog.records))
+                        kit::EmptyState("book-open-variant", "key.journal.empty").Into(dialog.empty).Hidden(),
+                        kit::Scroll(kit::Column()
+                                        .Spacing(kit::step * 2)
+                                        .Padding({kit::margin, kit::margin, kit::margin, kit::footerHeight})
+                                        .Into(dialog.records))
                             .Into(dialog.scrollRect),
                         kit::CloseButton(Bind(&dialog, &JournalController::Hide)),
                     });

@@ -29,7 +29,7 @@ void BuildNickname(GameObject& root) {
     dialog.ErrorInputTextColor = kit::danger;
     kit::Dialog(root,
                 {
-                    kit::Medallion("account-edit"),
+                    kit::Medallion("pencil"),
                     kit::Title("key.nickname.title"),
                     kit::Field("key.nickname.hint").Named("Input").Into(dialog.Input).Then([&dialog](GameObject& o) {
                         dialog.InputText = o.Find("Value", Search::IncludeInactive)->Get<Text>();

@@ -47,11 +47,11 @@ void SettingsPanel::OnCreate() {
     DialogBehaviour::OnCreate();
     // NotBuiltYet("energy saver"): with a gyroscope the battery saver's switch shows here; no phone offers one yet.
     batterySaverRow->SetActive(false);
-    musicToggle->SetOnSilently(Audio().MusicEnabled());
+    musicToggle->SetOn(Audio().MusicEnabled());
     musicToggle->onValueChanged.AddListener(&SettingsPanel::setMusicEnabled);
-    soundsToggle->SetOnSilently(Audio().SoundEnabled());
+    soundsToggle->SetOn(Audio().SoundEnabled());
     soundsToggle->onValueChanged.AddListener(&SettingsPanel::setSoundEnabled);
-    vibrationToggle->SetOnSilently(Audio().IsVibration());
+    vibrationToggle->SetOn(Audio().IsVibration());
     vibrationToggle->onValueChanged.AddListener(&SettingsPanel::changeVibrationState);
     musicToggle->onValueChanged.AddListener(&SettingsPanel::changeStateSound);
     soundsToggle->onValueChanged.AddListener(&SettingsPanel::changeStateSound);
@@ -98,7 +98,7 @@ void SettingsPanel::LanguageSelectInit() {
         row.SetName(phone::ToString(language));
         auto& option = row.Get<LanguageOption>();
         option.label->SetText(Localized("language.self." + phone::ToString(language)));
-        option.toggle->SetOnSilently(language == LocalizationManager::CurrentLanguage());
+        option.toggle->SetOn(language == LocalizationManager::CurrentLanguage());
         option.toggle->onValueChanged.AddListener(Bind(this, [this, language](bool on) {
             if (on) ChooseLanguage(language);
         }));
@@ -171,6 +171,7 @@ void SettingsPanel::UpdateTexts() {
     const bool device = AuthPrefs::GetCurrentAuthType() == AuthType::DEVICE;
     LinkedToText->SetText(Localized(device ? "key.settings.auth.recommendedToLinkTo" : "key.settings.auth.linkedTo"));
     LogoutButtonText->SetText(Localized(device ? "key.settings.auth.switchAccount" : "key.settings.logout"));
+    languageButtonText->SetText(Localized("language.self." + phone::ToString(LocalizationManager::CurrentLanguage())));
 }
 
 void SettingsPanel::UpdateDebugUI(const Ptr<FUserInfo>& userInfo) {

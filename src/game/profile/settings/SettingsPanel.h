@@ -53,6 +53,7 @@ public:
     Ref<GameObject> deviceAuthRow;
     Ref<Text> LinkedToText;
     Ref<Text> LogoutButtonText;
+    Ref<Text> languageButtonText;
     Ref<class DevInfoPanel> devInfo;
 
 protected:

@@ -34,7 +34,8 @@ kit::Node Identities(SettingsPanel& panel) {
         .With<ToggleGroup>();
 }
 
-kit::Node DeveloperInfo() {
+/// The settings find the block among their children, as they expect of it.
+kit::Node DeveloperInfo(SettingsPanel& panel) {
     return kit::Well({
                          kit::Caption().Left().Says("Developer").Bold(),
                          kit::Caption().Left().Named("PortalHost"),
@@ -42,18 +43,20 @@ kit::Node DeveloperInfo() {
                          kit::Caption().Left().Named("SvnServer").Hidden(),
                      })
         .Named("DevInfoPanel")
+        .Then([&panel](GameObject& block) {
+            auto& info = block.Add<DevInfoPanel>();
+            const auto part = [&block](std::string_view name) -> GameObject& {
+                for (Text* text : block.FindAllInChildren<Text>(Search::IncludeInactive))
+                    if (text->Object().Name() == name) return text->Object();
+                throw std::logic_error(fmt::format("The developer info has no {}", name));
+            };
+            info.PortalHost = part("PortalHost").Get<Text>();
+            info.SvnClient = part("SvnClient").Get<Text>();
+            info.SvnServer = part("SvnServer").Get<Text>();
+            info.SvnServerRow = part("SvnServer");
+            panel.devInfo = info;
+        })
         .Hidden();
-}
-
-/// The block is found by the panel among its children, as the settings expect of it.
-void WireDeveloperInfo(GameObject& root, SettingsPanel& panel) {
-    GameObject& block = *root.Find("DevInfoPanel", Search::IncludeInactive);
-    auto& info = block.Add<DevInfoPanel>();
-    info.PortalHost = block.Find("PortalHost")->Get<Text>();
-    info.SvnClient = block.Find("SvnClient")->Get<Text>();
-    info.SvnServer = block.Find("SvnServer")->Get<Text>();
-    info.SvnServerRow = *block.Find("SvnServer");
-    panel.devInfo = info;
 }
 
 kit::Node LanguageList(SettingsPanel& panel) {
@@ -87,7 +90,8 @@ void BuildSettings(GameObject& root) {
                         kit::SettingRow("key.settings.batterySaver", kit::Switch().Named("BatterySaver"))
                             .Into(panel.batterySaverRow),
                         kit::SettingRow("key.settings.language",
-                                        kit::SecondaryButton("key.settings.language.change")
+                                        kit::SecondaryButton()
+                                            .Into(panel.languageButtonText)
                                             .Named("Language")
                                             .OnClick(Bind(&panel, &SettingsPanel::OnLanguageSelectClick))),
                         Identities(panel),
@@ -104,14 +108,13 @@ void BuildSettings(GameObject& root) {
                             .Into(panel.ToggleDebugUILabel)
                             .Into(panel.ToggleDebugUIRow)
                             .OnClick(Bind(&panel, &SettingsPanel::ToggleDebugUI)),
-                        DeveloperInfo(),
+                        DeveloperInfo(panel),
                     })
                     .Spacing(kit::step * 2)
                     .Padding(kit::margin)),
             LanguageList(panel),
             kit::CloseButton(Bind(&panel, &SettingsPanel::Hide)),
         });
-    WireDeveloperInfo(root, panel);
 }
 
 } // namespace
