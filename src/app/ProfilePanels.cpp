@@ -2,6 +2,7 @@
 
 #include "game/profile/journal/JournalController.h"
 #include "game/profile/nickname/NicknamePanel.h"
+#include "game/profile/rateus/RateUsController.h"
 #include "game/profile/settings/SettingsPanel.h"
 #include "shell/GameContext.h"
 #include "shell/resources/Prefabs.h"
@@ -18,6 +19,10 @@ JournalController& GameContext::JournalPanel() {
 
 SettingsPanel& GameContext::SettingsPanel() {
     return GetPanel<class SettingsPanel>(Prefabs::ui.settingsPanel);
+}
+
+RateUsController& GameContext::RateUsController() {
+    return GetPanel<class RateUsController>(Prefabs::ui.rateUsDialog);
 }
 
 } // namespace KorvelithGo

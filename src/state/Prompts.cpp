@@ -4,7 +4,6 @@
 #include "protocol/messages/FAllianceChooseRequest.h"
 #include "protocol/messages/FInAppEventUpdate.h"
 #include "protocol/messages/FIngameNotifications.h"
-#include "protocol/messages/FRateUsUpdate.h"
 #include "state/EventBus.h"
 #include "state/SessionTimers.h"
 #include "state/UserProfile.h"
@@ -25,11 +24,6 @@ void AttemptLater(const Ptr<FAllianceChooseRequest>& request, float seconds) {
 
 void OnAllianceChooseRequest(const Ptr<FAllianceChooseRequest>& request) {
     AttemptLater(request, firstAttemptSeconds);
-}
-
-void OnRateUs(const Ptr<FRateUsUpdate>&) {
-    if (!Prompts::canShowSuddenDialog()) return; // dropped: the server asks again another time
-    NotBuiltYet("profile");                      // behind a fade, the rate-us prompt with this update
 }
 
 void OnIngameNotifications(const Ptr<FIngameNotifications>& update) {
@@ -54,7 +48,6 @@ void FAllianceChooseRequest::TryShowChooseScreen() {
 
 void Prompts::Register() {
     UpdateHandlers::Add<FAllianceChooseRequest>(OnAllianceChooseRequest);
-    UpdateHandlers::Add<FRateUsUpdate>(OnRateUs);
     UpdateHandlers::Add<FIngameNotifications>(OnIngameNotifications);
     UpdateHandlers::Add<FInAppEventUpdate>(OnInAppEvents);
 }

@@ -6,5 +6,6 @@ namespace KorvelithGo {
 void RegisterNicknameViews();
 void RegisterJournalViews();
 void RegisterSettingsViews();
+void RegisterRateUsViews();
 
 } // namespace KorvelithGo

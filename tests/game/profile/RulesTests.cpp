@@ -16,7 +16,7 @@ using testing::Field;
 
 constexpr std::string_view lettersAndDigits = "^[A-Za-z0-9_]+$";
 
-TEST(Nickname, ThePatternIsSearchedOnCharactersAndABadOneLetsTheServerJudge) {
+TEST(NicknamePattern, ThePatternIsSearchedOnCharactersAndABadOneLetsTheServerJudge) {
     struct Case {
         std::string_view text, pattern;
         bool refused;

@@ -7,7 +7,6 @@
 #include "protocol/messages/FLoot.h"
 #include "protocol/messages/FLootItemExp.h"
 #include "protocol/messages/FObeliskDetails.h"
-#include "protocol/messages/FRateUsUpdate.h"
 #include "state/EventBus.h"
 #include "state/SessionReset.h"
 #include "state/StateUpdates.h"
@@ -80,14 +79,6 @@ TEST_F(Prompting, SessionResetCancelsTheAttemptsStillToCome) {
 
     New<FAllianceChooseRequest>()->Handle(); // the next user's are kept
     EXPECT_THAT(During(1.1).first, choiceOpened);
-}
-
-TEST_F(Prompting, RateUsIsDroppedWhenTheScreenIsBusy) {
-    New<FRateUsUpdate>()->Handle();
-    EXPECT_THAT(During(30).first, IsEmpty());
-    free = true;
-    New<FRateUsUpdate>()->Handle();
-    EXPECT_THAT(log.TakeFaults(), ElementsAre(HasSubstr("Not built yet: profile")));
 }
 
 TEST_F(Prompting, NoticesAreLeftToTheWorldsQueue) {

@@ -151,7 +151,7 @@ void JournalRecordController::Fill(const FJournalRecord& record) {
     const auto& details = record.details();
     const Kind kind = record.type;
     if (int(kind) < 0 || int(kind) > lastKnownKind) {
-        Log::e(fmt::format("Unknown event type: {}", int(kind)));
+        Log::w(fmt::format("Unknown event type: {}", int(kind)));
         return;
     }
     std::string key = Key(kind);

@@ -1,0 +1,204 @@
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/profile/journal/JournalController.h"
+#include "game/profile/nickname/NicknamePanel.h"
+#include "game/profile/rateus/RateUsController.h"
+#include "game/profile/settings/SettingsPanel.h"
+#include "protocol/messages/FJournalRecord.h"
+#include "protocol/messages/FJournalUpdate.h"
+#include "protocol/messages/FRateUsUpdate.h"
+#include "protocol/messages/FUserInfo.h"
+#include "shell/audio/AudioInterfaces.h"
+#include "shell/dialogs/TextInputDialog.h"
+#include "state/EventBus.h"
+#include "tests/game/profile/ProfileTest.h"
+
+#include <gmock/gmock.h>
+
+namespace KorvelithGo {
+namespace {
+
+using D = LogDetailsType;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class Nickname : public ProfileTest {
+protected:
+    Nickname() : panel(context.NicknamePanel()) {
+        panel.Show([this] { ++closed; });
+        RunSeconds(0.5);
+    }
+
+    void Send(const std::string& nickname) {
+        panel.Input->SetText(nickname);
+        panel.ChangeNickname();
+        RunSeconds(1);
+    }
+
+    NicknamePanel& panel;
+    int closed = 0;
+};
+
+TEST_F(Nickname, ATakenNameShowsTheSuggestionOnlyWhenTheServerSentOne) {
+    server.Command("nickname-taken Moonfern");
+    Send("Moonfern");
+    EXPECT_TRUE(panel.DuplicateError->IsActive());
+    EXPECT_TRUE(panel.SuggestionRow->IsActive());
+    EXPECT_EQ(panel.SuggestedNickname->GetText(), "Moonfern1");
+    EXPECT_FALSE(panel.RenameBtn->IsInteractable());
+
+    // The same refusal with no suggestion must not offer the one before.
+    server.Command("fail 1 changeNickname cause NICKNAME_DUPLICATE");
+    Send("Another");
+    EXPECT_TRUE(panel.DuplicateError->IsActive());
+    EXPECT_FALSE(panel.SuggestionRow->IsActive());
+
+    panel.Input->SetText("Moonfern1");
+    EXPECT_TRUE(panel.RenameBtn->IsInteractable());
+    panel.ChangeNickname();
+    RunSeconds(1);
+    EXPECT_EQ(UserProfile::userInfo->nickname, "Moonfern1");
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(panel.Object().IsActive());
+}
+
+TEST_F(Nickname, OtherRefusalsShowTheirTextInPlaceAndAPlayerWhoMayNotRenameSendsNothing) {
+    server.Command("fail 1 changeNickname cause NICKNAME_TOO_LONG 15");
+    Send("Sunbeam");
+    EXPECT_TRUE(panel.OtherError->IsActive());
+    EXPECT_THAT(panel.OtherError->GetText(), HasSubstr("15"));
+    EXPECT_FALSE(panel.SuggestionRow->IsActive());
+
+    // The button stays off after a refusal until the text changes.
+    EXPECT_FALSE(panel.RenameBtn->IsInteractable());
+    UserProfile::userInfo->renameAllowed = false;
+    panel.Input->SetText("Sunbeams");
+    ASSERT_TRUE(panel.RenameBtn->IsInteractable());
+    const size_t before = Calls("PlayerService.changeNickname").size();
+    panel.ChangeNickname();
+    RunSeconds(1);
+    EXPECT_EQ(Calls("PlayerService.changeNickname").size(), before);
+}
+
+TEST_F(Nickname, ABrokenPatternFromTheServerLeavesTheEntryUsable) {
+    UserProfile::config->nicknameRegex = "([A-Z";
+    panel.Input->SetText("Sunbeam");
+    EXPECT_FALSE(panel.OtherError->IsActive());
+    EXPECT_TRUE(panel.RenameBtn->IsInteractable());
+    log.TakeWarnings();
+}
+
+class Journal : public ProfileTest {
+protected:
+    Ptr<FJournalRecord> Record(EventLogType type, OrderedMap<LogDetailsType, std::string> details) {
+        const auto record = New<FJournalRecord>();
+        record->type = type;
+        record->date = clock->UtcMilliseconds();
+        record->detailsMap = std::move(details);
+        return record;
+    }
+
+    /// The names of the rows that show, in order.
+    std::vector<std::string> Shown(const Ptr<FJournalUpdate>& update) {
+        JournalController& journal = context.JournalPanel();
+        journal.DialogBehaviour::Show();
+        journal.UpdateModel(update);
+        RunFrames(2);
+        std::vector<std::string> names;
+        for (GameObject& row : journal.records->Children())
+            if (row.IsActive()) names.push_back(row.Name());
+        return names;
+    }
+};
+
+TEST_F(Journal, ARecordThatCannotBeDrawnIsHiddenAndTheOthersShow) {
+    const auto update = New<FJournalUpdate>();
+    update->records = {
+        Record(EventLogType::LEVEL_UP, {{D::LEVEL, "3"}}), // no loot at all
+        Record(EventLogType::WIZARD_BATTLE_LIMIT_ENHANCED, {{D::COINS, "40"}}),
+        Record(EventLogType::WIZARD_BATTLE,
+               {{D::IS_VICTORY, "maybe"}, {D::ENEMY_NICKNAME, "Ana"}, {D::ENEMY_LEVEL, "3"}}),
+        Record(EventLogType(40), {}),
+        Record(EventLogType::EGG_HATCHED,
+               {{D::CREATURE_NAME, "MONSTER_WATER_1"}, {D::CREATURE_CP, "10"}, {D::EGG_DISTANCE, "5,0"}}),
+        Record(EventLogType::UPGRADE_BAG_BOUGHT, {{D::COINS, "200"}}),
+    };
+    // A kind from a newer server keeps only its time.
+    EXPECT_THAT(Shown(update), ElementsAre("WIZARD_BATTLE_LIMIT_ENHANCED", "Record", "UPGRADE_BAG_BOUGHT"));
+    EXPECT_EQ(log.TakeFaults().size(), 3u);
+    EXPECT_THAT(log.TakeWarnings(), testing::Contains(HasSubstr("Unknown event type: 40")));
+}
+
+TEST_F(Journal, TheSandboxKeepsWhatThePlayerDidWithAllNineLootDetails) {
+    server.Command("give experience 100000");
+    JournalController& journal = context.JournalPanel();
+    journal.Show();
+    RunSeconds(1);
+    ASSERT_GT(journal.records->ChildCount(), 0);
+    GameObject& newest = *journal.records->Children().begin();
+    EXPECT_EQ(newest.Name(), "LEVEL_UP");
+    EXPECT_TRUE(newest.IsActive());
+    EXPECT_THAT(log.TakeFaults(), IsEmpty());
+}
+
+class Settings : public ProfileTest {
+protected:
+    Settings() : panel(context.SettingsPanel()) {
+        panel.Show();
+        RunSeconds(0.5);
+    }
+    SettingsPanel& panel;
+};
+
+TEST_F(Settings, OpeningReportsNothingAndMusicOffIsReportedWithItsDefault) {
+    EXPECT_THAT(Calls("ClientEventService.optionChanged"), IsEmpty());
+    panel.musicToggle->SetOn(false);
+    RunSeconds(1);
+    EXPECT_THAT(Calls("ClientEventService.optionChanged"), ElementsAre(R"(["Music","False","True"])"));
+    EXPECT_FALSE(context.audioController().MusicEnabled());
+}
+
+TEST_F(Settings, SwitchingTheDeveloperInterfaceTwiceLeavesItAsItWasAndAnnouncesTwice) {
+    int announced = 0;
+    EventBus::USER_INFO_CHANGED.Subscribe([&](const Ptr<FUserInfo>&) { ++announced; });
+    const int before = engine::Settings::GetInt(SettingsPanel::devModeDisabledKey, 0);
+    EXPECT_EQ(SettingsPanel::ToggleDevMode(), before == 0);
+    EXPECT_NE(engine::Settings::GetInt(SettingsPanel::devModeDisabledKey, 0), before);
+    SettingsPanel::ToggleDevMode();
+    EXPECT_EQ(engine::Settings::GetInt(SettingsPanel::devModeDisabledKey, 0), before);
+    EXPECT_EQ(announced, 2);
+}
+
+TEST_F(Settings, ALowerCaseWordRemovesNothing) {
+    panel.RemoveAccount();
+    RunSeconds(0.5);
+    auto& input = context.GetPanel<TextInputDialog>(Prefabs::ui.TextInputDialog);
+    input.TextInput->SetText("delete");
+    input.Ok();
+    RunSeconds(1);
+    EXPECT_THAT(Calls("AuthService.removeAccount"), IsEmpty());
+    EXPECT_FALSE(context.IsPanelVisible(Prefabs::ui.modalDialog));
+}
+
+TEST_F(ProfileTest, TheRatingPromptShowsAtMostOnceInTwentySecondsAndAnswers) {
+    RateUsController::_lastShowTime = -RateUsController::DelaySeconds;
+    RateUsController& prompt = context.RateUsController();
+    prompt.Show(New<FRateUsUpdate>());
+    EXPECT_TRUE(prompt.Object().IsActive());
+    prompt.Dislike();
+    RunSeconds(10);
+    prompt.Show(New<FRateUsUpdate>());
+    EXPECT_FALSE(prompt.Object().IsActive());
+    RunSeconds(15);
+    prompt.Show(New<FRateUsUpdate>());
+    EXPECT_TRUE(prompt.Object().IsActive());
+    prompt.Close();
+    RunSeconds(1);
+    EXPECT_THAT(Calls("PlayerService.rateUsShown"), ElementsAre(R"(["DISLIKE"])", R"(["CLOSE"])"));
+}
+
+} // namespace
+} // namespace KorvelithGo
