@@ -1,5 +1,6 @@
 // The getters of the session root's panels that the profile feature makes.
 
+#include "game/profile/developer/DebugPanel.h"
 #include "game/profile/journal/JournalController.h"
 #include "game/profile/nickname/NicknamePanel.h"
 #include "game/profile/rateus/RateUsController.h"
@@ -23,6 +24,10 @@ SettingsPanel& GameContext::SettingsPanel() {
 
 RateUsController& GameContext::RateUsController() {
     return GetPanel<class RateUsController>(Prefabs::ui.rateUsDialog);
+}
+
+DebugPanel& GameContext::DebugPanel() {
+    return GetPanel<class DebugPanel>(Prefabs::ui.debugPanel);
 }
 
 } // namespace KorvelithGo

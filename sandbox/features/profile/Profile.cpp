@@ -117,6 +117,21 @@ int Positive(int amount) {
     return amount;
 }
 
+/// What the contest features will write when a contest ends and when a month's awards are handed out.
+void AddContestCompletedEvent(Call& call, int place, float score) {
+    AddJournalRecord(call, EventLogType::CONTEST_COMPLETED,
+                     {{LogDetailsType::CONTEST_PLACE, std::to_string(place)},
+                      {LogDetailsType::CONTEST_SCORE, fmt::format("{}", score)}});
+}
+
+void AddContestRatingAward(Call& call, int month, int place, int dust, int runes) {
+    const Gains gains = Give(call, {.dust = dust, .items = {{ItemType::RUNE_1, runes}}});
+    JournalDetails details = LootDetails(*gains.loot);
+    details[LogDetailsType::RATING_MONTH] = std::to_string(month);
+    details[LogDetailsType::RATING_PLACE] = std::to_string(place);
+    AddJournalRecord(call, EventLogType::CONTEST_RATING, std::move(details));
+}
+
 } // namespace
 
 void AddSampleJournal(Call& call);
@@ -139,6 +154,8 @@ void RegisterProfile(Features& features) {
     features.On(Methods::DevModeService::LevelUp, LevelUp);
     features.On(Methods::DevModeService::AddItems, AddItems);
     features.On(Methods::DevModeService::AddAllLogEvents, AddSampleJournal);
+    features.On(Methods::DevModeService::AddContestCompletedEvent, AddContestCompletedEvent);
+    features.On(Methods::DevModeService::AddContestRatingAward, AddContestRatingAward);
 }
 
 } // namespace sandbox

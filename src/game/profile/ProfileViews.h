@@ -7,5 +7,6 @@ void RegisterNicknameViews();
 void RegisterJournalViews();
 void RegisterSettingsViews();
 void RegisterRateUsViews();
+void RegisterDebugViews();
 
 } // namespace KorvelithGo

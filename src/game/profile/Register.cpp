@@ -29,6 +29,7 @@ void RegisterProfile() {
     RegisterJournalViews();
     RegisterSettingsViews();
     RegisterRateUsViews();
+    RegisterDebugViews();
     UpdateHandlers::Add<FRateUsUpdate>(OnRateUs);
     GameContext::onFirstScene.AddListener(OnFirstScene);
 }

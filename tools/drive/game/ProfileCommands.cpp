@@ -1,5 +1,6 @@
 // Opens the profile's panels while no menu of the world screen leads to them yet.
 
+#include "game/profile/developer/DebugPanel.h"
 #include "game/profile/journal/JournalController.h"
 #include "game/profile/nickname/NicknamePanel.h"
 #include "game/profile/settings/SettingsPanel.h"
@@ -20,6 +21,8 @@ void Open(Session&, Words& words) {
         GameContext::i->SettingsPanel().Show();
     else if (panel == "journal")
         GameContext::i->JournalPanel().Show();
+    else if (panel == "developer")
+        GameContext::i->DebugPanel().Show();
     else if (panel == "nickname")
         GameContext::i->NicknamePanel().Show(nullptr);
     else
@@ -29,7 +32,7 @@ void Open(Session&, Words& words) {
 } // namespace
 
 void AddProfileCommands(CommandTable& table) {
-    table.Add({"open", "settings|journal|nickname",
+    table.Add({"open", "settings|journal|nickname|developer",
                "opens a profile panel as the main menu will, until the world screen brings that menu", Open});
 }
 
