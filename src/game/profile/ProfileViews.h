@@ -8,5 +8,6 @@ void RegisterJournalViews();
 void RegisterSettingsViews();
 void RegisterRateUsViews();
 void RegisterDebugViews();
+void RegisterInfoViews();
 
 } // namespace KorvelithGo

@@ -30,6 +30,7 @@ void RegisterProfile() {
     RegisterSettingsViews();
     RegisterRateUsViews();
     RegisterDebugViews();
+    RegisterInfoViews();
     UpdateHandlers::Add<FRateUsUpdate>(OnRateUs);
     GameContext::onFirstScene.AddListener(OnFirstScene);
 }

@@ -1,6 +1,7 @@
 // Opens the profile's panels while no menu of the world screen leads to them yet.
 
 #include "game/profile/developer/DebugPanel.h"
+#include "game/profile/info/QuillomarInfoPanel.h"
 #include "game/profile/journal/JournalController.h"
 #include "game/profile/nickname/NicknamePanel.h"
 #include "game/profile/settings/SettingsPanel.h"
@@ -23,6 +24,8 @@ void Open(Session&, Words& words) {
         GameContext::i->JournalPanel().Show();
     else if (panel == "developer")
         GameContext::i->DebugPanel().Show();
+    else if (panel == "info")
+        GameContext::i->GetPanel<QuillomarInfoPanel>(GameObjectAsset{QuillomarInfoPanel::resource}).Show();
     else if (panel == "nickname")
         GameContext::i->NicknamePanel().Show(nullptr);
     else
@@ -32,7 +35,7 @@ void Open(Session&, Words& words) {
 } // namespace
 
 void AddProfileCommands(CommandTable& table) {
-    table.Add({"open", "settings|journal|nickname|developer",
+    table.Add({"open", "settings|journal|nickname|developer|info",
                "opens a profile panel as the main menu will, until the world screen brings that menu", Open});
 }
 

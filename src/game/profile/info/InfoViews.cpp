@@ -1,0 +1,71 @@
+#include "engine/ui/Box.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/profile/ProfileViews.h"
+#include "game/profile/info/QuillomarInfoPanel.h"
+#include "shell/kit/Kit.h"
+
+namespace KorvelithGo {
+namespace {
+
+kit::Node Way(const char* glyph, const char* key, const char* name, Action onClick) {
+    return kit::ListRow(kit::Glyph(glyph, 60).Tinted(kit::action), {kit::Body(key).Left()},
+                        {kit::Glyph("chevron-right", 48).Tinted(kit::softInk)})
+        .Named(name)
+        .OnClick(std::move(onClick));
+}
+
+kit::Node Offers(QuillomarInfoPanel& page) {
+    return kit::Card({
+                         kit::Row({
+                                      kit::Glyph("gift", 60).Tinted(kit::gold),
+                                      kit::Heading().Left().Into(page.SalesTitle).Grow(),
+                                      kit::Caption("key.info.quillo.freshNews")
+                                          .Bold()
+                                          .Inked(kit::danger)
+                                          .Into(page.freshNewsLabel)
+                                          .Hidden(),
+                                  })
+                             .Spacing(kit::step * 2),
+                         kit::Bar(page.offerProgresVal, kit::gold, 24).Into(page.offerProgresObj).Hidden(),
+                     })
+        .Padding(kit::step * 3)
+        .Named("Sales")
+        .Into(page.Sales)
+        .OnClick(Bind(&page, &QuillomarInfoPanel::OpenSales));
+}
+
+void BuildInfoPage(GameObject& root) {
+    auto& page = root.Add<QuillomarInfoPanel>();
+    kit::Page(
+        root,
+        {
+            kit::Header(kit::Title("key.info.quillo.title")),
+            kit::Scroll(
+                kit::Column(
+                    {
+                        Offers(page),
+                        Way("newspaper", "key.info.quillo.news", "News", Bind(&page, &QuillomarInfoPanel::OpenNews)),
+                        Way("help-circle", "key.info.quillo.faq", "Faq", Bind(&page, &QuillomarInfoPanel::OpenFaq)),
+                        Way("email", "key.info.quillo.support", "Support",
+                            Bind(&page, &QuillomarInfoPanel::SendEmailToSupport)),
+                        Way("file-document", "key.info.quillo.licence", "Licence",
+                            Bind(&page, &QuillomarInfoPanel::OpenLicence)),
+                        kit::Row({kit::Body("key.info.quillo.privacy")}).Into(page.PrivacyOptionsRow).Hidden(),
+                        kit::Caption().Into(page.ClientVersion),
+                        kit::Caption().Into(page.ClientProtocol),
+                        kit::Space(kit::footerHeight),
+                    })
+                    .Spacing(kit::step * 2)
+                    .Padding(kit::margin)),
+            kit::CloseButton(Bind(&page, &QuillomarInfoPanel::Hide)),
+        });
+}
+
+} // namespace
+
+void RegisterInfoViews() {
+    Template::Register(std::string(QuillomarInfoPanel::resource), BuildInfoPage);
+}
+
+} // namespace KorvelithGo

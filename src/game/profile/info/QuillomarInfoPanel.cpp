@@ -1,0 +1,121 @@
+#include "game/profile/info/QuillomarInfoPanel.h"
+
+#include "engine/ui/Box.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/profile/rules/Links.h"
+#include "phone/Links.h"
+#include "protocol/SerializerContext.h"
+#include "protocol/messages/FAvaUpdate.h"
+#include "protocol/messages/FNewsArticle.h"
+#include "protocol/messages/FUserInfo.h"
+#include "service/Services.h"
+#include "shell/GameContext.h"
+#include "shell/dialogs/EulaDialog.h"
+#include "state/ClientSettings.h"
+#include "state/LocalizationManager.h"
+#include "state/OptionUtils.h"
+#include "state/UserProfile.h"
+#include "util/Log.h"
+
+namespace KorvelithGo {
+
+void QuillomarInfoPanel::OnEnable() {
+    ClientVersion->SetText(Localized("key.info.quillo.version", Localized("key.loading")));
+    ClientProtocol->SetText(Localized("key.info.quillo.version.protocol", OptionUtils::GetClientRevision(),
+                                      std::to_string(SerializerContext::PORTAL.protocolVersion)));
+    OptionUtils::ReadClientVersion(Bind(this, [this](const std::string& version) {
+        _clientVersion = version;
+        ClientVersion->SetText(Localized("key.info.quillo.version", version));
+    }));
+    CheckForSales(std::nullopt, Bind(this, &QuillomarInfoPanel::OnFirstArticle));
+    // NotBuiltYet("videos"): the advertising service's consent status shows the privacy row; until then it hides.
+    PrivacyOptionsRow->SetActive(false);
+}
+
+void QuillomarInfoPanel::OnFirstArticle(Ptr<FNewsArticle> article) {
+    auto& stored = UserProfile::clientSettings().freshNews;
+    const bool fresh = article->freshNewsDate > 0 && stored.Value() < article->freshNewsDate;
+    freshNewsLabel->SetActive(fresh);
+    if (fresh) {
+        stored.SetValue(article->freshNewsDate);
+        UserProfile::avaUpdate->freshNewsDate = article->freshNewsDate;
+    }
+    Sales->SetInteractable(!article->id.empty());
+    UpdateOfferCounter(*article);
+}
+
+void QuillomarInfoPanel::CheckForSales(const std::optional<std::string>& seenNews,
+                                       Callback<void(Ptr<FNewsArticle>)> onArticle) {
+    Services::auth.GetOffers(phone::ToString(LocalizationManager::CurrentLanguage()), seenNews.value_or(""))
+        .OnSuccess(std::move(onArticle));
+}
+
+void QuillomarInfoPanel::UpdateOfferCounter(const FNewsArticle& article) {
+    const bool counted = article.activeOfferTotal != 0;
+    offerProgresObj->SetActive(counted);
+    if (!counted) {
+        SalesTitle->SetText(Localized("key.info.quillo.sales"));
+        return;
+    }
+    SalesTitle->SetText(fmt::format("{} {} / {}", Localized("key.info.quillo.sales"), article.activeOfferCurrent,
+                                    article.activeOfferTotal));
+    offerProgresVal->SetFillAmount(float(article.activeOfferCurrent) / float(article.activeOfferTotal));
+}
+
+void QuillomarInfoPanel::OpenSales() {
+    ShowNextSaleNews("");
+}
+
+void QuillomarInfoPanel::ShowNextSaleNews(std::string seenNews) {
+    CheckForSales(seenNews,
+                  Bind(this, [this, seenNews](Ptr<FNewsArticle> article) { OnSaleArticle(seenNews, article); }));
+}
+
+void QuillomarInfoPanel::OnSaleArticle(std::string seenNews, Ptr<FNewsArticle> article) {
+    UpdateOfferCounter(*article);
+    if (article->id.empty()) return;
+    Log::d("Received article: " + article->id);
+    const std::string seen = seenNews + article->id + ",";
+    GameContext::i->ShowNews(article, false, Bind(this, [this, seen] { ShowNextSaleNews(seen); }));
+}
+
+void QuillomarInfoPanel::OpenTextAddress(std::string_view key) {
+    // The text comes from a language table that the server can fill: only one plain web address is handed on.
+    const std::optional<std::string> address = Links::WebAddress(Localized(key));
+    if (!address) {
+        Log::w(fmt::format("The address of {} is not a web address, so it stays closed", key));
+        return;
+    }
+    Log::d("OpenURL: " + *address);
+    phone::Get<phone::Links>().Open(*address);
+}
+
+void QuillomarInfoPanel::OpenNews() {
+    OpenTextAddress("key.info.quillo.news.url");
+}
+
+void QuillomarInfoPanel::OpenFaq() {
+    OpenTextAddress("key.info.quillo.faq.url");
+}
+
+void QuillomarInfoPanel::SendEmailToSupport() {
+    const std::string& nickname = UserProfile::userInfo->nickname;
+    const std::string address = Localized("key.info.quillo.support.email");
+    const std::string subject = Localized("key.info.quillo.support.email.subject", nickname);
+    const std::string body = Localized("key.info.quillo.support.email.body", nickname, _clientVersion.value_or(""),
+                                       OptionUtils::GetClientRevision(), GetPlatformName());
+    Log::d(fmt::format("Sending email to {}, subject: '{}', body: '{}'", address, subject, body));
+    const std::optional<std::string> mail = Links::SupportMail(address, subject, body);
+    if (!mail) {
+        Log::w("The support address is not one mailbox, so no mail is opened");
+        return;
+    }
+    phone::Get<phone::Links>().Open(*mail);
+}
+
+void QuillomarInfoPanel::OpenLicence() {
+    EulaDialog::ShowDialog(true);
+}
+
+} // namespace KorvelithGo
