@@ -13,6 +13,7 @@ void RegisterFights(Features& features);
 void RegisterFinds(Features& features);
 void RegisterNews(Features& features);
 void RegisterProfile(Features& features);
+void RegisterMentorship(Features& features);
 void RegisterTelemetry(Features& features);
 void RegisterWorld(Features& features);
 
@@ -26,6 +27,7 @@ void RegisterFeatures(Features& features) {
     RegisterFinds(features);
     RegisterNews(features);
     RegisterProfile(features);
+    RegisterMentorship(features);
     RegisterTelemetry(features);
     RegisterWorld(features);
 }

@@ -2,6 +2,7 @@
 
 #include "game/profile/developer/DebugPanel.h"
 #include "game/profile/journal/JournalController.h"
+#include "game/profile/mentorship/MentorshipController.h"
 #include "game/profile/nickname/NicknamePanel.h"
 #include "game/profile/rateus/RateUsController.h"
 #include "game/profile/settings/SettingsPanel.h"
@@ -28,6 +29,10 @@ RateUsController& GameContext::RateUsController() {
 
 DebugPanel& GameContext::DebugPanel() {
     return GetPanel<class DebugPanel>(Prefabs::ui.debugPanel);
+}
+
+MentorshipController& GameContext::MentorshipPanel() {
+    return GetPanel<MentorshipController>(Prefabs::ui.mentorship);
 }
 
 } // namespace KorvelithGo

@@ -9,5 +9,6 @@ void RegisterSettingsViews();
 void RegisterRateUsViews();
 void RegisterDebugViews();
 void RegisterInfoViews();
+void RegisterMentorshipViews();
 
 } // namespace KorvelithGo

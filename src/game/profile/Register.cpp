@@ -31,6 +31,7 @@ void RegisterProfile() {
     RegisterRateUsViews();
     RegisterDebugViews();
     RegisterInfoViews();
+    RegisterMentorshipViews();
     UpdateHandlers::Add<FRateUsUpdate>(OnRateUs);
     GameContext::onFirstScene.AddListener(OnFirstScene);
 }

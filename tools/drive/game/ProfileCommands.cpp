@@ -3,6 +3,7 @@
 #include "game/profile/developer/DebugPanel.h"
 #include "game/profile/info/QuillomarInfoPanel.h"
 #include "game/profile/journal/JournalController.h"
+#include "game/profile/mentorship/MentorshipController.h"
 #include "game/profile/nickname/NicknamePanel.h"
 #include "game/profile/settings/SettingsPanel.h"
 #include "shell/GameContext.h"
@@ -26,6 +27,8 @@ void Open(Session&, Words& words) {
         GameContext::i->DebugPanel().Show();
     else if (panel == "info")
         GameContext::i->GetPanel<QuillomarInfoPanel>(GameObjectAsset{QuillomarInfoPanel::resource}).Show();
+    else if (panel == "mentorship")
+        GameContext::i->MentorshipPanel().OpenPanel();
     else if (panel == "nickname")
         GameContext::i->NicknamePanel().Show(nullptr);
     else
@@ -35,7 +38,7 @@ void Open(Session&, Words& words) {
 } // namespace
 
 void AddProfileCommands(CommandTable& table) {
-    table.Add({"open", "settings|journal|nickname|developer|info",
+    table.Add({"open", "settings|journal|nickname|developer|info|mentorship",
                "opens a profile panel as the main menu will, until the world screen brings that menu", Open});
 }
 
