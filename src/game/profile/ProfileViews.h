@@ -10,5 +10,6 @@ void RegisterRateUsViews();
 void RegisterDebugViews();
 void RegisterInfoViews();
 void RegisterMentorshipViews();
+void RegisterTipsViews();
 
 } // namespace KorvelithGo

@@ -32,6 +32,7 @@ void RegisterProfile() {
     RegisterDebugViews();
     RegisterInfoViews();
     RegisterMentorshipViews();
+    RegisterTipsViews();
     UpdateHandlers::Add<FRateUsUpdate>(OnRateUs);
     GameContext::onFirstScene.AddListener(OnFirstScene);
 }

@@ -6,6 +6,7 @@
 #include "game/profile/mentorship/MentorshipController.h"
 #include "game/profile/nickname/NicknamePanel.h"
 #include "game/profile/settings/SettingsPanel.h"
+#include "game/profile/tips/AdvicePanel.h"
 #include "shell/GameContext.h"
 #include "tools/drive/core/Failure.h"
 #include "tools/drive/core/Session.h"
@@ -29,6 +30,8 @@ void Open(Session&, Words& words) {
         GameContext::i->GetPanel<QuillomarInfoPanel>(GameObjectAsset{QuillomarInfoPanel::resource}).Show();
     else if (panel == "mentorship")
         GameContext::i->MentorshipPanel().OpenPanel();
+    else if (panel == "tips")
+        GameContext::i->GetPanel<AdvicePanel>(GameObjectAsset{AdvicePanel::resource}).Show();
     else if (panel == "nickname")
         GameContext::i->NicknamePanel().Show(nullptr);
     else
@@ -38,7 +41,7 @@ void Open(Session&, Words& words) {
 } // namespace
 
 void AddProfileCommands(CommandTable& table) {
-    table.Add({"open", "settings|journal|nickname|developer|info|mentorship",
+    table.Add({"open", "settings|journal|nickname|developer|info|mentorship|tips",
                "opens a profile panel as the main menu will, until the world screen brings that menu", Open});
 }
 
