@@ -11,5 +11,6 @@ void RegisterDebugViews();
 void RegisterInfoViews();
 void RegisterMentorshipViews();
 void RegisterTipsViews();
+void RegisterAccountViews();
 
 } // namespace KorvelithGo

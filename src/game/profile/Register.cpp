@@ -33,6 +33,7 @@ void RegisterProfile() {
     RegisterInfoViews();
     RegisterMentorshipViews();
     RegisterTipsViews();
+    RegisterAccountViews();
     UpdateHandlers::Add<FRateUsUpdate>(OnRateUs);
     GameContext::onFirstScene.AddListener(OnFirstScene);
 }

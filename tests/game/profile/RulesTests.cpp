@@ -1,3 +1,4 @@
+#include "game/profile/rules/Distances.h"
 #include "game/profile/rules/JournalRules.h"
 #include "game/profile/rules/Links.h"
 #include "game/profile/rules/NicknameRules.h"
@@ -129,6 +130,12 @@ TEST(InfoLinks, OnlyPlainWebAddressesOpenAndTheMailIsBuiltFromItsParts) {
               "mailto:help@example.org?subject=Hello%20world&body=v1%20%26%20r2");
     for (std::string_view refused : {"", "nobody", "@example.org", "a@b?cc=x@y", "a b@c.d"})
         EXPECT_FALSE(Links::SupportMail(refused, "s", "b")) << refused;
+}
+
+TEST(ProfileDistance, IsInKilometresRoundedToHundredths) {
+    EXPECT_EQ(Distances::AccountKilometres(12345), 12.35);
+    EXPECT_EQ(Distances::AccountKilometres(500), 0.5);
+    EXPECT_EQ(Distances::AccountKilometres(0), 0);
 }
 
 } // namespace

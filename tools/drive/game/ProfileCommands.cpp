@@ -1,5 +1,6 @@
 // Opens the profile's panels while no menu of the world screen leads to them yet.
 
+#include "game/profile/account/AccountPanelScreen.h"
 #include "game/profile/developer/DebugPanel.h"
 #include "game/profile/info/QuillomarInfoPanel.h"
 #include "game/profile/journal/JournalController.h"
@@ -8,6 +9,7 @@
 #include "game/profile/settings/SettingsPanel.h"
 #include "game/profile/tips/AdvicePanel.h"
 #include "shell/GameContext.h"
+#include "shell/resources/Prefabs.h"
 #include "tools/drive/core/Failure.h"
 #include "tools/drive/core/Session.h"
 #include "tools/drive/game/Commands.h"
@@ -32,6 +34,9 @@ void Open(Session&, Words& words) {
         GameContext::i->MentorshipPanel().OpenPanel();
     else if (panel == "tips")
         GameContext::i->GetPanel<AdvicePanel>(GameObjectAsset{AdvicePanel::resource}).Show();
+    else if (panel == "profile")
+        GameContext::i->ShowScreen(Prefabs::screens[ClientScreen::ACCOUNT],
+                                   [](GameObject& screen) { screen.Get<AccountPanelScreen>().Prepare(false); });
     else if (panel == "nickname")
         GameContext::i->NicknamePanel().Show(nullptr);
     else
@@ -41,7 +46,7 @@ void Open(Session&, Words& words) {
 } // namespace
 
 void AddProfileCommands(CommandTable& table) {
-    table.Add({"open", "settings|journal|nickname|developer|info|mentorship|tips",
+    table.Add({"open", "profile|settings|journal|nickname|developer|info|mentorship|tips",
                "opens a profile panel as the main menu will, until the world screen brings that menu", Open});
 }
 

@@ -1,0 +1,117 @@
+#include "game/profile/account/AccountPanelScreen.h"
+
+#include "engine/ui/Box.h"
+#include "engine/ui/Text.h"
+#include "game/profile/journal/JournalController.h"
+#include "game/profile/mentorship/MentorshipController.h"
+#include "game/profile/nickname/NicknamePanel.h"
+#include "game/profile/rules/Distances.h"
+#include "protocol/messages/FAvaUpdate.h"
+#include "protocol/messages/FConfig.h"
+#include "protocol/messages/FUserInfo.h"
+#include "shell/GameContext.h"
+#include "shell/GameObjectEx.h"
+#include "shell/audio/SoundManager.h"
+#include "shell/audio/SoundResources.h"
+#include "shell/creatures/Creatures.h"
+#include "shell/widgets/AdditionalOptionsPanel.h"
+#include "state/EventBus.h"
+#include "state/LocalizationManager.h"
+#include "state/UserProfile.h"
+#include "util/NotBuiltYet.h"
+#include "util/TimeHelper.h"
+
+namespace KorvelithGo {
+
+void AccountPanelScreen::OnStart() {
+    EventBus::AVATAR_UPDATE.SubscribeOnce(Bind(this, &AccountPanelScreen::UpdateDistance));
+}
+
+void AccountPanelScreen::Prepare(bool silent) {
+    const FAvaUpdate& ava = *UserProfile::avaUpdate;
+    const FUserInfo& user = *UserProfile::userInfo;
+    GameObjectEx::ClearChildren(*avatarContainer);
+    // NotBuiltYet("world"): the figures come with the world's player; until they are registered the stage stays empty.
+    const bool figures = bool(Creatures::mageMale.Get());
+    if (figures)
+        Creatures::InstantiateAvatarByType(FUserInfo::GetAvatarAppearType(user.avatarAppearanceDetails),
+                                           &*avatarContainer);
+    figureStandIn->SetActive(!figures);
+    // NotBuiltYet("buddy panel"): the buddy's model stands beside the figure here once the buddy panel is built.
+
+    progressFiller->SetFillAmount(ava.exp);
+    userName->SetText(user.nickname);
+    userLevel->SetText(Localized("key.account.userLevel", ava.level));
+    progressValue->Object().SetActive(ava.nextLevelExperience > 0);
+    progressValue->SetText(fmt::format("{} / {} XP", ava.currentExperience, ava.nextLevelExperience));
+    date->SetText(Localized("key.acount.registerDate",
+                            TimeHelper::ToDateString(TimeHelper::MilisecondsToDatetime(ava.registerDate))));
+    monstersCount->SetText(Localized("key.acount.monstersCaughtCount", ava.monstersCaughtCount));
+    eggsCount->SetText(Localized("key.acount.eggsHatchedCount", ava.eggsHatchedCount));
+    UpdateDistance(UserProfile::avaUpdate);
+    if (!silent) SoundManager::PlaySound(SoundResources::screen_open);
+
+    const bool red = user.alliance == AllianceType::RED;
+    backgroundBlue->SetActive(!red);
+    backgroundRed->SetActive(red);
+    clanLogoBlue->SetActive(user.alliance == AllianceType::BLUE);
+    clanLogoRed->SetActive(red);
+    ShowRenameChoices();
+}
+
+void AccountPanelScreen::ShowRenameChoices() {
+    renameButton->SetActive(UserProfile::userInfo->renameAllowed);
+    renameMenu->SetActive(UserProfile::userInfo->renameAllowed);
+}
+
+void AccountPanelScreen::UpdateDistance(const Ptr<FAvaUpdate>& ava) {
+    if (!distancePassed) return;
+    distancePassed->SetText(Localized("key.account.totalDistance", Distances::AccountKilometres(ava->totalDistanceF)));
+}
+
+void AccountPanelScreen::Close() {
+    menu->Hide();
+    GameContext::i->ShowWorldScreen(true);
+    SoundManager::PlaySound(SoundResources::click);
+}
+
+void AccountPanelScreen::ShowMenu() {
+    menuItemMentorship->SetActive(UserProfile::config->mentorshipEnabled);
+    menu->Show();
+    SoundManager::PlaySound(SoundResources::list_open);
+}
+
+void AccountPanelScreen::CloseMenu(bool skipMenuAnim) {
+    menu->Hide(skipMenuAnim);
+    SoundManager::PlaySound(SoundResources::list_close);
+}
+
+void AccountPanelScreen::ShowArtifacts() {
+    NotBuiltYet("collection"); // the bag on its artifacts page
+    CloseMenu();
+}
+
+void AccountPanelScreen::ShowJournal() {
+    GameContext::i->JournalPanel().Show();
+    CloseMenu();
+}
+
+void AccountPanelScreen::ShowStyle() {
+    NotBuiltYet("world"); // the avatar screen, prepared once it has faded in
+}
+
+void AccountPanelScreen::ShowMentorship() {
+    GameContext::i->MentorshipPanel().OpenPanel();
+    CloseMenu();
+}
+
+void AccountPanelScreen::RenameAvatar() {
+    CloseMenu();
+    if (!UserProfile::userInfo->renameAllowed) return;
+    GameContext::i->NicknamePanel().Show(Bind(this, [this] {
+        userName->SetText(UserProfile::userInfo->nickname);
+        ShowRenameChoices();
+    }));
+}
+
+} // namespace KorvelithGo
