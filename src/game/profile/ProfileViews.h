@@ -11,6 +11,6 @@ void RegisterDebugViews();
 void RegisterInfoViews();
 void RegisterMentorshipViews();
 void RegisterTipsViews();
-void RegisterAccountViews();
+void RegisterProfileScreenViews();
 
 } // namespace KorvelithGo

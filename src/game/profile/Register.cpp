@@ -33,7 +33,7 @@ void RegisterProfile() {
     RegisterInfoViews();
     RegisterMentorshipViews();
     RegisterTipsViews();
-    RegisterAccountViews();
+    RegisterProfileScreenViews();
     UpdateHandlers::Add<FRateUsUpdate>(OnRateUs);
     GameContext::onFirstScene.AddListener(OnFirstScene);
 }

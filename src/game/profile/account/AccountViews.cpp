@@ -87,7 +87,7 @@ void BuildAccount(GameObject& root) {
 
 } // namespace
 
-void RegisterAccountViews() {
+void RegisterProfileScreenViews() {
     Prefabs::screens[ClientScreen::ACCOUNT].Register(BuildAccount);
 }
 
