@@ -11,6 +11,7 @@
 #include "sandbox/Refusal.h"
 #include "sandbox/features/world/WorldMap.h"
 #include "sandbox/rules/Bestiary.h"
+#include "sandbox/rules/Journal.h"
 #include "sandbox/rules/Player.h"
 #include "sandbox/rules/Species.h"
 #include "sandbox/rules/Storage.h"
@@ -212,6 +213,10 @@ void Reward(Call& call, Encounter& encounter, float quality, bool spin, FCatchCr
     ++call.Own<Player>().creaturesCaught;
     const Creature& kept = Keep(call, encounter.creature);
     result.userCreature = sandbox::Describe(call, kept);
+    AddJournalRecord(call, EventLogType::CREATURE_CAUGHT,
+                     {{LogDetailsType::CREATURE_NAME, std::string(EnumName(kept.type))},
+                      {LogDetailsType::CREATURE_CP, std::to_string(result.userCreature->cp)},
+                      {LogDetailsType::CREATURE_ANCIENT, kept.ancient ? "true" : "false"}});
     if (newKind) result.creadex = bestiary.Build();
 }
 

@@ -12,6 +12,7 @@
 #include "protocol/messages/FUserCreature.h"
 #include "protocol/messages/GeoCoords.h"
 #include "sandbox/Refusal.h"
+#include "sandbox/rules/Journal.h"
 #include "sandbox/rules/Player.h"
 #include "sandbox/rules/Species.h"
 #include "sandbox/rules/Storage.h"
@@ -212,6 +213,15 @@ Ptr<FEncounterBattleResult> Finish(Call& call, Ptr<FFightRequest> request) {
             goods.items[ItemType(int(ItemType::RUNE_1) + call.random.Int(0, 6))] = 1;
     }
     result->loot = Give(call, goods).loot;
+    const std::string wildName(EnumName(encounter.wild->type));
+    if (victory) {
+        JournalDetails details = LootDetails(*result->loot);
+        details[LogDetailsType::CREATURE_NAME] = wildName;
+        AddJournalRecord(call, EventLogType::ENCOUNTER_VICTORY, std::move(details));
+    } else {
+        AddJournalRecord(call, request->leaveBattle ? EventLogType::ENCOUNTER_GIVE_UP : EventLogType::ENCOUNTER_LOOSE,
+                         {{LogDetailsType::CREATURE_NAME, wildName}});
+    }
     encounter = {};
     return result;
 }
@@ -231,7 +241,13 @@ void RegisterFights(Features& features) {
     features.On(Methods::EncounterService::GetPossibleEncounterAttacker, PossibleAttacker);
     features.On(Methods::EncounterService::StartEncounter, Start);
     features.On(Methods::EncounterService::UpdateEncounterDetails, Finish);
-    features.On(Methods::EncounterService::GiveUpEncounter, [](Call& call) { call.Own<Encounter>() = {}; });
+    features.On(Methods::EncounterService::GiveUpEncounter, [](Call& call) {
+        Encounter& encounter = call.Own<Encounter>();
+        if (encounter.wild)
+            AddJournalRecord(call, EventLogType::ENCOUNTER_GIVE_UP,
+                             {{LogDetailsType::CREATURE_NAME, std::string(EnumName(encounter.wild->type))}});
+        encounter = {};
+    });
     features.AddControl("encounter SPECIES [LEVEL]", "offers a wild creature to fight", Offer);
 }
 

@@ -9,11 +9,11 @@ void AddBattleCommands(CommandTable& table);
 void AddPhoneCommands(CommandTable& table);
 void AddSandboxCommands(CommandTable& table);
 void AddWorldCommands(CommandTable& table);
+void AddCatchingCommands(CommandTable& table);
+void AddProfileCommands(CommandTable& table);
 
 /// Where the phone stands, at once.
 void PutPhoneAt(double latitude, double longitude);
-void AddCatchingCommands(CommandTable& table);
-void AddProfileCommands(CommandTable& table);
 
 /// By its name, such as "German".
 void SetPhoneLanguage(const std::string& name);
