@@ -1,6 +1,7 @@
 // The getters of the session root's panels that the profile feature makes.
 
 #include "game/profile/developer/DebugPanel.h"
+#include "game/profile/info/InfoPanel.h"
 #include "game/profile/journal/JournalController.h"
 #include "game/profile/mentorship/MentorshipController.h"
 #include "game/profile/nickname/NicknamePanel.h"
@@ -33,6 +34,10 @@ DebugPanel& GameContext::DebugPanel() {
 
 MentorshipController& GameContext::MentorshipPanel() {
     return GetPanel<MentorshipController>(Prefabs::ui.mentorship);
+}
+
+InfoPanel& GameContext::InfoPanel() {
+    return GetPanel<class InfoPanel>(Prefabs::ui.infoPanel);
 }
 
 } // namespace KorvelithGo

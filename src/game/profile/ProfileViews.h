@@ -10,7 +10,6 @@ void RegisterRateUsViews();
 void RegisterDebugViews();
 void RegisterInfoViews();
 void RegisterMentorshipViews();
-void RegisterTipsViews();
 void RegisterProfileScreenViews();
 
 } // namespace KorvelithGo

@@ -32,7 +32,6 @@ void RegisterProfile() {
     RegisterDebugViews();
     RegisterInfoViews();
     RegisterMentorshipViews();
-    RegisterTipsViews();
     RegisterProfileScreenViews();
     UpdateHandlers::Add<FRateUsUpdate>(OnRateUs);
     GameContext::onFirstScene.AddListener(OnFirstScene);

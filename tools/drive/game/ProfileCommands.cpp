@@ -2,12 +2,10 @@
 
 #include "game/profile/account/AccountPanelScreen.h"
 #include "game/profile/developer/DebugPanel.h"
-#include "game/profile/info/QuillomarInfoPanel.h"
 #include "game/profile/journal/JournalController.h"
 #include "game/profile/mentorship/MentorshipController.h"
 #include "game/profile/nickname/NicknamePanel.h"
 #include "game/profile/settings/SettingsPanel.h"
-#include "game/profile/tips/AdvicePanel.h"
 #include "shell/GameContext.h"
 #include "shell/resources/Prefabs.h"
 #include "tools/drive/core/Failure.h"
@@ -28,12 +26,8 @@ void Open(Session&, Words& words) {
         GameContext::i->JournalPanel().Show();
     else if (panel == "developer")
         GameContext::i->DebugPanel().Show();
-    else if (panel == "info")
-        GameContext::i->GetPanel<QuillomarInfoPanel>(GameObjectAsset{QuillomarInfoPanel::resource}).Show();
     else if (panel == "mentorship")
         GameContext::i->MentorshipPanel().OpenPanel();
-    else if (panel == "tips")
-        GameContext::i->GetPanel<AdvicePanel>(GameObjectAsset{AdvicePanel::resource}).Show();
     else if (panel == "profile")
         GameContext::i->ShowScreen(Prefabs::screens[ClientScreen::ACCOUNT],
                                    [](GameObject& screen) { screen.Get<AccountPanelScreen>().Prepare(false); });
@@ -46,7 +40,7 @@ void Open(Session&, Words& words) {
 } // namespace
 
 void AddProfileCommands(CommandTable& table) {
-    table.Add({"open", "profile|settings|journal|nickname|developer|info|mentorship|tips",
+    table.Add({"open", "profile|settings|journal|nickname|developer|mentorship",
                "opens a profile panel as the main menu will, until the world screen brings that menu", Open});
 }
 

@@ -2,8 +2,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/profile/ProfileViews.h"
+#include "game/profile/info/InfoPanel.h"
 #include "game/profile/info/QuillomarInfoPanel.h"
+#include "game/profile/tips/TipsViews.h"
 #include "shell/kit/Kit.h"
+#include "shell/resources/Prefabs.h"
+#include "shell/tabs/TabViews.h"
 
 namespace KorvelithGo {
 namespace {
@@ -37,35 +41,32 @@ kit::Node Offers(QuillomarInfoPanel& page) {
 
 void BuildInfoPage(GameObject& root) {
     auto& page = root.Add<QuillomarInfoPanel>();
-    kit::Page(
+    kit::TabContent(
         root,
         {
-            kit::Header(kit::Title("key.info.quillo.title")),
-            kit::Scroll(
-                kit::Column(
-                    {
-                        Offers(page),
-                        Way("newspaper", "key.info.quillo.news", "News", Bind(&page, &QuillomarInfoPanel::OpenNews)),
-                        Way("help-circle", "key.info.quillo.faq", "Faq", Bind(&page, &QuillomarInfoPanel::OpenFaq)),
-                        Way("email", "key.info.quillo.support", "Support",
-                            Bind(&page, &QuillomarInfoPanel::SendEmailToSupport)),
-                        Way("file-document", "key.info.quillo.licence", "Licence",
-                            Bind(&page, &QuillomarInfoPanel::OpenLicence)),
-                        kit::Row({kit::Body("key.info.quillo.privacy")}).Into(page.PrivacyOptionsRow).Hidden(),
-                        kit::Caption().Into(page.ClientVersion),
-                        kit::Caption().Into(page.ClientProtocol),
-                        kit::Space(kit::footerHeight),
-                    })
-                    .Spacing(kit::step * 2)
-                    .Padding(kit::margin)),
-            kit::CloseButton(Bind(&page, &QuillomarInfoPanel::Hide)),
+            Offers(page),
+            Way("newspaper", "key.info.quillo.news", "News", Bind(&page, &QuillomarInfoPanel::OpenNews)),
+            Way("help-circle", "key.info.quillo.faq", "Faq", Bind(&page, &QuillomarInfoPanel::OpenFaq)),
+            Way("email", "key.info.quillo.support", "Support", Bind(&page, &QuillomarInfoPanel::SendEmailToSupport)),
+            Way("file-document", "key.info.quillo.licence", "Licence", Bind(&page, &QuillomarInfoPanel::OpenLicence)),
+            kit::Row({kit::Body("key.info.quillo.privacy")}).Into(page.PrivacyOptionsRow).Hidden(),
+            kit::Caption().Into(page.ClientVersion),
+            kit::Caption().Into(page.ClientProtocol),
         });
+}
+
+void BuildInfoDialog(GameObject& root) {
+    auto& dialog = root.Add<InfoPanel>();
+    dialog.tabNavigator = kit::TabbedPage(root,
+                                          {{"key.info.quillo.title", Template("Info", BuildInfoPage)},
+                                           {"key.tips.title", Template("Tips", BuildAdvicePage)}},
+                                          Bind(&dialog, &InfoPanel::Hide));
 }
 
 } // namespace
 
 void RegisterInfoViews() {
-    Template::Register(std::string(QuillomarInfoPanel::resource), BuildInfoPage);
+    Prefabs::ui.infoPanel.Register(BuildInfoDialog);
 }
 
 } // namespace KorvelithGo

@@ -9,8 +9,6 @@ namespace KorvelithGo {
 
 class QuillomarInfoPanel final : public TabPanel {
 public:
-    static constexpr std::string_view resource = "UI/QuillomarInfoPanel";
-
     void OnEnable() override;
 
     void OpenSales();

@@ -32,8 +32,6 @@ private:
 
 class AdvicePanel final : public TabPanel {
 public:
-    static constexpr std::string_view resource = "UI/AdvicePanel";
-
     void OnEnable() override;
     void HandleUpdate(Ptr<FTips> tips);
 

@@ -1,8 +1,9 @@
+#include "game/profile/tips/TipsViews.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/profile/ProfileViews.h"
 #include "game/profile/tips/AdvicePanel.h"
 #include "shell/kit/Kit.h"
+#include "shell/tabs/TabViews.h"
 
 namespace KorvelithGo {
 namespace {
@@ -27,20 +28,14 @@ void BuildTip(GameObject& root) {
         .BuildOn(root);
 }
 
-void BuildAdvice(GameObject& root) {
-    auto& page = root.Add<AdvicePanel>();
-    page.tipTemplate = Template("TipRow", BuildTip);
-    kit::DarkPage(root, {
-                            kit::Header(kit::Title("key.tips.title").OnDark()),
-                            kit::Scroll(kit::Column().Spacing(kit::step * 3).Padding(kit::margin).Into(page.container)),
-                            kit::CloseButton(Bind(&page, &AdvicePanel::Hide)),
-                        });
-}
-
 } // namespace
 
-void RegisterTipsViews() {
-    Template::Register(std::string(AdvicePanel::resource), BuildAdvice);
+void BuildAdvicePage(GameObject& root) {
+    auto& page = root.Add<AdvicePanel>();
+    page.tipTemplate = Template("TipRow", BuildTip);
+    kit::TabContent(
+        root,
+        {kit::Column().Spacing(kit::step * 3).Backed(kit::night).Padding(kit::margin * 0.5f).Into(page.container)});
 }
 
 } // namespace KorvelithGo

@@ -1,5 +1,8 @@
 #include "game/world/avatar/AvaSmallPanel.h"
 
+#include "game/profile/account/AccountPanelScreen.h"
+#include "game/profile/developer/DebugPanel.h"
+
 #include "engine/ui/Box.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -94,7 +97,7 @@ void AvaSmallPanel::UpdateView(int appearance) {
 }
 
 void AvaSmallPanel::OpenAvatarPanel() {
-    NotBuiltYet("profile"); // the developer panel
+    GameContext::i->DebugPanel().Show();
 }
 
 void AvaSmallPanel::LeaveDungeon() {
@@ -103,7 +106,8 @@ void AvaSmallPanel::LeaveDungeon() {
 
 void AvaSmallPanel::OpenAccountScreen() {
     if (!GameContext::i->CanShowSuddenDialog()) return;
-    NotBuiltYet("profile"); // the account screen
+    GameContext::i->ShowScreen(Prefabs::screens[ClientScreen::ACCOUNT],
+                               [](GameObject& screen) { screen.Get<AccountPanelScreen>().Prepare(false); });
 }
 
 void AvaSmallPanel::OpenQuests() {

@@ -1,5 +1,7 @@
 #include "game/world/avatar/AvatarPlayerSetup.h"
 
+#include "game/profile/account/AccountPanelScreen.h"
+
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/world/avatar/AvatarItemSetup.h"
@@ -155,7 +157,7 @@ void AvatarPlayerSetup::Close() {
 }
 
 void AvatarPlayerSetup::ShowAccount() {
-    NotBuiltYet("profile"); // the account screen, prepared as coming back from the editor
+    GameContext::i->ShowScreen<AccountPanelScreen>(Prefabs::screens[ClientScreen::ACCOUNT]).Prepare(true);
 }
 
 void AvatarPlayerSetup::StartSignIn() {

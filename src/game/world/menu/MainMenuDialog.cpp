@@ -1,5 +1,8 @@
 #include "game/world/menu/MainMenuDialog.h"
 
+#include "game/profile/info/InfoPanel.h"
+#include "game/profile/settings/SettingsPanel.h"
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "game/collection/bag/ItemsController.h"
@@ -144,11 +147,11 @@ void MainMenuDialog::OpenContest() {
 }
 
 void MainMenuDialog::OpenSettings() {
-    NotBuiltYet("profile");
+    GameContext::i->SettingsPanel().Show();
 }
 
 void MainMenuDialog::OpenInfo() {
-    NotBuiltYet("profile"); // the info dialog, with its tips page
+    GameContext::i->InfoPanel().Show();
 }
 
 } // namespace KorvelithGo
