@@ -6,6 +6,8 @@
 #include "game/profile/mentorship/MentorshipController.h"
 #include "game/profile/nickname/NicknamePanel.h"
 #include "game/profile/rules/Distances.h"
+#include "game/world/avatar/AvatarItemSetup.h"
+#include "game/world/avatar/AvatarPlayerSetup.h"
 #include "protocol/messages/FAvaUpdate.h"
 #include "protocol/messages/FConfig.h"
 #include "protocol/messages/FUserInfo.h"
@@ -14,6 +16,7 @@
 #include "shell/audio/SoundManager.h"
 #include "shell/audio/SoundResources.h"
 #include "shell/creatures/Creatures.h"
+#include "shell/resources/Prefabs.h"
 #include "shell/widgets/AdditionalOptionsPanel.h"
 #include "state/EventBus.h"
 #include "state/LocalizationManager.h"
@@ -34,8 +37,9 @@ void AccountPanelScreen::Prepare(bool silent) {
     // NotBuiltYet("world"): the figures come with the world's player; until they are registered the stage stays empty.
     const bool figures = bool(Creatures::mageMale.Get());
     if (figures)
-        Creatures::InstantiateAvatarByType(FUserInfo::GetAvatarAppearType(user.avatarAppearanceDetails),
-                                           &*avatarContainer);
+        if (GameObject* figure = Creatures::InstantiateAvatarByType(
+                FUserInfo::GetAvatarAppearType(user.avatarAppearanceDetails), &*avatarContainer))
+            AvatarItemSetup::Of(*figure).UpdateStyle(user.avatarAppearanceDetails);
     figureStandIn->SetActive(!figures);
     // NotBuiltYet("buddy panel"): the buddy's model stands beside the figure here once the buddy panel is built.
 
@@ -97,7 +101,8 @@ void AccountPanelScreen::ShowJournal() {
 }
 
 void AccountPanelScreen::ShowStyle() {
-    NotBuiltYet("world"); // the avatar screen, prepared once it has faded in
+    GameContext::i->ShowScreen(Prefabs::screens[ClientScreen::AVATAR],
+                               [](GameObject& screen) { screen.Get<AvatarCustomizationScreen>().Prepare(); });
 }
 
 void AccountPanelScreen::ShowMentorship() {

@@ -28,6 +28,9 @@ kit::Node Menu(AccountPanelScreen& screen) {
                                     .Named("Mentorship")
                                     .Into(screen.menuItemMentorship)
                                     .OnClick(Bind(&screen, &AccountPanelScreen::ShowMentorship)),
+                                kit::MenuRow("key.account.menu.style", kit::Glyph("tshirt-crew", 60))
+                                    .Named("Style")
+                                    .OnClick(Bind(&screen, &AccountPanelScreen::ShowStyle)),
                                 kit::MenuRow("key.account.menu.rename", kit::Glyph("pencil", 60))
                                     .Named("RenameMenu")
                                     .Into(screen.renameMenu)
