@@ -111,7 +111,8 @@ void BuildSettings(GameObject& root) {
                         DeveloperInfo(panel),
                     })
                     .Spacing(kit::step * 2)
-                    .Padding(kit::margin)),
+                    .Padding({kit::margin, kit::margin, kit::margin,
+                              kit::footerHeight})), // the last rows scroll clear of the close button
             LanguageList(panel),
             kit::CloseButton(Bind(&panel, &SettingsPanel::Hide)),
         });
