@@ -14,7 +14,9 @@ void RegisterFinds(Features& features);
 void RegisterNews(Features& features);
 void RegisterProfile(Features& features);
 void RegisterMentorship(Features& features);
+void RegisterShop(Features& features);
 void RegisterTelemetry(Features& features);
+void RegisterVideos(Features& features);
 void RegisterWorld(Features& features);
 
 void RegisterFeatures(Features& features) {
@@ -28,7 +30,9 @@ void RegisterFeatures(Features& features) {
     RegisterNews(features);
     RegisterProfile(features);
     RegisterMentorship(features);
+    RegisterShop(features);
     RegisterTelemetry(features);
+    RegisterVideos(features);
     RegisterWorld(features);
 }
 
