@@ -58,7 +58,8 @@ Ptr<ProductLot> UpgradeLeft(const Ptr<ProductLot>& lot, int bought) {
     return left;
 }
 
-/// A function of the data and the purchases only, so that its encoding, and so its digest, stays the same between calls.
+/// A function of the data and the purchases only, so that its encoding, and so its digest, stays the same between
+/// calls.
 Ptr<FShopConfig> BuildOffers(Call& call) {
     const Purchases& bought = call.Own<Purchases>();
     const FShopConfig& stock = *Table<Stock>().offers;
@@ -82,7 +83,9 @@ Ptr<FShopConfig> BuildOffers(Call& call) {
     return offers;
 }
 
-Bytes Digest(const Ptr<FShopConfig>& offers) { return FConfig::GetMd5HashAsSbyte(WireValue(Ptr<FObject>(offers))); }
+Bytes Digest(const Ptr<FShopConfig>& offers) {
+    return FConfig::GetMd5HashAsSbyte(WireValue(Ptr<FObject>(offers)));
+}
 
 void Charge(Call& call, int price) {
     Require(price >= 0);
@@ -110,7 +113,8 @@ Ptr<FAvaUpdate> BuyItems(Call& call, ItemType type, int amount, int price) {
 Ptr<FAvaUpdate> BuySaleSet(Call& call, const Ptr<SaleSetConfig>& wanted) {
     Require(wanted != nullptr);
     const Ptr<FShopConfig> offers = BuildOffers(call);
-    const auto set = std::ranges::find_if(offers->saleSets, [&](const auto& each) { return each->type == wanted->type; });
+    const auto set =
+        std::ranges::find_if(offers->saleSets, [&](const auto& each) { return each->type == wanted->type; });
     Require(set != offers->saleSets.end());
     const bool same = (*set)->price == wanted->price && std::ranges::equal((*set)->items, wanted->items);
     if (!same) throw Refusal("WRONG_PRICE");

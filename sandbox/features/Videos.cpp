@@ -54,7 +54,7 @@ struct Views {
     int64_t day = 0;
     std::map<std::string, std::map<std::string, int>> watched;
     std::vector<std::string> rewardedImpressions; ///< the latest ones; an impression is rewarded once
-    int64_t bonusMachineEnds = 0;                ///< ms
+    int64_t bonusMachineEnds = 0;                 ///< ms
 
     void Fields(auto&& field) {
         field("day", day);
@@ -104,7 +104,9 @@ Ptr<FRewardedVideoUpdate> BuildVideoUpdate(Call& call) {
     return update;
 }
 
-bool BonusMachineRuns(Call& call) { return call.Own<Views>().bonusMachineEnds > call.now; }
+bool BonusMachineRuns(Call& call) {
+    return call.Own<Views>().bonusMachineEnds > call.now;
+}
 
 void FillAvatar(Call& call, FAvaUpdate& avatar) {
     avatar.rewardedVideoUpdate = BuildVideoUpdate(call);

@@ -6,6 +6,7 @@
 #include "game/collection/Register.h"
 #include "game/profile/Register.h"
 #include "game/world/World.h"
+#include "game/shop/Register.h"
 #include "service/LanguageReporting.h"
 #include "shell/GameContext.h"
 #include "shell/Shell.h"
@@ -28,6 +29,7 @@ void RegisterFeatures() {
     RegisterCatching();
     RegisterBattle();
     RegisterProfile();
+    RegisterShop();
 }
 
 } // namespace

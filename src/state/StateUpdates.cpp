@@ -59,10 +59,6 @@ void OnConfig(const Ptr<FConfig>& config) {
 /// What the world does before the state is stored, until it adds a step of its own for it.
 void BeforeStoring(const FAvaUpdate& player, const FAvaUpdate& previous) {
     if (previous.InDungeon() && !player.InDungeon()) NotBuiltYet("world"); // leave the dungeon
-    // The first state after a start or a reset has a level 0 before it, and shows no level-up.
-    if (player.level > previous.level && previous.level >= 1) {
-        NotBuiltYet("shop"); // the shop's configuration is stale
-    }
 }
 
 void OnAvaUpdate(const Ptr<FAvaUpdate>& player) {

@@ -33,6 +33,7 @@ void Client::AddCommands(CommandTable& table) {
     AddWorldCommands(table);
     AddCatchingCommands(table);
     AddProfileCommands(table);
+    AddShopCommands(table);
 }
 
 void Client::Open(Session& session) {

@@ -14,6 +14,7 @@ void AddProfileCommands(CommandTable& table);
 
 /// Where the phone stands, at once.
 void PutPhoneAt(double latitude, double longitude);
+void AddShopCommands(CommandTable& table);
 
 /// By its name, such as "German".
 void SetPhoneLanguage(const std::string& name);

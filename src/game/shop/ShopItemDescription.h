@@ -1,0 +1,52 @@
+// The confirmation before a purchase in the coin shop: the picture, the title, a description or a sale set's
+// contents, the price and the balance, and the button that runs what the opener handed in. It closes only when told.
+#pragma once
+
+#include "engine/Forward.h"
+#include "engine/core/Component.h"
+#include "engine/core/Template.h"
+#include "engine/render/Texture.h"
+#include "game/shop/ShopOffer.h"
+
+namespace KorvelithGo {
+
+class LocalizedText;
+
+class ShopItemDescription final : public Component {
+public:
+    void ShowSaleSet(const SaleSetConfig& saleSet, TexturePtr picture, const std::string& titleText, Action onConfirm);
+    /// Item lots, upgrades and artifacts.
+    void ShowLot(const ShopOffer& offer, TexturePtr picture, const std::string& titleText, Action onConfirm);
+    void ShowForItemCreature(const ShopOffer& offer, const std::string& priceText, TexturePtr picture,
+                             const std::string& titleText, Action onConfirm);
+    /// Asks to give an artifact up for dust.
+    void ShowForRemove(ArtifactName artifact, Action onConfirm);
+    void SwitchIconView(bool picture);
+    void BasePrepareToShow();
+    void DoConfirm();
+    void Close();
+    bool IsOpen() const;
+    void SetBalance(int coins);
+
+    Ref<GameObject> BalanceRow, saleSetContent, PriceCoinImg;
+    Ref<Text> balance, price, title, description;
+    Ref<Image> icon;
+    Ref<LayoutElement> iconSize;
+    Ref<LocalizedText> BuyBottonText;
+    Template saleItemTemplate;
+
+private:
+    void Open(std::string buttonKey, Action onConfirm);
+    void SetIconSize(float side);
+
+    Action _onConfirm;
+};
+
+/// One row of a sale set's contents.
+class SaleSetItem final : public Component {
+public:
+    Ref<Image> icon;
+    Ref<Text> title;
+};
+
+} // namespace KorvelithGo

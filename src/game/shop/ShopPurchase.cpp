@@ -1,0 +1,95 @@
+#include "game/shop/ShopPurchase.h"
+
+#include "game/shop/ShopController.h"
+#include "game/shop/ShopItemController.h"
+#include "game/shop/ShopItemDescription.h"
+#include "game/shop/ShopRules.h"
+#include "protocol/UpdateHandlers.h"
+#include "protocol/messages/FArtifactPrice.h"
+#include "protocol/messages/FArtifactsUpdate.h"
+#include "protocol/messages/FAvaUpdate.h"
+#include "protocol/messages/FPurchaseResult.h"
+#include "protocol/messages/ProductLot.h"
+#include "protocol/messages/SaleSetConfig.h"
+#include "service/Services.h"
+#include "service/cache/Cache.h"
+#include "shell/GameContext.h"
+#include "shell/audio/SoundManager.h"
+#include "shell/dialogs/FadeNotification.h"
+#include "state/LocalizationManager.h"
+#include "state/UserProfile.h"
+#include "util/NotBuiltYet.h"
+
+namespace KorvelithGo {
+namespace {
+
+void CloseConfirmation() {
+    if (GameContext::i) GameContext::i->ShopPanel().itemDescription->Close();
+}
+
+void HandleError(const SharedOffer& offer, const Ptr<FServiceError>& error) {
+    offer->processing = false;
+    FadeNotification::ShowError(error);
+}
+
+void HandleUpdate(const SharedOffer& offer, const Ref<ShopItemController>& tile, const Ptr<FAvaUpdate>& player) {
+    offer->processing = false;
+    CloseConfirmation();
+    UpdateHandlers::Handle(player);
+    SoundManager::PlaySound(SoundResources::coins_ringing);
+    FadeNotification::Show(LocalizationManager::GetLocalizedValue("key.notification.done"));
+    if (offer->kind == ShopItemType::UPGRADE) {
+        // The lot is the held configuration's own, so the next freshness check sees the change.
+        if (--offer->lot->qty <= 0 && tile && tile->Offer() == offer) tile->Object().Destroy();
+    }
+    Cache::Bag().Update();
+}
+
+void Send(const SharedOffer& offer, const Ref<ShopItemController>& tile) {
+    const auto onUpdate = [offer, tile](Ptr<FAvaUpdate> player) { HandleUpdate(offer, tile, player); };
+    const auto onError = [offer](Ptr<FServiceError> error) { HandleError(offer, error); };
+    switch (offer->kind) {
+    case ShopItemType::UPGRADE:
+        (offer->bagUpgrade ? Services::player.UpgradeBag() : Services::player.UpgradeCreatureStorage())
+            .OnSuccess(onUpdate)
+            .OnFail(onError);
+        break;
+    case ShopItemType::ARTIFACT:
+        Services::player.BuyArtifactInShop(offer->artifactPrice->name)
+            .OnSuccess([offer, tile](Ptr<FArtifactsUpdate> reply) {
+                HandleUpdate(offer, tile, reply->avaUpdate);
+                NotBuiltYet("collection"); // the bag's artifact page takes the reply, and the artifact notice opens
+            })
+            .OnFail(onError);
+        break;
+    case ShopItemType::COMMON:
+        Services::player.Buy(offer->itemType, offer->lot->qty, offer->lot->price)
+            .OnSuccess([offer, tile](Ptr<FAvaUpdate> player) {
+                HandleUpdate(offer, tile, player);
+                Cache::Bag().Update();
+            })
+            .OnFail(onError);
+        break;
+    case ShopItemType::SALE_SET: Services::player.BuySaleSet(offer->saleSet).OnSuccess(onUpdate).OnFail(onError); break;
+    case ShopItemType::CREATURES: break;
+    }
+}
+
+} // namespace
+
+void ConfirmPurchase(const SharedOffer& offer, const Ref<ShopItemController>& tile) {
+    if (offer->processing) return;
+    if (const auto refusal = CheckPurchase(*offer, *UserProfile::avaUpdate)) {
+        const char* key = *refusal == ShopRefusal::BagFull ? "key.error.bagIsFull" : "key.shop.notEnoughCoins";
+        FadeNotification::ShowError(LocalizationManager::GetLocalizedValue(key));
+        return;
+    }
+    if (offer->kind == ShopItemType::CREATURES) {
+        ShopController::ClaimFree(offer);
+        return;
+    }
+    offer->processing = true;
+    Send(offer, tile);
+}
+
+} // namespace KorvelithGo

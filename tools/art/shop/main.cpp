@@ -1,0 +1,107 @@
+// art-shop: the coin shop's own pictures: its three bundles, the two upgrades and the welcome gift. The bundles share
+// a carried container and differ in its build; the upgrades share the plus badge.
+#include "tools/art/Svg.h"
+#include "tools/art/Workshop.h"
+
+namespace art {
+namespace {
+
+constexpr Color ink = Hex(0x2B2D42), gold = Hex(0xF2B33D), action = Hex(0x17A398), cream = Hex(0xFFF6E2);
+constexpr Vec2 middle{128, 128};
+
+Svg Framed(const Svg& drawing) {
+    return Svg().Place(drawing, {middle});
+}
+
+Svg& Ground(Svg& svg, float y = 96, float width = 78) {
+    return svg.Ellipse({0, y}, {width, 13}, {ink.WithAlpha(0.18f)});
+}
+
+/// A leather satchel with a flap and a buckle.
+Svg& Satchel(Svg& svg, Color leather) {
+    svg.Path("M-52-30Q-60-86 0-88Q60-86 52-30", Style::Line(leather.Darker(0.3f), 12));
+    svg.Rect({-78, -36}, {156, 124}, 30, Style::Shaded(leather));
+    svg.Path("M-78-10Q-78-40-48-40H48Q78-40 78-10V18Q0 40-78 18Z", Style::Shaded(leather.Lighter(0.18f), 5));
+    svg.Rect({-16, 8}, {32, 30}, 8, Style::Shaded(gold, 4));
+    return svg.Gloss({-40, -22}, {26, 10});
+}
+
+/// A backpack with a rolled blanket on top.
+Svg& Pack(Svg& svg, Color cloth) {
+    svg.Rect({-70, -52}, {140, 148}, 40, Style::Shaded(cloth));
+    svg.Rect({-46, 22}, {92, 56}, 20, Style::Shaded(cloth.Darker(0.12f), 5));
+    svg.Ellipse({0, -62}, {72, 22}, Style::Shaded(Hex(0xD9733B), 5));
+    svg.Path("M-30-80V-44M30-80V-44", Style::Line(Hex(0x8A4A22), 8));
+    svg.Rect({-12, 34}, {24, 18}, 6, Style::Shaded(gold, 3));
+    return svg.Gloss({-34, -20}, {24, 12});
+}
+
+/// A chest with a domed lid and golden bands.
+Svg& Chest(Svg& svg, Color wood) {
+    svg.Rect({-86, -16}, {172, 104}, 18, Style::Shaded(wood));
+    svg.Path("M-86-14Q-86-86 0-86Q86-86 86-14Z", Style::Shaded(wood.Lighter(0.15f)));
+    for (const float x : {-52.f, 52.f})
+        svg.Rect({x - 10, -82}, {20, 170}, 6, Style::Shaded(gold, 4));
+    svg.Rect({-20, -24}, {40, 44}, 10, Style::Shaded(gold, 4)).Circle({0, 0}, 7, {ink});
+    svg.Sparkle({62, -70}, 16).Sparkle({-70, 40}, 10);
+    return svg.Gloss({-30, -60}, {34, 12});
+}
+
+Svg SaleSet(int which) {
+    Svg set;
+    Ground(set);
+    if (which == 1) Satchel(set, Hex(0xB7773F));
+    if (which == 2) Pack(set, Hex(0x3B9BEF));
+    if (which == 3) Chest(set, Hex(0x9C5B2E));
+    return Framed(set);
+}
+
+/// The green plus of an upgrade, on the top right.
+Svg& Plus(Svg& svg) {
+    svg.Circle({70, -70}, 40, Style::Shaded(action, 5));
+    return svg.Path("M70-92V-48M48-70H92", Style::Line(colors::white, 14));
+}
+
+Svg BagUpgrade() {
+    Svg bag;
+    Ground(bag);
+    Satchel(bag, Hex(0x8CB843).Darker(0.1f));
+    return Framed(Plus(bag));
+}
+
+Svg StorageUpgrade() {
+    Svg den;
+    Ground(den, 96, 90);
+    // A round burrow door in a grassy mound.
+    den.Path("M-98 88Q-98-70 0-70Q98-70 98 88Z", Style::Shaded(Hex(0x8CB843)));
+    den.Path("M-50 88Q-50 10 0 10Q50 10 50 88Z", Style::Shaded(Hex(0x7A4A2A), 5));
+    den.Path("M-30 88V30M0 88V14M30 88V30", Style::Line(Hex(0x5E3820), 5));
+    den.Circle({26, 56}, 6, Style::Shaded(gold, 2));
+    den.Gloss({-44, -40}, {30, 10});
+    return Framed(Plus(den));
+}
+
+Svg WelcomeGift() {
+    Svg gift;
+    Ground(gift);
+    const Color paper = Hex(0xF28DB8);
+    gift.Rect({-74, -24}, {148, 112}, 14, Style::Shaded(paper));
+    gift.Rect({-84, -48}, {168, 34}, 12, Style::Shaded(paper.Lighter(0.15f), 5));
+    gift.Rect({-14, -48}, {28, 136}, 4, Style::Shaded(cream, 4));
+    gift.Path("M0-50Q-60-110-62-62Q-60-40 0-50ZM0-50Q60-110 62-62Q60-40 0-50Z", Style::Shaded(gold, 5));
+    gift.Sparkle({72, -84}, 14);
+    return Framed(gift.Gloss({-44, 4}, {22, 12}));
+}
+
+} // namespace
+} // namespace art
+
+int main(int argc, char** argv) {
+    art::Workshop workshop("shop");
+    for (int set = 1; set <= 3; ++set)
+        workshop.Add("UI/Sprites/Common/SALE_SET_" + std::to_string(set), [set] { return art::SaleSet(set); });
+    workshop.Add("UI/Sprites/Items/icons/upgradeBag", art::BagUpgrade);
+    workshop.Add("UI/Sprites/Items/icons/upgradeStorage", art::StorageUpgrade);
+    workshop.Add("UI/Sprites/Items/icons/welcome_gift", art::WelcomeGift);
+    return workshop.Run(argc, argv);
+}
