@@ -7,6 +7,7 @@
 #include "game/profile/Register.h"
 #include "game/world/World.h"
 #include "game/shop/Register.h"
+#include "game/videos/Register.h"
 #include "service/LanguageReporting.h"
 #include "shell/GameContext.h"
 #include "shell/Shell.h"
@@ -30,6 +31,7 @@ void RegisterFeatures() {
     RegisterBattle();
     RegisterProfile();
     RegisterShop();
+    RegisterVideos();
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "phone/desktop/DesktopLinks.h"
 #include "phone/desktop/DesktopLocation.h"
 #include "phone/desktop/DesktopPushNotifications.h"
+#include "phone/desktop/DesktopRewardedAds.h"
 #include "phone/desktop/DesktopScreen.h"
 #include "phone/desktop/DesktopSharing.h"
 #include "phone/desktop/DesktopSheets.h"
@@ -24,6 +25,7 @@ void Phone::AddPlatformFacilities() {
     Add<DesktopLinks>();
     Add<DesktopLocation>();
     Add<DesktopPushNotifications>();
+    Add<DesktopRewardedAds>();
     Add<DesktopScreen>();
     Add<DesktopSharing>();
     Add<DesktopSheets>();

@@ -1,0 +1,8 @@
+// What rewarded videos add to the game.
+#pragma once
+
+namespace KorvelithGo {
+
+void RegisterVideos();
+
+} // namespace KorvelithGo

@@ -1,0 +1,58 @@
+// The thin adapter over the phone's advertising service, for the provider that the server names. Its notifications
+// may come on the service's own thread.
+#pragma once
+
+#include "protocol/Forward.h"
+#include "util/Prelude.h"
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace phone {
+class RewardedAd;
+struct AdError;
+} // namespace phone
+
+namespace KorvelithGo {
+
+class RewardedVideoWrapper : public std::enable_shared_from_this<RewardedVideoWrapper> {
+public:
+    struct AdErrorArgs {
+        std::string Message;
+        int Code = -1;
+        std::string ToString() const;
+    };
+
+    /// Held by a shared pointer: the service's answers keep it while they run.
+    explicit RewardedVideoWrapper(Ptr<FRewardedVideoUpdate> info);
+
+    /// Takes `update` when it names the same provider and source.
+    bool UpdateAvatarVideoState(const Ptr<FRewardedVideoUpdate>& update);
+    bool IsInitialized() const;
+    void Initialize();
+    void LoadAd();
+    /// False when the service had no advert it could show, which is then logged.
+    bool Show();
+    std::string GetAdNetwork() const;
+    AdsProvider Provider() const;
+
+    std::function<void()> OnInitialized, OnAdStarted, OnAdClosed, OnAdClicked, OnAdRewarded;
+    std::function<void(const std::string& adUnit)> OnAdLoaded;
+    std::function<void(const AdErrorArgs&)> OnAdFailedToLoad, OnAdFailedToDisplay;
+    /// A warning to log on the main thread.
+    std::function<void(std::string)> OnWarning;
+
+private:
+    void StartService();
+    bool KnownProvider() const;
+
+    Ptr<FRewardedVideoUpdate> _info;
+    std::shared_ptr<phone::RewardedAd> _ad;
+
+    // For the whole process: one initialization of the service.
+    static inline std::atomic<bool> initializationFinished = false, initializationRequested = false;
+};
+
+} // namespace KorvelithGo
