@@ -31,8 +31,9 @@ bool MapLoaded() {
 // What the service's threads do
 
 void RewardedVideoManager::Shared::Record(RewardedVideoStatus newState, bool ofShownVideo) {
-    state = newState;
     const std::scoped_lock hold(lock);
+    // A late notice of the video that was shown leaves the state of the load that followed it alone.
+    if (!ofShownVideo || shownImpressionId == impressionId) state = newState;
     statesToProcess.push_back(ofShownVideo ? RewardState{newState, shownImpressionId, shownReward}
                                            : RewardState{newState, impressionId, reward});
     statesToProcessChanged = true;

@@ -29,11 +29,11 @@ void BuildOffer(GameObject& root) {
                     BonusPicture("Radar", "radar", kit::wind)
                         .Holding({kit::Badge(kit::deepAction).Pinned(anchor::bottomRight).Into(dialog.radarText)})
                         .Into(dialog.radarImage),
-                    BonusPicture("FreeSpin", "rotate-3d-variant", kit::gold).Into(dialog.freeSpinImage),
-                    BonusPicture("Eggs", "egg", kit::earth).Into(dialog.eggsImage),
+                    BonusPicture("FreeSpin", "autorenew", kit::gold).Into(dialog.freeSpinImage),
+                    BonusPicture("Eggs", "walk", kit::earth).Into(dialog.eggsImage),
                     kit::Picture(240).Named("Food").Hidden().Into(dialog.templateImage),
-                    BonusPicture("Duel", "sword-cross", kit::dungeon).Into(dialog.duelImage),
-                    BonusPicture("DefenceCp", "shield-plus", kit::water).Into(dialog.arenaDefenceCpImage),
+                    BonusPicture("Duel", "cards", kit::dungeon).Into(dialog.duelImage),
+                    BonusPicture("DefenceCp", "shield", kit::water).Into(dialog.arenaDefenceCpImage),
                     BonusPicture("AttackCp", "sword", kit::fire)
                         .Holding({kit::Badge(kit::deepDanger).Pinned(anchor::bottomRight).Into(dialog.attackText)})
                         .Into(dialog.arenaAttackCpImage),
@@ -63,7 +63,7 @@ void BuildRunAway(GameObject& root) {
     auto& dialog = root.Add<ReturnRunAwayCreatureRewardedVideoDialogPanel>();
     kit::Dialog(root,
                 {
-                    kit::Medallion("run-fast", kit::fire, 240),
+                    kit::Medallion("run", kit::fire, 240),
                     kit::Title("key.rewarded_video.run_away.title"),
                     kit::Body("key.rewarded_video.run_away.desc").Inked(kit::softInk),
                     kit::PrimaryButton("key.rewarded_video.watch")
@@ -80,8 +80,7 @@ void BuildLootTile(GameObject& root) {
     auto& tile = root.Add<RewardLootTile>();
     kit::Card({
                   kit::Picture(166).Into(tile.icon).Into(tile.iconSize),
-                  kit::Row({kit::Glyph("timer-outline", 42).Hidden().Into(tile.timerGlyph),
-                            kit::Body().Bold().Into(tile.text)})
+                  kit::Row({kit::Glyph("timer", 42).Hidden().Into(tile.timerGlyph), kit::Body().Bold().Into(tile.text)})
                       .Spacing(kit::step)
                       .Aligned(anchor::center),
               })
@@ -120,45 +119,44 @@ void BuildResult(GameObject& root) {
 void BuildBuffResult(GameObject& root) {
     auto& panel = root.Add<RewardedVideoCpBuffResultPanel>();
     kit::Dialog(
-        root, {
-                  kit::Column(
-                      {
-                          kit::Layers(
-                              {
-                                  kit::Medallion("shield-plus", kit::water, 240)
-                                      .Hidden()
-                                      .Into(panel.completeDefenderCpBuffImage),
-                                  kit::Medallion("sword", kit::fire, 240)
-                                      .Holding({kit::Badge(kit::deepDanger)
-                                                    .Pinned(anchor::bottomRight)
-                                                    .Into(panel.attackerPercent)})
-                                      .Hidden()
-                                      .Into(panel.completeAttackerCpBuffImage),
-                                  kit::Medallion("trophy", kit::gold, 240).Hidden().Into(panel.completeHonorBuffImage),
-                              })
-                              .Height(264),
-                          kit::Caption().Into(panel.completeWatchedToday),
-                          kit::Body().Into(panel.completeDescription),
-                          kit::Body().Inked(kit::softInk).Into(panel.completeDescription2),
-                          kit::Heading().Into(panel.completeTimer),
-                      })
-                      .Spacing(kit::step)
-                      .Into(panel.completeContainer),
-                  kit::Column({
-                                  kit::Medallion("shield-half-full", kit::water, 240),
-                                  kit::Body("key.rewarded_video.arena_cp_buff.in_progress"),
-                                  kit::Caption().Into(panel.inProgressWatchedToday),
-                                  kit::PrimaryButton("key.rewarded_video.watch_again")
-                                      .Named("WatchAgain")
-                                      .OnClick(Bind(&panel, &RewardedVideoCpBuffResultPanel::WatchAgain)),
-                              })
-                      .Spacing(kit::step)
-                      .Into(panel.inProgressContainer),
-                  kit::TextButton("key.button.ok")
-                      .Named("Ok")
-                      .OnBackKey()
-                      .OnClick(Bind(&panel, &RewardedVideoCpBuffResultPanel::Hide)),
-              });
+        root,
+        {
+            kit::Column(
+                {
+                    kit::Layers(
+                        {
+                            kit::Medallion("shield", kit::water, 240).Hidden().Into(panel.completeDefenderCpBuffImage),
+                            kit::Medallion("sword", kit::fire, 240)
+                                .Holding({kit::Badge(kit::deepDanger)
+                                              .Pinned(anchor::bottomRight)
+                                              .Into(panel.attackerPercent)})
+                                .Hidden()
+                                .Into(panel.completeAttackerCpBuffImage),
+                            kit::Medallion("trophy", kit::gold, 240).Hidden().Into(panel.completeHonorBuffImage),
+                        })
+                        .Height(264),
+                    kit::Caption().Into(panel.completeWatchedToday),
+                    kit::Body().Into(panel.completeDescription),
+                    kit::Body().Inked(kit::softInk).Into(panel.completeDescription2),
+                    kit::Heading().Into(panel.completeTimer),
+                })
+                .Spacing(kit::step)
+                .Into(panel.completeContainer),
+            kit::Column({
+                            kit::Medallion("shield-outline", kit::water, 240),
+                            kit::Body("key.rewarded_video.arena_cp_buff.in_progress"),
+                            kit::Caption().Into(panel.inProgressWatchedToday),
+                            kit::PrimaryButton("key.rewarded_video.watch_again")
+                                .Named("WatchAgain")
+                                .OnClick(Bind(&panel, &RewardedVideoCpBuffResultPanel::WatchAgain)),
+                        })
+                .Spacing(kit::step)
+                .Into(panel.inProgressContainer),
+            kit::TextButton("key.button.ok")
+                .Named("Ok")
+                .OnBackKey()
+                .OnClick(Bind(&panel, &RewardedVideoCpBuffResultPanel::Hide)),
+        });
 }
 
 } // namespace

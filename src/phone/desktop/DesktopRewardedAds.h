@@ -12,7 +12,8 @@ namespace phone {
 class DesktopRewardedAds : public RewardedAds {
 public:
     /// How the next shown video goes; the sheet's choices set it, and a driver may too.
-    enum class Ending { Watched, Clicked, ClosedEarly, FailedToShow };
+    /// In the order of the sheet's choices.
+    enum class Ending { Watched, Clicked, FailedToShow, ClosedEarly };
 
     /// The service has no advert to give.
     bool noFill = false;

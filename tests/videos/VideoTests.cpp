@@ -1,0 +1,142 @@
+#include "game/videos/Register.h"
+#include "game/videos/ReturnRunAwayCreatureRewardedVideoDialogPanel.h"
+#include "game/videos/RewardedVideoDialogPanel.h"
+#include "game/videos/RewardedVideoManager.h"
+#include "phone/desktop/DesktopRewardedAds.h"
+#include "phone/desktop/DesktopSheets.h"
+#include "protocol/messages/FCatchingCreature.h"
+#include "tests/shop/ShopTest.h"
+
+#include <nlohmann/json.hpp>
+
+namespace KorvelithGo {
+namespace {
+
+using enum RewardedVideoStatus;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Videos : public SignedInTest {
+protected:
+    Videos() {
+        RegisterVideos();
+        context.Object().Add<RewardedVideoManager>();
+    }
+
+    phone::DesktopRewardedAds& ads = phone::Get<phone::DesktopRewardedAds>();
+
+    void ReachReady() {
+        FetchPlayer();
+        RunSeconds(2);
+        ASSERT_EQ(RewardedVideoManager::i->State(), READY);
+    }
+
+    struct Report {
+        std::string status, impression, rewardId, param;
+    };
+
+    /// The reports so far, in order.
+    std::vector<Report> Reports() {
+        std::vector<Report> reports;
+        const auto text = [](const nlohmann::json& value) { return value.is_null() ? "" : value.get<std::string>(); };
+        for (const std::string& arguments : Calls("PlayerService.rewardedVideoStatusParam")) {
+            const nlohmann::json call = nlohmann::json::parse(arguments);
+            reports.push_back({text(call[2]), text(call[0]), text(call[1]), text(call[3])});
+        }
+        return reports;
+    }
+
+    std::vector<std::string> Statuses() {
+        std::vector<std::string> statuses;
+        for (const Report& report : Reports())
+            statuses.push_back(report.status + (report.rewardId.empty() ? "" : " " + report.rewardId));
+        return statuses;
+    }
+
+    const Report& Last(std::string_view status) {
+        static std::vector<Report> kept;
+        kept = Reports();
+        for (auto report = kept.rbegin(); report != kept.rend(); ++report)
+            if (report->status == status) return *report;
+        throw std::runtime_error(fmt::format("no {} report", status));
+    }
+
+    void Watch(std::string rewardId, std::string ending) {
+        phone::Get<phone::DesktopSheets>().AnswerNext(std::move(ending));
+        context.RewardedVideoDialogPanel().ShowDialog(Reward(std::move(rewardId)), nullptr, nullptr);
+        context.RewardedVideoDialogPanel().ShowRewardedVideo();
+        RunSeconds(2);
+    }
+};
+
+TEST_F(Videos, AVideoIsReportedStepByStepAndARewardAfterTheCloseKeepsTheVideoItCameFor) {
+    ReachReady();
+    EXPECT_THAT(Statuses(), ElementsAre("INITIALIZATION_FINISHED", "LOADING", "READY"));
+    const std::string shown = Last("READY").impression;
+
+    ads.rewardAfterClose = true;
+    Watch("duel", "Watch to the end");
+    EXPECT_THAT(Statuses(), ElementsAre("INITIALIZATION_FINISHED", "LOADING", "READY", "SHOW_REWARDED_VIDEO_USER_AGREE",
+                                        "STARTED duel", "CLOSED duel", "LOADING", "READY", "REWARDED duel"));
+    EXPECT_EQ(Last("REWARDED").impression, shown);
+    EXPECT_EQ(Last("CLOSED").impression, shown);
+    EXPECT_NE(Last("LOADING").impression, shown);
+    EXPECT_TRUE(RewardedVideoManager::i->IsReady());
+}
+
+TEST_F(Videos, AVideoThatFailsToShowIsLoadedAgain) {
+    ReachReady();
+    const std::string failed = Last("READY").impression;
+    Watch("duel", "Fail to show");
+    EXPECT_THAT(log.TakeWarnings(), testing::Contains(HasSubstr("Failed to display rewarded video")));
+    EXPECT_NE(Last("READY").impression, failed);
+    EXPECT_TRUE(RewardedVideoManager::i->IsReady());
+}
+
+TEST_F(Videos, AfterAnAccountSwitchTheManagerStillFollowsThePlayer) {
+    context.ClearContext();
+    context.ShowWorldScreen(false);
+    RunSeconds(1);
+    ReachReady();
+    EXPECT_THAT(Statuses(), ElementsAre("INITIALIZATION_FINISHED", "LOADING", "READY"));
+}
+
+TEST_F(Videos, ADroppedProviderIsNotListenedToWhenItsConsentIsAnsweredLate) {
+    phone::DesktopSheets& sheets = phone::Get<phone::DesktopSheets>();
+    std::vector<Callback<void(size_t)>> unanswered;
+    sheets.presenter = [&](const phone::Sheet& sheet) { unanswered.push_back(sheet.onAnswer); };
+    FetchPlayer();
+    ASSERT_EQ(unanswered.size(), 1u);
+    RunSeconds(31);
+    EXPECT_EQ(RewardedVideoManager::i->State(), NOT_INITIALIZED);
+    EXPECT_THAT(log.TakeWarnings(), testing::Contains(HasSubstr("not initialized after 30 sec")));
+
+    unanswered[0](0);
+    RunSeconds(2);
+    EXPECT_EQ(RewardedVideoManager::i->State(), NOT_INITIALIZED);
+    EXPECT_TRUE(Statuses().empty());
+    sheets.presenter = nullptr;
+    ReachReady();
+}
+
+TEST_F(Videos, TheRunAwayOfferAnswersOnceAlsoWhenNoVideoIsReady) {
+    std::vector<bool> answers;
+    auto& offer = context.ReturnRunAwayCreatureRewardedVideoDialogPanel();
+    const auto creature = New<FCatchingCreature>();
+    creature->id = "creature-7";
+    offer.ShowDialog(creature, [&](bool watches) { answers.push_back(watches); });
+    EXPECT_THAT(answers, ElementsAre(false));
+
+    ReachReady();
+    offer.ShowDialog(creature, [&](bool watches) { answers.push_back(watches); });
+    phone::Get<phone::DesktopSheets>().AnswerNext("Watch to the end");
+    offer.ShowRewardedVideo();
+    RunSeconds(2);
+    EXPECT_THAT(answers, ElementsAre(false, true));
+    EXPECT_EQ(Last("REWARDED").rewardId, "catch_run_away_creature");
+    EXPECT_EQ(Last("REWARDED").param, "creature-7");
+    EXPECT_EQ(Last("SHOW_REWARDED_VIDEO_USER_AGREE").rewardId, "");
+}
+
+} // namespace
+} // namespace KorvelithGo
