@@ -72,29 +72,28 @@ void BuildSaleSetRow(GameObject& root) {
 
 void BuildOffersPage(GameObject& root) {
     root.Add<TabPanel>();
-    kit::TabContent(root,
-                    {
-                        kit::Scroll(kit::Column({
-                                                    kit::Column({
-                                                                    kit::Heading("key.shop.section.saleSets").Left(),
-                                                                    kit::Cells(2, tileHeight).Named("Container"),
-                                                                })
-                                                        .Spacing(kit::step)
-                                                        .Named("SaleSetItems"),
-                                                    kit::Heading("key.shop.section.items").Left(),
-                                                    kit::Cells(2, tileHeight).Named("CommonItems"),
-                                                    kit::Cells(2, tileHeight).Named("UpgradeItems"),
-                                                    kit::Cells(2, tileHeight).Named("CreatureItems"),
-                                                })
-                                        .Spacing(kit::gap)
-                                        .Named("ShopContent"))
-                            .Grow(),
-                    });
+    const kit::Node saleSets = kit::Column({
+                                               kit::Heading("key.shop.section.saleSets").Left(),
+                                               kit::Cells(2, tileHeight).Named("Container"),
+                                           })
+                                   .Spacing(kit::step)
+                                   .Named("SaleSetItems");
+    kit::TabContent(root, {
+                              kit::Column({
+                                              saleSets,
+                                              kit::Heading("key.shop.section.items").Left(),
+                                              kit::Cells(2, tileHeight).Named("CommonItems"),
+                                              kit::Cells(2, tileHeight).Named("UpgradeItems"),
+                                              kit::Cells(2, tileHeight).Named("CreatureItems"),
+                                          })
+                                  .Spacing(kit::gap)
+                                  .Named("ShopContent"),
+                          });
 }
 
 void BuildArtifactsPage(GameObject& root) {
     root.Add<TabPanel>();
-    kit::TabContent(root, {kit::Scroll(kit::Cells(2, artifactHeight).Named("ShopContent")).Grow()});
+    kit::TabContent(root, {kit::Cells(2, artifactHeight).Named("ShopContent")});
 }
 
 void BuildDescription(GameObject& root) {
