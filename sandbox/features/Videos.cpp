@@ -172,7 +172,8 @@ Ptr<FRewardedVideoResult> ConsumeBonusMachineReward(Call& call, const std::strin
     Require(offer.type == RewardBehaviorType::DAILY);
     const auto loot = New<FLoot>();
     do {
-        for (const auto& item : Grant(call, offer, "")->lootList)
+        const Ptr<FLoot> granted = Grant(call, offer, "");
+        for (const auto& item : granted->lootList)
             loot->lootList.push_back(item);
     } while (takeAll && WatchedToday(TodaysViews(call), rewardId, "") < offer.dailyLimit);
     return Result(call, rewardId, loot);

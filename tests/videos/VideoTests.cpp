@@ -1,10 +1,16 @@
+#include "game/videos/BonusMachine.h"
 #include "game/videos/Register.h"
 #include "game/videos/ReturnRunAwayCreatureRewardedVideoDialogPanel.h"
 #include "game/videos/RewardedVideoDialogPanel.h"
 #include "game/videos/RewardedVideoManager.h"
+#include "game/videos/RewardedVideoPanel.h"
 #include "phone/desktop/DesktopRewardedAds.h"
 #include "phone/desktop/DesktopSheets.h"
 #include "protocol/messages/FCatchingCreature.h"
+#include "protocol/messages/FRewardedVideoOption.h"
+#include "protocol/messages/FRewardedVideoResult.h"
+#include "protocol/messages/FRewardedVideoUpdate.h"
+#include "state/EventBus.h"
 #include "tests/shop/ShopTest.h"
 
 #include <nlohmann/json.hpp>
@@ -136,6 +142,64 @@ TEST_F(Videos, TheRunAwayOfferAnswersOnceAlsoWhenNoVideoIsReady) {
     EXPECT_EQ(Last("REWARDED").rewardId, "catch_run_away_creature");
     EXPECT_EQ(Last("REWARDED").param, "creature-7");
     EXPECT_EQ(Last("SHOW_REWARDED_VIDEO_USER_AGREE").rewardId, "");
+}
+
+TEST_F(Videos, TheBonusListKeepsItsRowsAndItsButtonComesBackWithOffers) {
+    GameObject& button = GameObject::Create("BonusButton", [](GameObject& root) {
+        root.Add<Button>();
+        root.Add<RewardedVideoButton>();
+    });
+    ReachReady();
+    EXPECT_TRUE(button.IsActive());
+    RewardedVideoPanel& list = context.RewardedVideoPanel();
+    RewardedVideoButton::ShowRewardedVideoPanel();
+    RunSeconds(1);
+    EXPECT_EQ(list.itemsList->ChildCount(), 3); // the daily ones
+    EXPECT_TRUE(UserProfile::avaUpdate->rewardedVideoUpdate->optionsViewed);
+
+    // An update without offers leaves the rows; one with none hides the button, which comes back with offers.
+    list.UpdateItems(New<FRewardedVideoResult>(Ptr<FRewardedVideoUpdate>()));
+    EXPECT_EQ(list.itemsList->ChildCount(), 3);
+    const auto none = New<FAvaUpdate>(*UserProfile::avaUpdate);
+    none->rewardedVideoUpdate = New<FRewardedVideoUpdate>();
+    EventBus::AVATAR_UPDATE.Dispatch(none);
+    EXPECT_FALSE(button.IsActive());
+    FetchPlayer();
+    EXPECT_TRUE(button.IsActive());
+}
+
+TEST_F(Videos, TheBonusMachineNeedsAChargeAndAnIdleMachineAndThenGivesBonusesWithoutAVideo) {
+    FAvaUpdate player;
+    player.bonusMachineChargesLeft = 1;
+    player.bonusMachineBuffTimeLeft = 0;
+    EXPECT_FALSE(BonusMachinePanel::CanActivate(player));
+    player.bonusMachineBuffTimeLeft = -1;
+    EXPECT_TRUE(BonusMachinePanel::CanActivate(player));
+    player.bonusMachineChargesLeft = 0;
+    EXPECT_FALSE(BonusMachinePanel::CanActivate(player));
+
+    server.Command("give BONUS_MACHINE 1");
+    FetchPlayer();
+    EXPECT_EQ(UserProfile::avaUpdate->bonusMachineBuffTimeLeft, -1);
+    RewardedVideoPanel& list = context.RewardedVideoPanel();
+    RewardedVideoButton::ShowRewardedVideoPanel();
+    RunSeconds(1);
+    list.ShowBonusMachinePanel();
+    RunSeconds(1);
+    list.bonusMachinePanel->Get<BonusMachinePanel>().ActivateBonusMachine();
+    RunSeconds(2);
+    EXPECT_GT(UserProfile::avaUpdate->bonusMachineBuffTimeLeft, 0);
+    list.HideBonusMachinePanel();
+    EXPECT_TRUE(list.bonusMachineBuff->IsActive());
+
+    auto& coins = list.itemsList->Child(0).Get<RewardedVideoItem>();
+    ASSERT_EQ(coins.Option()->rewardId, "daily_coins");
+    coins.ShowRewardedVideo();
+    list.bonusMachineTakeRewardPanel->TakeAll();
+    RunSeconds(2);
+    EXPECT_THAT(Calls("PlayerService.consumeBonusMachineReward"), ElementsAre(R"(["daily_coins",true])"));
+    EXPECT_EQ(list.itemsList->Child(0).Get<RewardedVideoItem>().Option()->watchedToday, 3);
+    EXPECT_TRUE(context.IsPanelVisible(Prefabs::ui.rewardedVideoResultPanel));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "game/videos/ReturnRunAwayCreatureRewardedVideoDialogPanel.h"
 #include "game/videos/RewardedVideoDialogPanel.h"
+#include "game/videos/RewardedVideoPanel.h"
 #include "game/videos/RewardedVideoResults.h"
 #include "shell/GameContext.h"
 #include "shell/resources/Prefabs.h"
@@ -15,6 +16,10 @@ RewardedVideoDialogPanel& GameContext::RewardedVideoDialogPanel() {
 ReturnRunAwayCreatureRewardedVideoDialogPanel& GameContext::ReturnRunAwayCreatureRewardedVideoDialogPanel() {
     return GetPanel<class ReturnRunAwayCreatureRewardedVideoDialogPanel>(
         Prefabs::ui.returnRunAwayCreatureRewardedVideoDialogPanel);
+}
+
+RewardedVideoPanel& GameContext::RewardedVideoPanel() {
+    return GetPanel<class RewardedVideoPanel>(Prefabs::ui.rewardedVideoPanel);
 }
 
 RewardedVideoResultPanel& GameContext::RewardedVideoResultPanel() {

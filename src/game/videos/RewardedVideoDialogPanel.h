@@ -2,6 +2,7 @@
 // cancel buttons. Watching hands the video with its reward to the manager.
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/render/Texture.h"
 #include "game/videos/Reward.h"
 #include "game/videos/RewardInfo.h"

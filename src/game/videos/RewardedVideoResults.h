@@ -1,6 +1,7 @@
 // The panels that tell what a watched video, or the bonus machine, gave: one for the arena buffs, one for the rest.
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Template.h"
 #include "engine/render/Texture.h"
 #include "protocol/Forward.h"

@@ -2,11 +2,15 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
+#include "game/videos/BonusMachine.h"
 #include "game/videos/ReturnRunAwayCreatureRewardedVideoDialogPanel.h"
 #include "game/videos/RewardedVideoDialogPanel.h"
+#include "game/videos/RewardedVideoPanel.h"
 #include "game/videos/RewardedVideoResults.h"
 #include "shell/kit/Kit.h"
 #include "shell/resources/Prefabs.h"
+#include "shell/widgets/TextTimer.h"
+#include "shell/widgets/Tooltip.h"
 
 namespace KorvelithGo {
 namespace {
@@ -159,9 +163,109 @@ void BuildBuffResult(GameObject& root) {
         });
 }
 
+void BuildBonusRow(GameObject& root) {
+    auto& row = root.Add<RewardedVideoItem>();
+    kit::ListRow(kit::Picture(132).Into(row.icon),
+                 {kit::Body().Bold().Left().Into(row.title), kit::Caption().Left().Lines(2).Into(row.description)},
+                 {
+                     kit::Badge(kit::deepAction).Into(row.counterText).Into(row.counterBg),
+                     kit::Badge(kit::softInk).With<TextTimer>().Into(row.timer).Hidden().Into(row.timerBg),
+                 })
+        .Holding({kit::Node("Cover").Backed(kit::paper.WithAlpha(0.6f)).Filling().Hidden().Into(row.disabledCover)})
+        .Pressable()
+        .OnClick(Bind(&row, &RewardedVideoItem::ShowRewardedVideo))
+        .Into(row.rewardedVideoButton)
+        .BuildOn(root);
+}
+
+kit::Node MachinePanel(RewardedVideoPanel& list) {
+    return kit::Node("BonusMachine")
+        .Then([&list](GameObject& object) {
+            auto& machine = object.Add<BonusMachinePanel>();
+            kit::Card({
+                          kit::Medallion("auto-fix", kit::dungeon, 200),
+                          kit::Title("key.bonus_machine.title"),
+                          kit::Body("key.bonus_machine.desc").Inked(kit::softInk),
+                          kit::Heading().Into(machine.BalanceText),
+                          kit::PrimaryButton("key.bonus_machine.cast")
+                              .Named("Cast")
+                              .OnClick(Bind(&machine, &BonusMachinePanel::ActivateBonusMachine))
+                              .Into(machine.ActivateButton),
+                          kit::TextButton("key.button.ok")
+                              .Named("Back")
+                              .OnClick(Bind(&list, &RewardedVideoPanel::HideBonusMachinePanel)),
+                      })
+                .Padding(kit::margin)
+                .Spacing(kit::gap)
+                .BuildOn(object);
+        })
+        .Filling({kit::margin, 300, kit::margin, 300})
+        .Hidden()
+        .Into(list.bonusMachinePanel);
+}
+
+kit::Node TakeRewardPanel(RewardedVideoPanel& list) {
+    return kit::Node("TakeReward")
+        .Then([&list](GameObject& object) {
+            auto& take = object.Add<BonusMachineTakeRewardPanel>();
+            list.bonusMachineTakeRewardPanel = take;
+            kit::Card({
+                          kit::Medallion("auto-fix", kit::dungeon, 160),
+                          kit::Title().Into(take.title),
+                          kit::PrimaryButton("key.bonus_machine.take_one")
+                              .Named("TakeOne")
+                              .OnClick(Bind(&take, &BonusMachineTakeRewardPanel::TakeOne))
+                              .Into(take.TakeOneButton),
+                          kit::SecondaryButton("key.bonus_machine.take_all")
+                              .Named("TakeAll")
+                              .OnClick(Bind(&take, &BonusMachineTakeRewardPanel::TakeAll))
+                              .Into(take.TakeAllButton),
+                          kit::TextButton("key.button.cancel.pure")
+                              .Named("Cancel")
+                              .OnClick(Bind(&take, &BonusMachineTakeRewardPanel::Close)),
+                      })
+                .Padding(kit::margin)
+                .Spacing(kit::gap)
+                .BuildOn(object);
+        })
+        .Filling({kit::margin, 400, kit::margin, 400})
+        .Hidden();
+}
+
+void BuildBonusList(GameObject& root) {
+    auto& list = root.Add<RewardedVideoPanel>();
+    list.itemTemplate = Template("BonusRow", BuildBonusRow);
+    kit::Page(root,
+              {
+                  kit::Header(kit::Title("key.rewarded_video.bonuses.title"),
+                              {kit::Caption("key.rewarded_video.bonuses.desc").Inked(kit::softInk)}),
+                  kit::Row({
+                               kit::SecondaryButton("key.bonus_machine.open")
+                                   .Named("OpenMachine")
+                                   .OnClick(Bind(&list, &RewardedVideoPanel::ShowBonusMachinePanel)),
+                               kit::Badge(kit::dungeon)
+                                   .With<TextTimer>()
+                                   .Into(list.bonusMachineTimer)
+                                   .Holding({kit::TooltipBubble()})
+                                   .Pressable()
+                                   .OnClick(Bind(&list, &RewardedVideoPanel::ShowBonusMachineBuffTooltip))
+                                   .Named("MachineBuff")
+                                   .Hidden()
+                                   .Into(list.bonusMachineBuff),
+                           })
+                      .Spacing(kit::gap),
+                  kit::Scroll(kit::Column().Spacing(kit::step).Named("Bonuses").Into(list.itemsList)).Grow(),
+                  kit::EmptyState("play-circle", "key.rewarded_video.bonuses.empty").Hidden().Into(list.emptyNote),
+                  MachinePanel(list),
+                  TakeRewardPanel(list),
+                  kit::CloseButton(Bind(&list, &RewardedVideoPanel::Hide)),
+              });
+}
+
 } // namespace
 
 void RegisterVideoViews() {
+    Prefabs::ui.rewardedVideoPanel.Register(BuildBonusList);
     Prefabs::ui.rewardedVideoDialogPanel.Register(BuildOffer);
     Prefabs::ui.returnRunAwayCreatureRewardedVideoDialogPanel.Register(BuildRunAway);
     Prefabs::ui.rewardedVideoResultPanel.Register(BuildResult);

@@ -1,4 +1,5 @@
 #include "game/shop/ShopController.h"
+#include "game/videos/RewardedVideoPanel.h"
 #include "shell/GameContext.h"
 #include "tools/drive/core/Failure.h"
 #include "tools/drive/core/Session.h"
@@ -19,11 +20,18 @@ void OpenShop(Session&, Words& words) {
         shop.Show();
 }
 
+/// What the bonus button does, until the main menu that holds it is there to tap.
+void OpenBonuses(Session&, Words&) {
+    if (!GameContext::i) Fail("the game has not started");
+    RewardedVideoButton::ShowRewardedVideoPanel();
+}
+
 } // namespace
 
 void AddShopCommands(CommandTable& table) {
     table.Add(
         {"open shop", "[artifacts]", "opens the coin shop as the main menu does, or on its artifact page", OpenShop});
+    table.Add({"open bonuses", "", "opens the list of daily video bonuses as its button does", OpenBonuses});
 }
 
 } // namespace drive
