@@ -21,6 +21,9 @@
 #include "game/catching/SightComponent.h"
 #include "game/collection/storage/CreaturePanel.h"
 #include "game/collection/storage/StorageControllerMain.h"
+#include "game/shop/ShopController.h"
+#include "game/videos/ReturnRunAwayCreatureRewardedVideoDialogPanel.h"
+#include "game/videos/RewardedVideoManager.h"
 #include "game/world/CreatureController.h"
 #include "game/world/WorldContext.h"
 #include "protocol/EnumTraits.h"
@@ -63,7 +66,7 @@ const std::map<ItemType, uint32_t> FeedColors{
 
 /// With no video ready, no offer is asked for, and a returnable escape is an escape.
 bool IsVideoReady() {
-    return false; // NotBuiltYet("videos"): RewardedVideoManager::IsReady
+    return RewardedVideoManager::i && RewardedVideoManager::i->IsReady();
 }
 
 Camera& MainCamera() {
@@ -523,7 +526,8 @@ Routine CatchCreatureController::ResultSequence() {
     if (result->canBeReturned && IsVideoReady()) {
         co_await RunAwaySequence(false);
         _offerOpen = true;
-        NotBuiltYet("videos"); // the run-away offer, answered by OnRunAwayOfferAnswer
+        GameContext::i->ReturnRunAwayCreatureRewardedVideoDialogPanel().ShowDialog(
+            _catchingCreature, Bind(this, &CatchCreatureController::OnRunAwayOfferAnswer));
         _catchingCreature->SetNotFed();
         co_return;
     }
@@ -640,7 +644,9 @@ void CatchCreatureController::ShowStorage() {
 }
 
 void CatchCreatureController::ShowShop() {
-    NotBuiltYet("shop"); // the coin shop on balls, which refreshes the catch when it closes
+    ShopController& shop = GameContext::i->ShopPanel();
+    shop.ShowWithFadeEffectFiltered(ItemTypeEx::IsBall);
+    shop.onClose = Bind(this, &CatchCreatureController::RefreshCatching);
 }
 
 void CatchCreatureController::OpenQuests() {

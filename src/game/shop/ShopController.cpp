@@ -3,6 +3,9 @@
 #include "engine/core/Time.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "game/collection/details/CreatureDetailsScreen.h"
+#include "game/collection/register/RegisterCreatureScreen.h"
+#include "game/collection/storage/StorageControllerMain.h"
 #include "game/shop/ShopItemController.h"
 #include "game/shop/ShopItemDescription.h"
 #include "game/shop/ShopRules.h"
@@ -14,12 +17,14 @@
 #include "protocol/messages/FServiceError.h"
 #include "protocol/messages/FShopConfig.h"
 #include "protocol/messages/FShopConfigRequest.h"
+#include "protocol/messages/FUserCreature.h"
 #include "protocol/messages/ProductGroup.h"
 #include "protocol/messages/ProductLot.h"
 #include "protocol/messages/SaleSetConfig.h"
 #include "service/Services.h"
 #include "service/cache/Cache.h"
 #include "shell/GameContext.h"
+#include "shell/audio/SoundManager.h"
 #include "shell/creatures/Creatures.h"
 #include "shell/dialogs/FadeNotification.h"
 #include "shell/resources/Prefabs.h"
@@ -46,6 +51,18 @@ void DestroyChildren(GameObject& parent) {
         doomed.SetParent(nullptr);
         doomed.Destroy();
     }
+}
+
+/// Captures values only: it runs after the shop has been closed.
+void ShowClaimedDetails(Ptr<FCreaturePurchaseResult> entry) {
+    GameContext::i->ShowScreen(
+        Prefabs::screens[ClientScreen::CREATURE_DETAILS],
+        [entry](GameObject& screen) {
+            GameContext::i->ShopPanel().Object().SetActive(false);
+            screen.Get<CreatureDetailsScreen>().OnServerUpdate(
+                entry->creature, [](Ptr<FUserCreature>) { GameContext::i->ShowWorldScreen(true); }, false);
+        },
+        nullptr);
 }
 
 TexturePtr OfferPicture(const std::string& offerId, const FItemCreatureGroup& group) {
@@ -273,7 +290,8 @@ void ShopController::ClaimFree(const SharedOffer& offer) {
 }
 
 void ShopController::OnItemCreaturePurchase(const Ptr<FPurchaseResult>& result, const std::string& offerId) {
-    GameContext::i->CloseDialogsAndShowWorld(true);
+    // When a creature's screens follow, their own fade covers the switch; a second fade would run over theirs.
+    GameContext::i->CloseDialogsAndShowWorld(result->creatures.empty());
     const auto tile = _creatureProducts.find(offerId);
     if (tile != _creatureProducts.end() && tile->second && _shopConfig && _shopConfig->creatures.contains(offerId)) {
         const Ptr<FItemCreatureGroup> group = _shopConfig->creatures.at(offerId);
@@ -289,12 +307,25 @@ void ShopController::OnItemCreaturePurchase(const Ptr<FPurchaseResult>& result, 
     for (const Ptr<FCreaturePurchaseResult>& entry : result->creatures) {
         if (entry->oldCreature) {
             Cache::UserCreatures().UpdateCreature(entry->creature);
-            NotBuiltYet("collection"); // the storage redraws the creature, and the evolution show plays
+            GameContext::i->Storage().UpdateCreature(entry->creature);
         } else {
             Cache::UserCreatures().AddNewCreature(entry->creature);
             if (!result->creadex) Cache::Creadex().IncrementCaughtCount(entry->creature);
-            // The registration screen when it is the first of its kind, then the creature's details.
-            NotBuiltYet("collection");
+        }
+        if (result->creadex && entry->isFirst) {
+            GameContext::i->ShowScreen(
+                Prefabs::screens[ClientScreen::REGISTER_CREATURE],
+                [entry, creadex = result->creadex](GameObject& screen) {
+                    screen.Get<RegisterCreatureScreen>().Prepare(entry->creature->name, entry->creature->ancient,
+                                                                 creadex, [entry] { ShowClaimedDetails(entry); });
+                },
+                nullptr);
+        } else if (entry->oldCreature) {
+            SoundManager::PlaySound(SoundResources::victory_middle);
+            // NotBuiltYet("collection"): after the details, the evolution show from the old creature to this one.
+            ShowClaimedDetails(entry);
+        } else {
+            ShowClaimedDetails(entry);
         }
     }
 }

@@ -14,7 +14,7 @@
 namespace KorvelithGo {
 namespace {
 
-constexpr float tileHeight = 456, artifactHeight = 540;
+constexpr float tileHeight = 516, artifactHeight = 576;
 constexpr const char* coin = "UI/Sprites/Common/coin_78x78";
 
 kit::Node PriceLine(ShopItemController& tile) {

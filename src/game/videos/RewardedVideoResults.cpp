@@ -5,6 +5,9 @@
 #include "engine/ui/Text.h"
 #include "game/videos/Reward.h"
 #include "game/videos/RewardedVideoDialogPanel.h"
+#include "game/world/ActivePointPanel.h"
+#include "game/world/DropAnimComponent.h"
+#include "game/world/WorldContext.h"
 #include "protocol/UpdateHandlers.h"
 #include "protocol/messages/BuffConfig.h"
 #include "protocol/messages/FAvaUpdate.h"
@@ -26,6 +29,7 @@
 #include "protocol/messages/FServiceError.h"
 #include "shell/GameContext.h"
 #include "shell/GameObjectEx.h"
+#include "shell/resources/Prefabs.h"
 #include "shell/resources/Sprites.h"
 #include "state/LocalizationManager.h"
 #include "state/LocalizedTitles.h"
@@ -73,8 +77,11 @@ void RewardedVideoResultPanel::ShowRewardedVideoResult(const Ptr<FRewardedVideoR
         // The radar shows its extension; the catching scene goes on with its creature.
         HideSilent();
     } else if (id == Reward::FREE_SPIN) {
-        // NotBuiltYet("world"): while the stop panel is open, its drop animation shows the loot instead.
-        UpdateHandlers::Handle(result->loot);
+        if (WorldContext::i && WorldContext::i->IsPanelVisible(Prefabs::ui.activePointPanel))
+            WorldContext::i->GetPanel<ActivePointPanel>(Prefabs::ui.activePointPanel)
+                .dropAnim->ShowResult(result->loot);
+        else
+            UpdateHandlers::Handle(result->loot);
         HideSilent();
     } else if (id == Reward::FOOD) {
         // NotBuiltYet("collection"): the bag list opened from the catching scene feeds the creature and hides this.

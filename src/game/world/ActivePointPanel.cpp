@@ -6,6 +6,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/collection/bag/ItemsController.h"
+#include "game/videos/RewardedVideoDialogPanel.h"
+#include "game/videos/RewardedVideoManager.h"
 #include "game/world/BuildingController.h"
 #include "game/world/CreatureController.h"
 #include "game/world/DropAnimComponent.h"
@@ -77,7 +79,7 @@ void ActivePointPanel::OnStart() {
 
 void ActivePointPanel::OnEnable() {
     EventBus::REWARDED_VIDEO_READY.Subscribe(Bind(this, &ActivePointPanel::OnRewardedVideoReady));
-    OnRewardedVideoReady(false); // NotBuiltYet("videos"): whether a rewarded video is ready
+    OnRewardedVideoReady(RewardedVideoManager::i && RewardedVideoManager::i->IsReady());
 }
 
 void ActivePointPanel::OnDisable() {
@@ -184,7 +186,7 @@ void ActivePointPanel::UpdateInfo(Ptr<FBuilding> building, bool tooFar) {
     positionLatitude->SetText(CoordinateText(building->coords->latitude));
     positionLongitude->SetText(CoordinateText(building->coords->longitude));
     SoundManager::PlaySound(SoundResources::screen_open);
-    OnRewardedVideoReady(false); // NotBuiltYet("videos"): whether a rewarded video is ready
+    OnRewardedVideoReady(RewardedVideoManager::i && RewardedVideoManager::i->IsReady());
 }
 
 void ActivePointPanel::OnRewardedVideoReady(bool ready) {
@@ -219,8 +221,7 @@ void ActivePointPanel::BonusSpin() {
     } else if (UserProfile::avaUpdate->isBagFull) {
         refuse("key.error.bagIsFull");
     } else {
-        // NotBuiltYet("videos"): the offer of a free spin for a video. No video is ever ready without it.
-        refuse("key.rewarded_video.error.not_ready");
+        GameContext::i->RewardedVideoDialogPanel().ShowDialog(Reward(Reward::FREE_SPIN), nullptr, nullptr);
     }
 }
 

@@ -113,8 +113,7 @@ TEST_F(Updates, LevelUpIsShownOnlyAfterALevelAndLeavingADungeonOnlyOnce) {
     apply(5, "cave");
     EXPECT_THAT(log.TakeFaults(), IsEmpty());
     apply(7);
-    EXPECT_THAT(log.TakeFaults(), ElementsAre(HasSubstr("world"), HasSubstr("shop")))
-        << "the level-up is the world's step";
+    EXPECT_THAT(log.TakeFaults(), ElementsAre(HasSubstr("world")));
     apply(7);
     apply(6);
     EXPECT_THAT(log.TakeFaults(), IsEmpty());

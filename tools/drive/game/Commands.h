@@ -16,6 +16,11 @@ void AddProfileCommands(CommandTable& table);
 void PutPhoneAt(double latitude, double longitude);
 void AddShopCommands(CommandTable& table);
 
+/// What the last `phone ad-consent` said, or the consent given.
+void ApplyAdConsent();
+/// What the last `terms` said, or accepted.
+void ApplyTermsSetting();
+
 /// By its name, such as "German".
 void SetPhoneLanguage(const std::string& name);
 

@@ -1,6 +1,7 @@
 #include "phone/desktop/DesktopDevice.h"
 #include "phone/desktop/DesktopLinks.h"
 #include "phone/desktop/DesktopPushNotifications.h"
+#include "phone/desktop/DesktopRewardedAds.h"
 #include "phone/desktop/DesktopSharing.h"
 #include "phone/desktop/DesktopSheets.h"
 #include "phone/desktop/DesktopVibrator.h"
@@ -18,6 +19,16 @@ using namespace phone;
 template <auto field, class Facility>
 void Switch(Session&, Words& words) {
     Get<Facility>().*field = words.Switch();
+}
+
+/// A run starts with the advertising consent given, so that its question covers no other screen; "ask" brings it back.
+std::optional<bool> adConsent = true;
+
+void SetAdConsent(Session&, Words& words) {
+    const std::string answer = words.Word();
+    if (answer != "ask" && answer != "given" && answer != "refused") Fail("say ask, given or refused");
+    adConsent = answer == "ask" ? std::nullopt : std::optional(answer == "given");
+    Get<DesktopRewardedAds>().consent = adConsent;
 }
 
 void SetLanguage(Session&, Words& words) {
@@ -54,6 +65,10 @@ void ExpectBuzz(Session& session, Words&) {
 
 } // namespace
 
+void ApplyAdConsent() {
+    Get<DesktopRewardedAds>().consent = adConsent;
+}
+
 void SetPhoneLanguage(const std::string& name) {
     const std::optional<Language> language = ParseLanguage(name);
     if (!language) Fail("{} is not the English name of a language", name);
@@ -69,6 +84,8 @@ void AddPhoneCommands(CommandTable& table) {
     table.Add({"phone push", "on|off", "whether notices are allowed",
                Switch<&DesktopPushNotifications::allowed, DesktopPushNotifications>, setting});
     table.Add({"phone language", "NAME", "the system's language", SetLanguage, setting});
+    table.Add({"phone ad-consent", "ask|given|refused", "the answer to the advertising consent; given at the start",
+               SetAdConsent, setting});
     table.Add({"phone answer", "CHOICE", "answers the phone's next sheet unseen", Answer, Command::Kind::Anytime});
     table.Add({"expect-link", "TEXT", "a link that holds this text was opened", ExpectLink});
     table.Add({"expect-shared", "TEXT", "a text that holds this one was shared", ExpectShared});

@@ -1,3 +1,4 @@
+#include "engine/storage/Settings.h"
 #include "game/shop/ShopController.h"
 #include "game/videos/RewardedVideoPanel.h"
 #include "shell/GameContext.h"
@@ -26,11 +27,30 @@ void OpenBonuses(Session&, Words&) {
     RewardedVideoButton::ShowRewardedVideoPanel();
 }
 
+/// A run starts as on a phone whose player accepted the terms of use long ago; "ask" shows them when videos start.
+bool termsAccepted = true;
+
+void SetTerms(Session&, Words& words) {
+    const std::string answer = words.Word();
+    if (answer != "accepted" && answer != "ask") Fail("say accepted or ask");
+    termsAccepted = answer == "accepted";
+    ApplyTermsSetting();
+}
+
 } // namespace
+
+void ApplyTermsSetting() {
+    if (termsAccepted)
+        engine::Settings::SetInt("EulaDialogShown", 1);
+    else
+        engine::Settings::DeleteKey("EulaDialogShown");
+}
 
 void AddShopCommands(CommandTable& table) {
     table.Add(
         {"open shop", "[artifacts]", "opens the coin shop as the main menu does, or on its artifact page", OpenShop});
+    table.Add({"terms", "accepted|ask", "whether the terms of use were accepted on this phone; accepted at the start",
+               SetTerms, Command::Kind::Setting});
     table.Add({"open bonuses", "", "opens the list of daily video bonuses as its button does", OpenBonuses});
 }
 
