@@ -105,11 +105,13 @@ void RewardedVideoResultPanel::ShowGeneral(const FRewardedVideoResult& result) {
 
 void RewardedVideoResultPanel::ShowDistance(const FRewardedVideoResult& result) {
     rewardResultMain->Object().SetActive(false);
+    rewardResultMainMeters->Object().SetActive(false);
     rewardResultSecond->Object().SetActive(false);
     candyIcon->Object().SetActive(false);
     const auto distance = FirstOf<FLootItemDistance>(*result.loot);
     if (!distance) return;
     rewardResultMain->Object().SetActive(true);
+    rewardResultMainMeters->Object().SetActive(true);
     if (distance->buddy) {
         rewardResultMain->SetText(Text("key.rewarded_video.buddy_result"));
         rewardResultMainMeters->SetText(
@@ -146,6 +148,7 @@ void RewardedVideoResultPanel::ShowLoot(const FRewardedVideoResult& result) {
         if (item.template As<FLootItemItem>() || item.template As<FLootItemBuff>() ||
             item.template As<FLootItemDust>() || item.template As<FLootItemWizardBattle>())
             shown.push_back(item);
+    lootBox->SetActive(!shown.empty());
     GameObjectEx::MakeChildren(*lootBox, int(shown.size()), lootItemTemplate);
     for (int index = 0; const Ptr<FBaseLootItem>& item : shown) {
         auto& tile = lootBox->Child(index++).Get<RewardLootTile>();

@@ -3,6 +3,8 @@
 #include "tools/art/Svg.h"
 #include "tools/art/Workshop.h"
 
+#include <fmt/format.h>
+
 namespace art {
 namespace {
 
@@ -93,6 +95,68 @@ Svg WelcomeGift() {
     return Framed(gift.Gloss({-44, 4}, {22, 12}));
 }
 
+/// A daily bonus: its gift on a soft glow, which marks it as won by watching.
+Svg Bonus(const Svg& gift) {
+    Svg bonus;
+    bonus.Glow({0, 0}, 120, gold.Lighter(0.4f));
+    bonus.Place(gift);
+    return Framed(bonus);
+}
+
+Svg& Coin(Svg& svg, Vec2 at, float radius) {
+    svg.Circle(at, radius, Style::Shaded(gold, 5));
+    svg.Circle(at, radius * 0.68f, Style::Line(gold.Lighter(0.45f), 5));
+    return svg.Shape(Star(5, radius * 0.42f, radius * 0.18f), at, Style::Shaded(gold.Lighter(0.3f), 3));
+}
+
+Svg Coins() {
+    Svg coins;
+    Ground(coins, 92, 80);
+    Coin(coins, {-40, 40}, 44);
+    Coin(coins, {40, 44}, 40);
+    Coin(coins, {0, -10}, 50);
+    return coins.Sparkle({60, -60}, 14);
+}
+
+Svg& Orb(Svg& svg, Vec2 at, float radius, Color shell) {
+    svg.Circle(at, radius, Style::Shaded(shell));
+    svg.Path(fmt::format("M{} {}Q{} {} {} {}", at.x - radius, at.y, at.x, at.y + radius * 0.3f, at.x + radius, at.y),
+             Style::Line(shell.Darker(0.35f), 7));
+    return svg.Gloss({at.x - radius * 0.35f, at.y - radius * 0.5f}, {radius * 0.4f, radius * 0.2f});
+}
+
+Svg Balls() {
+    Svg balls;
+    Ground(balls, 92, 84);
+    Orb(balls, {-44, 40}, 42, Hex(0xC98E4E));
+    Orb(balls, {44, 40}, 42, Hex(0xC98E4E));
+    Orb(balls, {0, -20}, 48, Hex(0xD9733B));
+    return balls;
+}
+
+Svg Dust() {
+    Svg dust;
+    Ground(dust, 96, 60);
+    dust.Path("M-40-40H40L52 80Q0 100-52 80Z", Style::Shaded(Hex(0xC9C7E8)));
+    dust.Rect({-46, -62}, {92, 24}, 10, Style::Shaded(Hex(0x8B5CD6), 5));
+    for (const Vec2& at : {Vec2(-18, 30), Vec2(16, 54), Vec2(8, 6)})
+        dust.Shape(Star(4, 16, 5), at, Style::Shaded(Hex(0x8B5CD6).Lighter(0.3f), 3));
+    return dust.Gloss({-24, 0}, {12, 30}, 0);
+}
+
+Svg Swords() {
+    Svg duel;
+    Ground(duel);
+    for (const float side : {-1.f, 1.f}) {
+        Svg blade;
+        blade.Rect({-10, -90}, {20, 130}, 8, Style::Shaded(Hex(0xDDE3EA)));
+        blade.Rect({-34, 36}, {68, 16}, 8, Style::Shaded(gold, 4));
+        blade.Rect({-9, 50}, {18, 40}, 6, Style::Shaded(Hex(0x8A4A22), 4));
+        duel.Place(blade, {.degrees = side * 35});
+    }
+    return duel.Sparkle({0, -40}, 16);
+}
+
 } // namespace
 } // namespace art
 
@@ -103,5 +167,9 @@ int main(int argc, char** argv) {
     workshop.Add("UI/Sprites/Items/icons/upgradeBag", art::BagUpgrade);
     workshop.Add("UI/Sprites/Items/icons/upgradeStorage", art::StorageUpgrade);
     workshop.Add("UI/Sprites/Items/icons/welcome_gift", art::WelcomeGift);
+    const std::pair<const char*, art::Svg (*)()> bonuses[] = {
+        {"daily_coins", art::Coins}, {"daily_balls", art::Balls}, {"daily_dust", art::Dust}, {"duel", art::Swords}};
+    for (const auto& [id, draw] : bonuses)
+        workshop.Add(std::string("UI/Sprites/RewardedVideo/reward_") + id, [draw] { return art::Bonus(draw()); });
     return workshop.Run(argc, argv);
 }
