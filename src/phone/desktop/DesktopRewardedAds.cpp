@@ -1,11 +1,15 @@
 #include "phone/desktop/DesktopRewardedAds.h"
 
+#include "engine/storage/Settings.h"
 #include "phone/desktop/DesktopSheets.h"
 
 #include <thread>
 
 namespace phone {
 namespace {
+
+/// The answer lasts, as a phone's consent does.
+constexpr std::string_view consentKey = "SimulatedAdvertConsent";
 
 /// On a thread of the service's own, as a real one answers. It is waited for, so that a run stays the same run.
 void FromServiceThread(std::function<void()> answer) {
@@ -72,12 +76,14 @@ void DesktopRewardedAds::AskConsent(std::string title, AdAnswer onDismissed) {
         .onAnswer =
             [this, onDismissed](size_t choice) {
                 consent = choice == 0;
+                engine::Settings::SetInt(consentKey, *consent ? 1 : 0);
                 FromServiceThread([&] { onDismissed(std::nullopt); });
             },
     });
 }
 
 void DesktopRewardedAds::LoadAndShowConsentFormIfRequired(AdAnswer onDismissed) {
+    if (!consent && engine::Settings::HasKey(consentKey)) consent = engine::Settings::GetInt(consentKey, 0) == 1;
     if (consent) {
         FromServiceThread([&] { onDismissed(std::nullopt); });
         return;
