@@ -72,7 +72,7 @@ void RewardedVideoButton::OnCreate() {
 }
 
 void RewardedVideoButton::OnStart() {
-    if (Button* button = Object().TryGet<Button>()) button->onClick.AddListener([] { ShowRewardedVideoPanel(); });
+    if (!Object().TryGet<Button>()) Object().Add<Button>().onClick.AddListener([] { ShowRewardedVideoPanel(); });
     OnAvatarChanged(UserProfile::avaUpdate);
 }
 

@@ -1,10 +1,12 @@
 #include "game/collection/bag/ItemsController.h"
 
 #include "game/collection/bag/ItemsListPanel.h"
+#include "game/shop/ShopController.h"
 #include "protocol/ItemTypeEx.h"
 #include "protocol/messages/FBagItem.h"
 #include "protocol/messages/FLoot.h"
 #include "protocol/messages/FLootItemArtifact.h"
+#include "shell/GameContext.h"
 #include "shell/audio/SoundManager.h"
 #include "util/Log.h"
 #include "util/NotBuiltYet.h"
@@ -47,7 +49,13 @@ void ItemsController::ShowArtifacts() {
 }
 
 void ItemsController::OpenShop() {
-    NotBuiltYet("shop"); // the shop, filtered to what this chooser accepts
+    const BagFill::Filter accepts = itemsList->_filter;
+    GameContext::i->ShopPanel().ShowFiltered([accepts](ItemType type) {
+        if (!accepts) return true;
+        FBagItem item;
+        item.type = type;
+        return accepts(item);
+    });
 }
 
 void ItemsController::HandleLoot(const FLoot& loot) {

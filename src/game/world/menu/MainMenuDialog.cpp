@@ -7,9 +7,12 @@
 #include "engine/ui/Graphic.h"
 #include "game/collection/bag/ItemsController.h"
 #include "game/collection/loot/LootController.h"
+#include "game/shop/ShopController.h"
+#include "game/videos/RewardedVideoManager.h"
 #include "game/world/WorldContext.h"
 #include "protocol/messages/FAvaUpdate.h"
 #include "protocol/messages/FConfig.h"
+#include "protocol/messages/FRewardedVideoUpdate.h"
 #include "protocol/messages/FUserInfo.h"
 #include "shell/GameContext.h"
 #include "shell/audio/SoundManager.h"
@@ -47,8 +50,11 @@ void MainMenuDialog::OnEnable() {
     const bool contest = (config.contestVisibleToAll || user.internalUser) && !config.maintenanceEnabled;
     contestButton->SetActive(contest);
     contestEmptySlot->SetActive(!contest);
-    // NotBuiltYet("videos"): with video offers in the player state, the menu tells the video manager whether one is
-    // ready; this runs at every opening, so it waits in silence.
+    const Ptr<FRewardedVideoUpdate>& videos = UserProfile::avaUpdate->rewardedVideoUpdate;
+    if (videos && !videos->options.empty() && RewardedVideoManager::i)
+        RewardedVideoManager::i->SendStatus(RewardedVideoManager::i->IsReady()
+                                                ? RewardedVideoStatus::OPEN_MAIN_MENU_REWARDED_VIDEO_READY
+                                                : RewardedVideoStatus::OPEN_MAIN_MENU_REWARDED_VIDEO_NOT_READY);
 }
 
 void MainMenuDialog::OnFrame() {
@@ -96,7 +102,7 @@ void MainMenuDialog::ShowMyBag() {
 }
 
 void MainMenuDialog::OpenShop() {
-    NotBuiltYet("shop");
+    GameContext::i->ShopPanel().Show();
 }
 
 void MainMenuDialog::OpenCredex() {

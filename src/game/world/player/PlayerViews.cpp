@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/videos/RewardedVideoPanel.h"
 #include "game/world/WorldContext.h"
 #include "game/world/avatar/AvaSmallPanel.h"
 #include "game/world/levelup/LevelUpPanelController.h"
@@ -41,6 +42,9 @@ void BuildMainMenu(GameObject& root) {
                     Entry("Creatures", "paw", kit::earth, "menu.creatures", on(&MainMenuDialog::ShowMyCreatures)),
                     Entry("Bag", "briefcase", kit::action, "menu.bag", on(&MainMenuDialog::ShowMyBag)),
                     Entry("Shop", "cart", kit::gold, "menu.shop", on(&MainMenuDialog::OpenShop)),
+                    Entry("Bonuses", "play-circle", kit::fire, "menu.bonuses",
+                          RewardedVideoButton::ShowRewardedVideoPanel)
+                        .With<RewardedVideoButton>(),
                     Entry("Book", "book-open-variant", kit::water, "menu.book", on(&MainMenuDialog::OpenCredex)),
                     Entry("Places", "castle", kit::fire, "menu.places", on(&MainMenuDialog::OpenActiveObjects)),
                     Entry("Magic", "auto-fix", kit::dungeon, "menu.magic", on(&MainMenuDialog::OpenMagic)),
