@@ -227,7 +227,7 @@ void GameContext::ClearContext() {
     GameObjectEx::ClearChildren(*globalPanelsContainer);
     _panels.clear();
     CameraMoving = false; // else a reset during a camera flight would hold back taps, menus and the orbit for good
-    // NotBuiltYet("world"): the position feed forgets the current position here.
+    // The position is forgotten when the next world screen starts the position feed.
 }
 
 } // namespace KorvelithGo

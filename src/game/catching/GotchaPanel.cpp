@@ -45,7 +45,7 @@ void ShowWorldAfterCatch() {
         GameContext::i->ShowWorldScreen(true);
         return;
     }
-    // NotBuiltYet("world"): until then the player waits on the loading screen, as after signing in.
+    // Without the world's screens (the scene tested alone) the player waits on the loading screen.
     GameContext::i->ShowScreen(Prefabs::screens[ClientScreen::LOADING]);
 }
 

@@ -15,7 +15,7 @@
 namespace KorvelithGo {
 
 void GameController::OnCreate() {
-    // NotBuiltYet("world"): the position feed's first fix and every later move ask for a refresh at once.
+    // The world feature answers each beat, and each move of the position feed, with a refresh (game/world/World.cpp).
     EventBus::CONFIG_CHANGED.SubscribeForProcess(Bind(this, &GameController::StartHeartbeat));
 }
 

@@ -11,7 +11,7 @@
 namespace KorvelithGo {
 namespace {
 
-// NotBuiltYet("world"): until the avatar screen is registered, a new player's sign-in ends on the loading screen. Like
+// Without a registered screen (the shell tested alone), sign-in ends on the loading screen. Like
 // the switch to a world that is not loaded yet, it hides that screen and shows it again on top, so that its error line
 // goes.
 bool StaysOnLoadingScreen(ClientScreen next) {

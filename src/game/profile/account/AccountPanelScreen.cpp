@@ -34,7 +34,7 @@ void AccountPanelScreen::Prepare(bool silent) {
     const FAvaUpdate& ava = *UserProfile::avaUpdate;
     const FUserInfo& user = *UserProfile::userInfo;
     GameObjectEx::ClearChildren(*avatarContainer);
-    // NotBuiltYet("world"): the figures come with the world's player; until they are registered the stage stays empty.
+    // The world feature registers the figures; without them (the panel tested alone) the stage stays empty.
     const bool figures = bool(Creatures::mageMale.Get());
     if (figures)
         if (GameObject* figure = Creatures::InstantiateAvatarByType(
