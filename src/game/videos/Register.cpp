@@ -10,9 +10,9 @@ void RegisterVideos() {
     RegisterVideoViews();
     // The manager belongs to the process: it joins the session root once the device's identifiers are known.
     GameContext::onFirstScene.AddListener([](GameContext& context) {
-        context.onIdentifiersKnown.AddListener([&context] {
+        context.onIdentifiersKnown.AddListener(Bind(&context, [&context] {
             if (!RewardedVideoManager::i) context.Object().Add<RewardedVideoManager>();
-        });
+        }));
     });
 }
 
