@@ -33,12 +33,26 @@ kit::Node Overlay(ShopItemController& tile) {
     return kit::Node("Overlay").Backed(kit::paper.WithAlpha(0.72f)).Filling().Hidden().Into(tile.overlay);
 }
 
-void BuildTile(GameObject& root) {
+/// What tells a lot's tile from an artifact's: the picture's size, and whether the description shows.
+struct TileLook {
+    float pictureSize;
+    bool described;
+};
+
+void BuildTileOf(GameObject& root, TileLook look) {
     auto& tile = root.Add<ShopItemController>();
+    kit::Node name = kit::Body().Bold().Lines(2).Named("Name").Into(tile.nameText);
+    kit::Node description = look.described ? kit::Caption().Lines(2).Inked(kit::softInk).Into(tile.DescriptionText)
+                                           : kit::Caption().Lines(1).Hidden().Into(tile.DescriptionText);
+    // What grows takes the card's spare height, so that the prices of a row line up.
+    if (look.described)
+        description = description.Grow();
+    else
+        name = name.Grow();
     kit::Card({
-                  kit::Picture(240).Into(tile.image).Into(tile.imageSize),
-                  kit::Body().Bold().Lines(2).Named("Name").Into(tile.nameText).Grow(),
-                  kit::Caption().Lines(1).Hidden().Into(tile.DescriptionText),
+                  kit::Picture(look.pictureSize).Into(tile.image).Into(tile.imageSize),
+                  name,
+                  description,
                   PriceLine(tile),
                   Overlay(tile),
               })
@@ -49,20 +63,12 @@ void BuildTile(GameObject& root) {
         .BuildOn(root);
 }
 
+void BuildTile(GameObject& root) {
+    BuildTileOf(root, {.pictureSize = 240, .described = false});
+}
+
 void BuildArtifactTile(GameObject& root) {
-    auto& tile = root.Add<ShopItemController>();
-    kit::Card({
-                  kit::Picture(220).Into(tile.image).Into(tile.imageSize),
-                  kit::Body().Bold().Lines(2).Named("Name").Into(tile.nameText),
-                  kit::Caption().Lines(2).Inked(kit::softInk).Into(tile.DescriptionText).Grow(),
-                  PriceLine(tile),
-                  Overlay(tile),
-              })
-        .Padding(kit::gap)
-        .Spacing(kit::step)
-        .Pressable()
-        .OnClick(Bind(&tile, &ShopItemController::OnClick))
-        .BuildOn(root);
+    BuildTileOf(root, {.pictureSize = 220, .described = true});
 }
 
 void BuildSaleSetRow(GameObject& root) {
