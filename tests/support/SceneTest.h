@@ -1,7 +1,9 @@
-// The base of tests that need a scene: it runs on a manual clock, and fails on a logged fault that nobody took.
+// The base of tests that need a scene: it runs on a manual clock, with jobs in lock step, and fails on a logged fault
+// that nobody took.
 #pragma once
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/Jobs.h"
 #include "engine/core/Logger.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -35,7 +37,10 @@ class SceneTest : public testing::Test {
 protected:
     static constexpr double frameSeconds = 1.0 / 60;
 
-    SceneTest() { engine::AudioMixer::AllowDevice(false); }
+    SceneTest() {
+        engine::AudioMixer::AllowDevice(false);
+        engine::Jobs::SetLockStep(true);
+    }
     ~SceneTest() override { engine::Clock::Install(nullptr); }
 
     void RunFrames(int count = 1) {

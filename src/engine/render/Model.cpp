@@ -44,14 +44,20 @@ ModelPtr Model::Load(std::string_view path) {
 }
 
 ModelPtr Model::Decode(std::span<const uint8_t> bytes, std::string name) {
+    std::string fault;
+    ModelPtr model = Read(bytes, std::move(name), fault);
+    if (!model) Logger::Warning(fault);
+    return model;
+}
+
+ModelPtr Model::Read(std::span<const uint8_t> bytes, std::string name, std::string& fault) {
     auto model = std::make_shared<Model>();
     model->_name = std::move(name);
     try {
         model->_data = ReadGltf(bytes);
-    } catch (const std::exception& fault) {
-        const std::string_view reason = fault.what();
-        Logger::Warning(
-            fmt::format("The model {} cannot be read: {}", model->_name, reason.substr(0, reason.find('\n'))));
+    } catch (const std::exception& exception) {
+        const std::string_view reason = exception.what();
+        fault = fmt::format("The model {} cannot be read: {}", model->_name, reason.substr(0, reason.find('\n')));
         return nullptr;
     }
     return model;

@@ -19,6 +19,8 @@ public:
     static ModelPtr Load(std::string_view path);
     /// Null for bytes that are no sound model, whatever they hold.
     static ModelPtr Decode(std::span<const uint8_t> bytes, std::string name);
+    /// Decode for any thread: it logs nothing, and for bytes that are no sound model says why in `fault`.
+    static ModelPtr Read(std::span<const uint8_t> bytes, std::string name, std::string& fault);
 
     const std::string& Name() const { return _name; }
     /// Adds the model's nodes under `root`. Meshes and materials are shared between copies; a node has a MeshRenderer

@@ -42,6 +42,9 @@ public:
 
     /// For whoever draws: shaders read it premultiplied. Binding a render target is what has its cameras draw.
     void Bind(int unit);
+    /// Has a render target's cameras draw in the next frame as though it had been bound in the last, for one that is
+    /// about to be shown: otherwise the frame that first shows it draws the screen twice.
+    void ExpectShown() { _shown = true; }
 
 private:
     friend class Renderer;

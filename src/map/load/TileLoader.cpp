@@ -2,10 +2,10 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/Workers.h"
 #include "engine/net/Http.h"
 #include "map/MapTile.h"
 #include "map/TileCache.h"
-#include "map/load/Workers.h"
 
 #include <fmt/format.h>
 

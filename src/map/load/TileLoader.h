@@ -8,10 +8,13 @@
 #include <list>
 #include <memory>
 
+namespace engine {
+class Workers;
+}
+
 namespace maps {
 
 class MapTile;
-class Workers;
 
 class TileLoader final : public engine::Tracked {
 public:
@@ -32,7 +35,7 @@ private:
 
     void Update();
 
-    std::unique_ptr<Workers> _workers;
+    std::unique_ptr<engine::Workers> _workers;
     std::list<Job> _jobs;
     bool _lockStep = false;
 };

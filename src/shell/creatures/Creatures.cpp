@@ -79,17 +79,27 @@ void Creatures::ShowDownloaded(CreatureWrapper& wrapper, const CreatureWrapper::
     if (!wrapper.Object().IsDoomed()) wrapper.ChangeModel(_models.at(wrapper.type), true, init);
 }
 
-bool Creatures::Unpack(Bundle bundle) {
-    bool sound = true;
-    for (const auto& [name, bytes] : bundle) {
-        const std::optional<CreatureType> type = ParseEnum<CreatureType>(name);
-        if (!type) continue;
-        if (const ModelPtr model = Model::Decode(bytes, name))
-            _models[*type] = CreatureTemplate(model);
-        else
-            sound = false;
-    }
-    return sound;
+BaseLoadingResources::Decoder Creatures::Decoding() {
+    return [this](Bundle bundle) -> Adoption {
+        std::vector<std::pair<CreatureType, ModelPtr>> models;
+        std::vector<std::string> faults;
+        for (const auto& [name, bytes] : bundle) {
+            const std::optional<CreatureType> type = ParseEnum<CreatureType>(name);
+            if (!type) continue;
+            std::string fault;
+            if (ModelPtr model = Model::Read(bytes, name, fault))
+                models.emplace_back(*type, std::move(model));
+            else
+                faults.push_back(std::move(fault));
+        }
+        return [this, models = std::move(models), faults = std::move(faults)] {
+            for (const auto& [type, model] : models)
+                _models[type] = CreatureTemplate(model);
+            for (const std::string& fault : faults)
+                Log::w(fault);
+            return faults.empty();
+        };
+    };
 }
 
 bool Creatures::IsModelLoaded(CreatureType type) const {

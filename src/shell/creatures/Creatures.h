@@ -47,7 +47,7 @@ public:
     static GameObject& InstantiateAvatar(GameObjectAsset figure, GameObject* parent);
 
 private:
-    bool Unpack(Bundle bundle) override;
+    Decoder Decoding() override;
     void ShowDownloaded(CreatureWrapper& wrapper, const CreatureWrapper::Init& init);
     TexturePtr ComposeAncientIcon(std::string_view name);
 

@@ -49,6 +49,9 @@ void ModelStage::OnLateFrame() {
     const Vec2i size(glm::clamp(image->Frame().Size() * Canvas::FittingScale(), Vec2(1), Vec2(4096)));
     if (size != camera->target->Size()) camera->target = Texture::RenderTarget(size);
     image->SetTexture(camera->target);
+    // While the view is live its stage is drawn, even under a cover: a stage drawn only once seen would have the
+    // frame that uncovers it (a dialog closing, the loading screen lifting) draw the whole screen twice.
+    camera->target->ExpectShown();
 }
 
 Node ModelView(float subjectHeight) {

@@ -1,5 +1,6 @@
 #include "shell/resources/BaseLoadingResources.h"
 
+#include "engine/core/Jobs.h"
 #include "engine/core/Logger.h"
 #include "engine/format/Json.h"
 #include "engine/net/Http.h"
@@ -43,17 +44,31 @@ std::optional<std::string> BaseLoadingResources::DownloadAndAddListener(std::str
 Routine BaseLoadingResources::Download(std::string bundle) {
     co_await NextFrame(); // those who ask are never answered inside their call, not even from the disk
 
+    Outcome outcome = Outcome::TryAgain;
+    if (std::optional<Bytes> cached = _disk.Read(bundle)) {
+        const Adoption adopt = co_await Decode(std::move(*cached));
+        if (adopt && adopt())
+            outcome = Outcome::Loaded;
+        else
+            _disk.Evict(bundle);
+    }
+
     const std::string path = fmt::format("{}/AssetBundles/{}/{}", Options::PortalHost(), Platform(), bundle);
-    Outcome outcome = LoadFromDisk(bundle) ? Outcome::Loaded : Outcome::TryAgain;
     for (int& triesCount = _loadingBundles.at(bundle).triesCount;
          outcome == Outcome::TryAgain && triesCount < MaxDownloadTries;) {
         if (triesCount++ > 0) {
             Log::d("Retrying download...");
             co_await WaitForSeconds(DownloadRetryTimeout);
         }
-        outcome = Judge(
-            bundle, path,
-            co_await Http::Send({.url = path, .validator = AcceptLetsEncryptCertificateHandler::IfNeededFor(path)}));
+        const HttpReply reply =
+            co_await Http::Send({.url = path, .validator = AcceptLetsEncryptCertificateHandler::IfNeededFor(path)});
+        if ((outcome = Judge(bundle, path, reply)) != Outcome::Loaded) continue;
+        if (const Adoption adopt = co_await Decode(reply.body)) {
+            if (adopt()) _disk.Write(bundle, reply.body);
+        } else {
+            Log::e("A www error occured while downloading a bundle: " + Details(bundle, path, reply));
+            outcome = Outcome::TryAgain;
+        }
     }
 
     const LoadingBundleData ended = std::move(_loadingBundles.extract(bundle).mapped());
@@ -62,12 +77,16 @@ Routine BaseLoadingResources::Download(std::string bundle) {
             Guarded(wrapper);
 }
 
-bool BaseLoadingResources::LoadFromDisk(const std::string& bundle) {
-    const std::optional<Bytes> bytes = _disk.Read(bundle);
-    if (!bytes) return false;
-    if (std::optional<Bundle> contents = ReadBundle(*bytes); contents && Unpack(std::move(*contents))) return true;
-    _disk.Evict(bundle);
-    return false;
+Future<BaseLoadingResources::Adoption> BaseLoadingResources::Decode(Bytes bytes) {
+    return Jobs::Run([bytes = std::move(bytes), decode = Decoding()]() -> Adoption {
+        std::optional<Bundle> contents = ReadBundle(bytes);
+        return contents ? decode(std::move(*contents)) : nullptr;
+    });
+}
+
+std::string BaseLoadingResources::Details(const std::string& bundle, const std::string& path, const HttpReply& reply) {
+    return fmt::format("{}. Path: {}, PortalHost: {}, ClientRevision: {}. Error: {}", bundle, path,
+                       Options::PortalHost(), OptionUtils::GetClientRevision(), reply.error.value_or(""));
 }
 
 BaseLoadingResources::Outcome BaseLoadingResources::Judge(const std::string& bundle, const std::string& path,
@@ -77,22 +96,11 @@ BaseLoadingResources::Outcome BaseLoadingResources::Judge(const std::string& bun
                            reply.error.value_or("")));
         return Outcome::TryAgain;
     }
-    const std::string details =
-        fmt::format("{}. Path: {}, PortalHost: {}, ClientRevision: {}. Error: {}", bundle, path, Options::PortalHost(),
-                    OptionUtils::GetClientRevision(), reply.error.value_or(""));
     if (reply.status == 404) {
-        Log::e("Not a valid bundle: " + details);
+        Log::e("Not a valid bundle: " + Details(bundle, path, reply));
         return Outcome::Hopeless;
     }
-    if (!reply.IsSuccess()) return Outcome::TryAgain;
-
-    std::optional<Bundle> contents = ReadBundle(reply.body);
-    if (!contents) {
-        Log::e("A www error occured while downloading a bundle: " + details);
-        return Outcome::TryAgain;
-    }
-    if (Unpack(std::move(*contents))) _disk.Write(bundle, reply.body);
-    return Outcome::Loaded;
+    return reply.IsSuccess() ? Outcome::Loaded : Outcome::TryAgain;
 }
 
 } // namespace KorvelithGo

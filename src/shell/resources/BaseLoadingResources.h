@@ -1,11 +1,13 @@
 // Fetches named resources that come in bundles from the game server. All who ask for one bundle share one download.
 #pragma once
 
+#include "engine/core/Future.h"
 #include "engine/net/DiskCache.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/storage/Bundle.h"
 #include "util/Prelude.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -25,8 +27,13 @@ protected:
     /// `onLoad` runs once the resource's bundle has been unpacked, and never if the download is given up. Gives the
     /// bundle's name when this call started its download.
     std::optional<std::string> DownloadAndAddListener(std::string_view resource, Action onLoad);
-    /// False when something in it is unreadable, which keeps it out of the disk cache.
-    virtual bool Unpack(Bundle bundle) = 0;
+    /// What a bundle becomes once decoded. Run on the main thread, it takes the contents in, and tells whether all of
+    /// them were sound: an unsound bundle stays out of the disk cache.
+    using Adoption = std::function<bool()>;
+    using Decoder = std::function<Adoption(Bundle bundle)>;
+    /// Gives the function that decodes a bundle off the main thread, where the heavy work goes. It may read nothing but
+    /// the bundle; the adoption that it returns may touch this.
+    virtual Decoder Decoding() = 0;
 
 private:
     enum class Outcome { Loaded, TryAgain, Hopeless };
@@ -36,8 +43,11 @@ private:
     };
 
     Routine Download(std::string bundle);
-    bool LoadFromDisk(const std::string& bundle);
-    Outcome Judge(const std::string& bundle, const std::string& path, const HttpReply& reply);
+    /// Null when the bytes are no whole bundle.
+    Future<Adoption> Decode(Bytes bytes);
+    /// Loaded for a reply that holds a bundle to decode.
+    static Outcome Judge(const std::string& bundle, const std::string& path, const HttpReply& reply);
+    static std::string Details(const std::string& bundle, const std::string& path, const HttpReply& reply);
 
     std::map<std::string, std::string, std::less<>> _resourceNameToBundleMapping;
     std::map<std::string, LoadingBundleData> _loadingBundles;

@@ -25,9 +25,14 @@ void TextureResources::LoadTexture(const std::string& name, OnLoad onLoad) {
     });
 }
 
-bool TextureResources::Unpack(Bundle bundle) {
-    _encoded.merge(bundle);
-    return true;
+BaseLoadingResources::Decoder TextureResources::Decoding() {
+    // Pictures are decoded when first asked for, as most are never shown.
+    return [this](Bundle bundle) -> Adoption {
+        return [this, bundle = std::make_shared<Bundle>(std::move(bundle))] {
+            _encoded.merge(*bundle);
+            return true;
+        };
+    };
 }
 
 TexturePtr TextureResources::Find(const std::string& name) {

@@ -21,7 +21,7 @@ public:
     void LoadArtifactByName(ArtifactName artifact, OnLoad onLoad);
 
 private:
-    bool Unpack(Bundle bundle) override;
+    Decoder Decoding() override;
     /// Null for what has not come, or is no picture.
     TexturePtr Find(const std::string& name);
 

@@ -167,6 +167,24 @@ TEST_F(Cameras, ATargetKeepsItsAlphaAndIsDrawnOnlyWhileItIsShown) {
     EXPECT_EQ(renderer.LastCounts().drawCalls, 0);
 }
 
+TEST_F(Cameras, ATargetExpectedToBeShownIsDrawnBeforeTheScreenThatFirstShowsIt) {
+    Camera& studio = AddCamera();
+    studio.Pose().SetPosition({100, 0, 0});
+    studio.background = colors::clear;
+    AddQuad({100, 0.5f, 1}, red);
+    MeshRenderer& screen = AddQuad({0, 0, 2}, colors::white, Blend::Alpha);
+    const auto showNewTarget = [&](bool expected) {
+        studio.target = Texture::RenderTarget({200, 200});
+        if (expected) studio.target->ExpectShown();
+        screen.OwnMaterial().SetTexture("_MainTex", studio.target);
+        const Picture shot = Shoot();
+        EXPECT_THAT(At(shot, {0, 0.25f, 2}), IsColor(red));
+        return renderer.LastCounts().drawCalls;
+    };
+    EXPECT_EQ(showNewTarget(false), 3); // the screen, the target, and the screen again
+    EXPECT_EQ(showNewTarget(true), 2);
+}
+
 TEST_F(Cameras, ACustomShaderReadsItsMaterialWhichIsSharedUntilItIsOwned) {
     Shader::Register("Test/Mix", {.common = "uniform vec4 _Other; uniform float _Amount, _Lift;",
                                   .vertex = "void Vertex(inout Point p) { p.position.y += _Lift; }",

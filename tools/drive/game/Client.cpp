@@ -1,5 +1,6 @@
 #include "tools/drive/game/Client.h"
 
+#include "engine/core/Jobs.h"
 #include "engine/net/Http.h"
 #include "map/load/TileLoader.h"
 #include "state/LocalizationManager.h"
@@ -51,6 +52,7 @@ void Client::Open(Session& session) {
     Options::SetTestHost(_sandbox ? _sandbox->Url() : options.server);
     engine::Http::SetLockStep([this] { return _sandbox ? _sandbox->HeldReplies() : 0; });
     maps::TileLoader::Get().SetLockStep(true);
+    engine::Jobs::SetLockStep(true);
 }
 
 void Client::AfterFrame(Session& session) {

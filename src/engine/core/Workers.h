@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-namespace maps {
+namespace engine {
 
 /// Destroying it waits for the jobs that have begun, and drops the others.
 class Workers {
@@ -34,4 +34,4 @@ private:
     std::vector<std::jthread> _threads; // last, so that they end first
 };
 
-} // namespace maps
+} // namespace engine

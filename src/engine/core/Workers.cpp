@@ -1,6 +1,6 @@
-#include "map/load/Workers.h"
+#include "engine/core/Workers.h"
 
-namespace maps {
+namespace engine {
 
 Workers::Workers(int count) {
     for (int i = 0; i < count; ++i)
@@ -24,4 +24,4 @@ void Workers::Work(const std::stop_token& stop) {
     }
 }
 
-} // namespace maps
+} // namespace engine
