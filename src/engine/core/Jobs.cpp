@@ -19,7 +19,10 @@ Jobs::Jobs() : _workers(WorkerCount()) {
     Scene::Current().Join(Phase::Replies, Bind(this, &Jobs::Update));
 }
 
-Jobs::~Jobs() = default;
+Jobs::~Jobs() {
+    for (const Delivery& delivery : _pending)
+        delivery(Step::Finish);
+}
 
 Jobs& Jobs::Get() {
     return Scene::Current().Service<Jobs>();
@@ -49,7 +52,7 @@ void Jobs::Update() {
     std::vector<Delivery> pending = std::exchange(_pending, {});
     std::vector<Delivery> waiting;
     for (Delivery& delivery : pending)
-        if (!delivery(_lockStep)) waiting.push_back(std::move(delivery));
+        if (!delivery(_lockStep ? Step::WaitAndDeliver : Step::Deliver)) waiting.push_back(std::move(delivery));
     _pending.insert(_pending.begin(), std::make_move_iterator(waiting.begin()), std::make_move_iterator(waiting.end()));
 }
 

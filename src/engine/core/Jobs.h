@@ -18,7 +18,7 @@ namespace engine {
 class Jobs : public Tracked {
 public:
     Jobs();
-    /// Waits for the jobs that have begun; the others are dropped, and their futures never resolve.
+    /// Waits for every job, so that none is lost; their futures no longer resolve.
     ~Jobs() override;
 
     /// `job` holds and reads nothing that the main thread may touch meanwhile, and neither logs nor awaits. What it
@@ -33,8 +33,9 @@ public:
     static int InFlight();
 
 private:
-    /// Tells whether the job has delivered; when `wait` is true it has, once this returns.
-    using Delivery = std::function<bool(bool wait)>;
+    enum class Step { Deliver, WaitAndDeliver, Finish };
+    /// Tells whether the job has delivered its result; Finish only waits for the job, and delivers nothing.
+    using Delivery = std::function<bool(Step step)>;
 
     static Jobs& Get();
     static void Report(const std::exception_ptr& fault);
@@ -51,8 +52,10 @@ Future<std::invoke_result_t<Job>> Jobs::Run(Job job) {
     Jobs& jobs = Get();
     auto running = std::make_shared<std::future<Result>>(jobs._workers.Run(std::move(job)));
     Future<Result> future;
-    jobs._pending.push_back([running, future](bool wait) {
-        if (!wait && running->wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    jobs._pending.push_back([running, future](Step step) {
+        if (step == Step::Finish) return (running->wait(), false);
+        if (step == Step::Deliver && running->wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return false;
         Result result{};
         try {
             result = running->get();

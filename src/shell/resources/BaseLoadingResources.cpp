@@ -44,14 +44,16 @@ std::optional<std::string> BaseLoadingResources::DownloadAndAddListener(std::str
 Routine BaseLoadingResources::Download(std::string bundle) {
     co_await NextFrame(); // those who ask are never answered inside their call, not even from the disk
 
+    // The disk and the decoding are left to a worker, so that no frame waits for them.
     Outcome outcome = Outcome::TryAgain;
-    if (std::optional<Bytes> cached = _disk.Read(bundle)) {
-        const Adoption adopt = co_await Decode(std::move(*cached));
-        if (adopt && adopt())
-            outcome = Outcome::Loaded;
-        else
-            _disk.Evict(bundle);
-    }
+    if (const Adoption adopt = co_await Jobs::Run([disk = _disk, bundle, decode = Decoding()]() -> Adoption {
+            const std::optional<Bytes> cached = disk.Read(bundle);
+            return cached ? Decode(*cached, decode) : nullptr;
+        });
+        adopt && adopt())
+        outcome = Outcome::Loaded;
+    else
+        _disk.Evict(bundle);
 
     const std::string path = fmt::format("{}/AssetBundles/{}/{}", Options::PortalHost(), Platform(), bundle);
     for (int& triesCount = _loadingBundles.at(bundle).triesCount;
@@ -63,8 +65,10 @@ Routine BaseLoadingResources::Download(std::string bundle) {
         const HttpReply reply =
             co_await Http::Send({.url = path, .validator = AcceptLetsEncryptCertificateHandler::IfNeededFor(path)});
         if ((outcome = Judge(bundle, path, reply)) != Outcome::Loaded) continue;
-        if (const Adoption adopt = co_await Decode(reply.body)) {
-            if (adopt()) _disk.Write(bundle, reply.body);
+        if (const Adoption adopt =
+                co_await Jobs::Run([body = reply.body, decode = Decoding()] { return Decode(body, decode); })) {
+            if (adopt())
+                Jobs::Run([disk = _disk, bundle, body = reply.body] { return (disk.Write(bundle, body), true); });
         } else {
             Log::e("A www error occured while downloading a bundle: " + Details(bundle, path, reply));
             outcome = Outcome::TryAgain;
@@ -77,11 +81,9 @@ Routine BaseLoadingResources::Download(std::string bundle) {
             Guarded(wrapper);
 }
 
-Future<BaseLoadingResources::Adoption> BaseLoadingResources::Decode(Bytes bytes) {
-    return Jobs::Run([bytes = std::move(bytes), decode = Decoding()]() -> Adoption {
-        std::optional<Bundle> contents = ReadBundle(bytes);
-        return contents ? decode(std::move(*contents)) : nullptr;
-    });
+BaseLoadingResources::Adoption BaseLoadingResources::Decode(ByteView bytes, const Decoder& decode) {
+    std::optional<Bundle> contents = ReadBundle(bytes);
+    return contents ? decode(std::move(*contents)) : nullptr;
 }
 
 std::string BaseLoadingResources::Details(const std::string& bundle, const std::string& path, const HttpReply& reply) {

@@ -43,8 +43,8 @@ private:
     };
 
     Routine Download(std::string bundle);
-    /// Null when the bytes are no whole bundle.
-    Future<Adoption> Decode(Bytes bytes);
+    /// Off the main thread. Null when the bytes are no whole bundle.
+    static Adoption Decode(ByteView bytes, const Decoder& decode);
     /// Loaded for a reply that holds a bundle to decode.
     static Outcome Judge(const std::string& bundle, const std::string& path, const HttpReply& reply);
     static std::string Details(const std::string& bundle, const std::string& path, const HttpReply& reply);

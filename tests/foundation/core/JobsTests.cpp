@@ -61,6 +61,21 @@ TEST_F(JobsTest, OutOfLockStepAResultWaitsForItsJobWithoutHoldingTheFrame) {
     EXPECT_EQ(Jobs::InFlight(), 0);
 }
 
+TEST(Jobs, EndingTheSceneFinishesEveryJobAskedForWithoutDeliveringIt) {
+    std::atomic<int> done = 0;
+    bool delivered = false;
+    {
+        Scene scene;
+        for (int i = 0; i < 20; ++i)
+            Jobs::Run([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                return ++done;
+            }).Then([&](int) { delivered = true; });
+    }
+    EXPECT_EQ(done, 20);
+    EXPECT_FALSE(delivered);
+}
+
 TEST_F(JobsTest, AJobAskedForOnDeliveryArrivesInALaterFrame) {
     std::vector<int> frames;
     Jobs::Run([] { return 1; }).Then([&](int) {
