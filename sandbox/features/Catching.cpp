@@ -62,6 +62,7 @@ struct Encounter {
     std::optional<ItemType> food;
     int64_t fedUntil = 0; ///< milliseconds
     bool ranAway = false; ///< and can still be won back
+    bool wonBack = false; ///< once, by a video; a second escape is for good
 
     void Fields(auto&& field) {
         field("id", id);
@@ -71,6 +72,7 @@ struct Encounter {
         field("food", food);
         field("fedUntil", fedUntil);
         field("ranAway", ranAway);
+        field("wonBack", wonBack);
     }
 };
 
@@ -244,7 +246,13 @@ Ptr<FCatchCreatureResult> Throw(Call& call, std::string id, ItemType ball, float
         TakeOffTheMap(call, id);
     } else if (forced == "run" || (forced.empty() && call.random.Chance(Rules().fleeChance))) {
         result->runAway = true;
-        TakeOffTheMap(call, id);
+        // It leaves the map either way; the first escape may be undone by a video, so until the player confirms it
+        // the creature waits for one.
+        result->canBeReturned = encounter.ranAway = !encounter.wonBack;
+        if (result->canBeReturned)
+            call.Own<PlayerWorld>().taken.insert(id);
+        else
+            TakeOffTheMap(call, id);
     } else {
         result->catching = SceneFor(call, encounter);
         encounter.food.reset(); // the food is used up by the ball that it broke out of
@@ -266,7 +274,9 @@ Ptr<FCatchCreatureResult> Confirm(Call& call, std::string id) {
 
 Ptr<FCatchCreatureResult> Continue(Call& call, std::string id) {
     Encounter& encounter = call.Own<Encounters>().Find(id);
+    if (!encounter.ranAway) throw Refusal("CREATURE_NOT_FOUND");
     encounter.ranAway = false;
+    encounter.wonBack = true;
     auto result = New<FCatchCreatureResult>();
     result->catching = SceneFor(call, encounter);
     result->avaUpdate = BuildAvaUpdate(call);
