@@ -30,6 +30,9 @@ public:
     std::function<void(AdError)> onFailedToShow;
 };
 
+/// What the service knows of the player's consent to personalised adverts.
+enum class ConsentStatus { Unknown, Required, NotRequired, Obtained };
+
 class RewardedAds : public Facility {
 public:
     using OnLoaded = std::function<void(std::shared_ptr<RewardedAd>, std::optional<AdError>)>;
@@ -40,6 +43,7 @@ public:
     virtual bool CanRequestAds() const = 0;
     /// Whether the player must be offered the privacy options.
     virtual bool PrivacyOptionsRequired() const = 0;
+    virtual ConsentStatus GetConsentStatus() const = 0;
     virtual void ShowPrivacyOptionsForm(AdAnswer onDismissed) = 0;
     virtual void Initialize(std::function<void()> onComplete) = 0;
     virtual void Load(const std::string& adUnit, OnLoaded onLoaded) = 0;

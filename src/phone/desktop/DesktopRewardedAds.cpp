@@ -99,6 +99,10 @@ void DesktopRewardedAds::ShowPrivacyOptionsForm(AdAnswer onDismissed) {
     AskConsent("Privacy options", std::move(onDismissed));
 }
 
+ConsentStatus DesktopRewardedAds::GetConsentStatus() const {
+    return consent || engine::Settings::HasKey(consentKey) ? ConsentStatus::Obtained : ConsentStatus::Required;
+}
+
 void DesktopRewardedAds::Initialize(std::function<void()> onComplete) {
     Ask("initialize");
     FromServiceThread(std::move(onComplete));

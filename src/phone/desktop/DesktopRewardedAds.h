@@ -27,6 +27,8 @@ public:
     bool CanRequestAds() const override;
     bool PrivacyOptionsRequired() const override { return true; }
     void ShowPrivacyOptionsForm(AdAnswer onDismissed) override;
+    /// Obtained once the question is answered, whichever the answer; Required before.
+    ConsentStatus GetConsentStatus() const override;
     void Initialize(std::function<void()> onComplete) override;
     void Load(const std::string& adUnit, OnLoaded onLoaded) override;
     std::string NetworkName() const override { return "Simulated adverts"; }

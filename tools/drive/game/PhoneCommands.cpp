@@ -90,8 +90,8 @@ void AddPhoneCommands(CommandTable& table) {
     table.Add({"phone language", "NAME", "the system's language", SetLanguage, setting});
     table.Add({"phone ad-consent", "ask|given|refused", "the answer to the advertising consent; given at the start",
                SetAdConsent, setting});
-    table.Add({"phone ad-fill", "on|off", "whether the advertiser has a video to load; on at the start", SetAdFill,
-               setting});
+    table.Add(
+        {"phone ad-fill", "on|off", "whether the advertiser has a video to load; on at the start", SetAdFill, setting});
     table.Add({"phone answer", "CHOICE", "answers the phone's next sheet unseen", Answer, Command::Kind::Anytime});
     table.Add({"expect-link", "TEXT", "a link that holds this text was opened", ExpectLink});
     table.Add({"expect-shared", "TEXT", "a text that holds this one was shared", ExpectShared});

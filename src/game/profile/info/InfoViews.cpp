@@ -49,7 +49,9 @@ void BuildInfoPage(GameObject& root) {
             Way("help-circle", "key.info.quillo.faq", "Faq", Bind(&page, &QuillomarInfoPanel::OpenFaq)),
             Way("email", "key.info.quillo.support", "Support", Bind(&page, &QuillomarInfoPanel::SendEmailToSupport)),
             Way("file-document", "key.info.quillo.licence", "Licence", Bind(&page, &QuillomarInfoPanel::OpenLicence)),
-            kit::Row({kit::Body("key.info.quillo.privacy")}).Into(page.PrivacyOptionsRow).Hidden(),
+            Way("shield", "key.info.quillo.privacy", "Privacy", Bind(&page, &QuillomarInfoPanel::ShowPrivacyOptions))
+                .Into(page.PrivacyOptionsRow)
+                .Hidden(),
             kit::Caption().Into(page.ClientVersion),
             kit::Caption().Into(page.ClientProtocol),
         });

@@ -13,6 +13,7 @@
 #include "shell/GameContext.h"
 #include "shell/dialogs/EulaDialog.h"
 #include "state/ClientSettings.h"
+#include "state/EventBus.h"
 #include "state/LocalizationManager.h"
 #include "state/OptionUtils.h"
 #include "state/UserProfile.h"
@@ -29,8 +30,9 @@ void QuillomarInfoPanel::OnEnable() {
         ClientVersion->SetText(Localized("key.info.quillo.version", version));
     }));
     CheckForSales(std::nullopt, Bind(this, &QuillomarInfoPanel::OnFirstArticle));
-    // NotBuiltYet("videos"): the advertising service's consent status shows the privacy row; until then it hides.
-    PrivacyOptionsRow->SetActive(false);
+    const phone::ConsentStatus consent = phone::Get<phone::RewardedAds>().GetConsentStatus();
+    PrivacyOptionsRow->SetActive(consent == phone::ConsentStatus::Required ||
+                                 consent == phone::ConsentStatus::Obtained);
 }
 
 void QuillomarInfoPanel::OnFirstArticle(Ptr<FNewsArticle> article) {
@@ -116,6 +118,32 @@ void QuillomarInfoPanel::SendEmailToSupport() {
 
 void QuillomarInfoPanel::OpenLicence() {
     EulaDialog::ShowDialog(true);
+}
+
+void QuillomarInfoPanel::ShowPrivacyOptions() {
+    if (_privacyAnswer) return; // its form is open
+    _privacyAnswer = std::make_shared<PrivacyAnswer>();
+    phone::Get<phone::RewardedAds>().ShowPrivacyOptionsForm(
+        [answer = _privacyAnswer](std::optional<phone::AdError> error) {
+            const std::scoped_lock hold(answer->lock);
+            answer->answer = std::move(error);
+        });
+}
+
+void QuillomarInfoPanel::OnFrame() {
+    if (!_privacyAnswer) return;
+    std::optional<phone::AdError> error;
+    {
+        const std::scoped_lock hold(_privacyAnswer->lock);
+        if (!_privacyAnswer->answer) return;
+        error = *_privacyAnswer->answer;
+    }
+    _privacyAnswer.reset();
+    if (error)
+        Log::w(fmt::format("Failed to show privacy options form: errorCode={0}, message={1}", error->code,
+                           error->message));
+    else
+        EventBus::PRIVACY_OPTIONS_CHANGED.Dispatch(true);
 }
 
 } // namespace KorvelithGo

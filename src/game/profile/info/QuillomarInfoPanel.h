@@ -2,6 +2,11 @@
 // through the server's offers, and the fresh-news mark.
 #pragma once
 
+#include <memory>
+#include <mutex>
+#include <optional>
+
+#include "phone/RewardedAds.h"
 #include "protocol/Forward.h"
 #include "shell/tabs/TabPanel.h"
 
@@ -16,6 +21,8 @@ public:
     void OpenFaq();
     void SendEmailToSupport();
     void OpenLicence();
+    void ShowPrivacyOptions();
+    void OnFrame() override;
 
     static void CheckForSales(const std::optional<std::string>& seenNews, Callback<void(Ptr<FNewsArticle>)> onArticle);
     void UpdateOfferCounter(const FNewsArticle& article);
@@ -36,7 +43,14 @@ private:
     void OnSaleArticle(std::string seenNews, Ptr<FNewsArticle> article);
     static void OpenTextAddress(std::string_view key);
 
+    /// The privacy form's answer, which may come on a thread of the advertising service's own.
+    struct PrivacyAnswer {
+        std::mutex lock;
+        std::optional<std::optional<phone::AdError>> answer;
+    };
+
     std::optional<std::string> _clientVersion;
+    std::shared_ptr<PrivacyAnswer> _privacyAnswer;
 };
 
 } // namespace KorvelithGo
