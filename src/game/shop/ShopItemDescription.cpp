@@ -12,6 +12,9 @@
 #include "protocol/messages/ProductLot.h"
 #include "protocol/messages/SaleSetConfig.h"
 #include "shell/GameObjectEx.h"
+#include "shell/creatures/CreaturePlacing.h"
+#include "shell/creatures/CreatureWrapper.h"
+#include "shell/creatures/Creatures.h"
 #include "shell/resources/Prefabs.h"
 #include "shell/resources/Sprites.h"
 #include "shell/resources/TextureResources.h"
@@ -36,6 +39,23 @@ void ShopItemDescription::BasePrepareToShow() {
 
 void ShopItemDescription::SwitchIconView(bool picture) {
     icon->Object().SetActive(picture);
+    if (CreatureImg) CreatureImg->SetActive(!picture);
+}
+
+void ShopItemDescription::ShowCreature(CreatureType creatureType, GameObject& container, bool ancient) {
+    GameObjectEx::ClearChildren(container);
+    _creatureModel =
+        Prefabs::creatures().InstantiateCreature(creatureType, ancient, container, [](GameObject& model, bool loaded) {
+            if (!loaded) return;
+            if (auto* placing = model.FindInChildren<CreaturePlacingManager>(Search::IncludeInactive))
+                placing->SetPosition(false);
+        });
+    // The view's own stage frames the creature, standing, so it is not lowered as a hand-placed stage would be.
+    _creatureModel->SetLayersRecursively("CreatureDetails");
+}
+
+void ShopItemDescription::OnCreatureClick() {
+    if (_creatureModel) _creatureModel->TriggerAnimation("Exp");
 }
 
 void ShopItemDescription::SetIconSize(float side) {
@@ -87,9 +107,13 @@ void ShopItemDescription::ShowForItemCreature(const ShopOffer& offer, const std:
     BalanceRow->SetActive(false);
     PriceCoinImg->SetActive(false);
     price->SetText(offer.free ? LocalizationManager::GetLocalizedValue("key.shop.donate.free") : priceText);
-    // The creature's own picture stands for it; a bought creature is shown in 3D on the details screen after.
-    SwitchIconView(true);
-    icon->SetTexture(std::move(picture));
+    const Ptr<FItemCreatureGroup>& group = offer.itemCreatureGroup;
+    const bool inThreeD = group && group->creature && CreatureContainer;
+    SwitchIconView(!inThreeD);
+    if (inThreeD)
+        ShowCreature(*group->creature, *CreatureContainer, group->isUpgradeToAncient);
+    else
+        icon->SetTexture(std::move(picture));
     SetIconSize(smallPicture);
     title->SetText(titleText);
     description->SetText(LocalizationManager::GetLocalizedValue(offer.localizeKey + ".desc"));

@@ -10,6 +10,7 @@
 
 namespace KorvelithGo {
 
+class CreatureWrapper;
 class LocalizedText;
 
 class ShopItemDescription final : public Component {
@@ -21,7 +22,11 @@ public:
                              const std::string& titleText, Action onConfirm);
     /// Asks to give an artifact up for dust.
     void ShowForRemove(ArtifactName artifact, Action onConfirm);
+    /// The picture, or else the 3D creature, where there is room for one.
     void SwitchIconView(bool picture);
+    void ShowCreature(CreatureType creatureType, GameObject& container, bool ancient);
+    /// A tap on the shown creature.
+    void OnCreatureClick();
     void BasePrepareToShow();
     void DoConfirm();
     void Close();
@@ -29,6 +34,7 @@ public:
     void SetBalance(int coins);
 
     Ref<GameObject> BalanceRow, saleSetContent, PriceCoinImg;
+    Ref<GameObject> CreatureImg, CreatureContainer;
     Ref<Text> balance, price, title, description;
     Ref<Image> icon;
     Ref<LayoutElement> iconSize;
@@ -40,6 +46,7 @@ private:
     void SetIconSize(float side);
 
     Action _onConfirm;
+    Ref<CreatureWrapper> _creatureModel;
 };
 
 /// One row of a sale set's contents.

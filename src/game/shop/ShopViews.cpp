@@ -6,6 +6,7 @@
 #include "game/shop/ShopItemController.h"
 #include "game/shop/ShopItemDescription.h"
 #include "shell/kit/Kit.h"
+#include "shell/kit/ModelView.h"
 #include "shell/resources/Prefabs.h"
 #include "shell/tabs/TabPanel.h"
 #include "shell/tabs/TabViews.h"
@@ -109,6 +110,12 @@ void BuildDescription(GameObject& root) {
         root,
         {
             kit::Picture(560).Into(panel.icon).Into(panel.iconSize),
+            kit::ModelView(panel.CreatureContainer, 0.9f)
+                .Size(400)
+                .Named("CreatureImg")
+                .Into(panel.CreatureImg)
+                .OnClick(Bind(&panel, &ShopItemDescription::OnCreatureClick))
+                .Hidden(),
             kit::Title().Into(panel.title),
             kit::Body().Inked(kit::softInk).Into(panel.description),
             kit::Column().Spacing(kit::step).Named("Contents").Into(panel.saleSetContent),
