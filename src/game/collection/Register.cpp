@@ -2,6 +2,7 @@
 
 #include "game/collection/bag/BagViews.h"
 #include "game/collection/bag/ItemsController.h"
+#include "game/collection/bestiary/BestiaryViews.h"
 #include "game/collection/details/DetailsViews.h"
 #include "game/collection/loot/LootController.h"
 #include "game/collection/loot/LootViews.h"
@@ -53,6 +54,7 @@ void RegisterCollection() {
     RegisterRegisterViews();
     RegisterDetailsViews();
     RegisterBagViews();
+    RegisterBestiaryViews();
     GameContext::onFirstScene.AddListener(BuildLootFeed);
     UpdateHandlers::Add<FUserCreaturesList>(OnCreaturesList);
     UpdateHandlers::Add<FTransferMonsterToCandiesResponse>(OnTransfer);
