@@ -196,6 +196,19 @@ void Wound(Call& call, Words& words) {
         if (creature.type == type) creature.health = share;
 }
 
+/// "resist SPECIES ELEMENT PERCENT": what the player's creatures of that species resist, and by how much.
+void SetResistance(Call& call, Words& words) {
+    const auto type = words.Member<CreatureType>();
+    const auto element = words.Member<ElementType>();
+    const int percent = words.Int();
+    if (percent < 0 || percent > 100) throw CommandError("the percentage is from 0 to 100");
+    for (Creature& creature : call.Own<Storage>().creatures)
+        if (creature.type == type) {
+            creature.resistFor = element;
+            creature.resist = float(percent) / 100;
+        }
+}
+
 } // namespace
 
 void RegisterCare(Features& features) {
@@ -209,6 +222,8 @@ void RegisterCare(Features& features) {
     features.On(UserCreatureService::ChangeCreatureSpecialization, ChangeSpecialization);
     features.AddControl("wound SPECIES SHARE", "leaves the player's creatures of that species that share of health",
                         Wound);
+    features.AddControl("resist SPECIES ELEMENT PERCENT", "sets what the player's creatures of that species resist",
+                        SetResistance);
 }
 
 } // namespace sandbox

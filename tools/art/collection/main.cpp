@@ -24,18 +24,19 @@ Svg RoleIcon(bool attacker) {
     return svg;
 }
 
-/// A cut gem of the tier's colour with one pip for each tier; the light ones sit on dark grounds.
+/// A cut gem of the tier's colour with one pip for each tier; the light ones are pale grounds for a creature.
 Svg TierGem(int tier, bool light) {
     static constexpr uint32_t colors[] = {0xA8A8B8, 0x8CB843, 0x3B9BEF, 0x8B5CD6, 0xF2B33D};
     const Color color = Hex(colors[std::clamp(tier, 0, 4)]);
     Svg svg(128, 128);
     svg.Path("M64 10 L110 37 L110 91 L64 118 L18 91 L18 37 Z",
-             light ? Style{Brush(color.Lighter(0.55f)), Brush(color), 6} : Style::Shaded(color, 6));
+             light ? Style{Brush(color.Lighter(0.72f)), Brush(color.Lighter(0.3f)), 5} : Style::Shaded(color, 6));
     svg.Path("M64 26 L96 45 L64 64 L32 45 Z", Style{Brush(Hex(0xFFFFFF, 0.35f)), Brush(Hex(0, 0)), 0});
-    const Style pip = light ? Style{Brush(color.Darker(0.35f)), Brush(Hex(0, 0)), 0} : white;
+    // A light one lies behind a creature, which its pips would only clutter.
+    if (light) return svg;
     for (int i = 0; i < tier; ++i) {
         const float x = 64 + (float(i) - float(tier - 1) / 2) * 20;
-        svg.Circle({x, 84}, 7, pip);
+        svg.Circle({x, 84}, 7, white);
     }
     return svg;
 }

@@ -21,7 +21,7 @@ void BuildSlot(GameObject& root) {
         {
             kit::Node("Ground").Backed(kit::card, kit::cardRadius).Filling().Into(slot.background),
             kit::Picture(slotHeight - 3 * kit::step).Named("Picture").Aligned(anchor::center).Into(slot.creatureImage),
-            kit::Heading().Bold().Inked(kit::softInk).Named("Number").Aligned(anchor::center).Into(slot.indexText),
+            kit::Heading().Bold().Inked(kit::ink).Named("Number").Aligned(anchor::center).Into(slot.indexText),
             kit::Glyph("star", 48)
                 .Inked(kit::gold)
                 .Named("Golden")

@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "game/collection/bestiary/SidewaysRow.h"
 #include "game/collection/details/CreatureDetailsScreen.h"
 #include "game/collection/tile/CreatureTierController.h"
 #include "protocol/EnumTraits.h"
@@ -135,10 +136,7 @@ void CreadexDetailsController::FillChain(const FCreadexEntry& entry, const Ptr<F
     const bool scrolls = chain.size() > 3;
     if (chainScroll)
         if (auto* view = chainScroll->TryGet<ScrollView>()) view->SetEnabled(scrolls);
-    RectTransform& row = RectTransform::Of(*chainContainer);
-    const Vec2 pivot = scrolls ? Vec2(0, 0.5f) : Vec2(0.5f, 0.5f);
-    row.SetAnchors(pivot, pivot);
-    row.SetPivot(pivot);
+    AlignSidewaysRow(RectTransform::Of(*chainContainer), chain.size());
 }
 
 std::vector<CreadexEvolveChain*> CreadexDetailsController::ChainCells() const {

@@ -7,9 +7,11 @@
 #include "game/collection/bestiary/CreadexDetailsController.h"
 #include "game/collection/details/CreatureDetailsScreen.h"
 #include "game/collection/favourites/FavoriteGroupSelector.h"
+#include "game/collection/heal/BaseUseBottlePanel.h"
 #include "game/collection/loot/LootController.h"
 #include "game/collection/powerup/EnhanceCreatureController.h"
 #include "game/collection/powerup/PowerUpRules.h"
+#include "game/collection/resistance/ResistDetailsController.h"
 #include "game/collection/storage/StorageControllerMain.h"
 #include "game/collection/tile/CreatureTierController.h"
 #include "protocol/UpdateHandlers.h"
@@ -17,6 +19,7 @@
 #include "protocol/messages/FConfig.h"
 #include "protocol/messages/FCreadex.h"
 #include "protocol/messages/FCreadexEntry.h"
+#include "protocol/messages/FResistModifyDetails.h"
 #include "protocol/messages/FUpdate.h"
 #include "protocol/messages/FUserCreature.h"
 #include "protocol/messages/FUserCreatureUpdate.h"
@@ -37,7 +40,6 @@
 #include "state/LocalizedTitles.h"
 #include "state/UserProfile.h"
 #include "util/Log.h"
-#include "util/NotBuiltYet.h"
 #include "util/SmartCoroutine.h"
 #include "util/StopInvocationException.h"
 #include "util/Utils.h"
@@ -240,8 +242,18 @@ void CreatureDetailsPanel::OnRenamedAnywhere(Ptr<FUserCreature> updated) {
 
 void CreatureDetailsPanel::OnHealStart() {
     if (IsEnhancing() || !_creature) return;
-    if (_creature->IsDamaged() || _creature->IsDead())
-        NotBuiltYet("collection"); // the heal or resurrection chooser for this creature, then UpdateStats
+    const bool damaged = _creature->IsDamaged();
+    if (!damaged && !_creature->IsDead()) return;
+    const auto onShown = Bind(this, [this](BaseUseBottlePanel& chooser) {
+        chooser.CreatureModelPos->Pose().SetRotation(creatureContainer->Pose().Rotation());
+    });
+    const Action onClose = Bind(this, [this] { UpdateStats(); });
+    // Over the screen's own buttons, which lie above the panels.
+    GameObject& container = *Object().Parent()->Parent();
+    if (damaged)
+        UsePotionPanel::ShowUsePotionDialog(_creature, container, onClose, onShown);
+    else
+        UseResurrectionPanel::ShowUseResurrectionDialog(_creature, container, onClose, onShown);
 }
 
 void CreatureDetailsPanel::OnCreatureClick() {
@@ -337,7 +349,17 @@ void CreatureDetailsPanel::OnResistDetails() {
     if (_creature->IsDead()) Refuse("key.error.creatureIsDead");
     if (_creature->isArenaDefender) Refuse("key.error.creatureIsArenaDefender");
     if (_creature->hasMaxResist) Refuse("key.ServiceException.Cause.RESIST_ALREADY_MAX_REACHED");
-    NotBuiltYet("collection"); // the resistance change's offer for this creature
+    const Ptr<FUserCreature> creature = _creature;
+    Services::userCreature.GetResistDetails(creature->id)
+        .OnSuccess(Bind(this,
+                        [this, creature](const Ptr<FResistModifyDetails>& offer) {
+                            GameContext::i->ResistDetailsPanel().ShowWithDetails(
+                                creature, offer, Bind(this, [this](Ptr<FUserCreature> changed) {
+                                    // A swipe since may show another creature.
+                                    if (_creature && _creature->id == changed->id) UpdateStats(changed);
+                                }));
+                        }))
+        .OnFail(FadeNotification::ShowError);
 }
 
 void CreatureDetailsPanel::OnCreaturePowerUp() {

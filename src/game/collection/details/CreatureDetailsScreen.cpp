@@ -3,6 +3,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Box.h"
 #include "engine/ui/Canvas.h"
+#include "game/collection/heal/BaseUseBottlePanel.h"
 #include "game/collection/powerup/EvolveStage.h"
 #include "game/collection/register/RegisterCreatureScreen.h"
 #include "game/collection/storage/StorageControllerMain.h"
@@ -68,7 +69,7 @@ CreatureWrapper& CreatureDetailsScreen::SetCreatureModel(const FUserCreature& cr
 
 bool CreatureDetailsScreen::IsPointerOverScreen(const PointerEvent& event) const {
     for (const GameObject* object = event.pressed.Get(); object; object = object->Parent())
-        if (object->TryGet<AdditionalOptionsPanel>()) return false; // the potion choosers join this test once built
+        if (object->TryGet<AdditionalOptionsPanel>() || object->TryGet<UsePotionPanel>()) return false;
     return true;
 }
 
