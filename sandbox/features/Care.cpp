@@ -30,6 +30,7 @@ struct CareRules {
     std::map<ItemType, float> lifeByPotion;     ///< the share of full health that a resurrection gives back
     float resistGainMin = 0, resistGainMax = 0; ///< fractions added to the current resistance
     float resistChance = 1;                     ///< that a change raises the value at all
+    int remasterWaitSeconds = 0;                ///< between two remasters at the player's libraries
 
     void Fields(auto&& field) {
         field("experiencePerPowerUp", experiencePerPowerUp);
@@ -39,6 +40,20 @@ struct CareRules {
         field("resistGainMin", resistGainMin);
         field("resistGainMax", resistGainMax);
         field("resistChance", resistChance);
+        field("remasterWaitSeconds", remasterWaitSeconds);
+    }
+};
+
+/// The libraries that a player holds, as far as a remaster needs them: one at least, and its wait since the last.
+struct Libraries {
+    static constexpr std::string_view key = "libraries";
+
+    int held = 0;
+    int64_t nextRemaster = 0; ///< milliseconds since 1970
+
+    void Fields(auto&& field) {
+        field("held", held);
+        field("nextRemaster", nextRemaster);
     }
 };
 
@@ -164,8 +179,17 @@ int Redraw(Call& call, int place, int count) {
     return count < 2 ? place : (place + call.random.Int(1, count)) % count;
 }
 
+/// A remaster happens at a library of the player's, which then rests a while.
+void UseLibrary(Call& call) {
+    Libraries& libraries = call.Own<Libraries>();
+    if (libraries.held <= 0) throw Refusal("BAD_REQUEST");
+    if (call.now < libraries.nextRemaster) throw Refusal("TRY_AGAIN_LATER");
+    libraries.nextRemaster = call.now + int64_t(Rules().remasterWaitSeconds) * 1000;
+}
+
 Ptr<FUserCreature> Remaster(Call& call, std::string creatureId, bool mainSkill) {
     Creature& creature = call.Own<Storage>().Find(creatureId);
+    UseLibrary(call);
     const Ptr<FUserCreature> before = Describe(call, creature);
     for (int tries = 0; tries < 8; ++tries) {
         int& place = mainSkill ? creature.mainSkill : creature.chargedSkill;
@@ -183,6 +207,7 @@ Ptr<FUserCreature> ChangeSpecialization(Call& call, std::string creatureId) {
     if (std::ranges::find(owned, ArtifactName::ARTIFACT_CHANGE_SPECIALIZATION_1) == owned.end())
         throw Refusal("BAD_REQUEST");
     Creature& creature = call.Own<Storage>().Find(creatureId);
+    UseLibrary(call);
     creature.isAttacker = !creature.isAttacker;
     return Describe(call, creature);
 }
@@ -222,6 +247,8 @@ void RegisterCare(Features& features) {
     features.On(UserCreatureService::ChangeCreatureSpecialization, ChangeSpecialization);
     features.AddControl("wound SPECIES SHARE", "leaves the player's creatures of that species that share of health",
                         Wound);
+    features.AddControl("hold-library [N]", "lets the player hold N libraries, 1 by default, ready for a remaster",
+                        [](Call& call, Words& words) { call.Own<Libraries>() = {.held = words.IntOr(1)}; });
     features.AddControl("resist SPECIES ELEMENT PERCENT", "sets what the player's creatures of that species resist",
                         SetResistance);
 }

@@ -8,6 +8,7 @@
 #include "game/collection/loot/LootController.h"
 #include "game/collection/loot/LootViews.h"
 #include "game/collection/register/RegisterViews.h"
+#include "game/collection/remaster/RemasterViews.h"
 #include "game/collection/resistance/ResistViews.h"
 #include "game/collection/storage/StorageControllerMain.h"
 #include "game/collection/storage/StorageViews.h"
@@ -59,6 +60,7 @@ void RegisterCollection() {
     RegisterBestiaryViews();
     RegisterHealViews();
     RegisterResistViews();
+    RegisterRemasterViews();
     GameContext::onFirstScene.AddListener(BuildLootFeed);
     UpdateHandlers::Add<FUserCreaturesList>(OnCreaturesList);
     UpdateHandlers::Add<FTransferMonsterToCandiesResponse>(OnTransfer);

@@ -91,11 +91,12 @@ void BaseUseBottlePanel::Show(Ptr<FUserCreature> creature, const std::vector<Ptr
     UpdateData(creature, bagItems);
     _onPotionUse = std::move(onPotionUse);
     _onPanelClose = std::move(onPanelClose);
+    _open = true;
     ShowWithFadeEffect();
 }
 
 bool BaseUseBottlePanel::IsOpen() const {
-    return Object().IsActiveSelf();
+    return _open;
 }
 
 void BaseUseBottlePanel::UpdateData(const Ptr<FUserCreature>& creature, const std::vector<Ptr<FBagItem>>& bagItems) {
@@ -183,6 +184,7 @@ void BaseUseBottlePanel::Close() {
 }
 
 void BaseUseBottlePanel::OnHide() {
+    _open = false;
     if (_onPanelClose) _onPanelClose();
     // A closed one is on its way out, and must not turn away the next opening in its last second.
     Object().SetName(std::string(objectName) + "Closed");

@@ -57,6 +57,7 @@ private:
     static void OnUsed(Ref<BaseUseBottlePanel> panel, Ptr<FUserCreature> creature, bool isHeal, float hp);
 
     bool _isHeal = true;
+    bool _open = false; // from its showing, fade included, to its hiding
     Callback<void(ItemType)> _onPotionUse;
     Action _onPanelClose;
     Ptr<FUserCreature> _creature;
