@@ -4,6 +4,7 @@
 #include "game/collection/details/CreatureDetailsScreen.h"
 #include "game/collection/favourites/FavoriteGroupSelector.h"
 #include "game/collection/heal/BaseUseBottlePanel.h"
+#include "game/collection/heal/CreaturesHealMain.h"
 #include "game/collection/powerup/EvolveStage.h"
 #include "game/collection/powerup/PowerUpRules.h"
 #include "game/collection/remaster/RemasterPanel.h"
@@ -323,6 +324,31 @@ TEST_F(Care, ARemasterAtAHeldLibraryDrawsANewSkillAndOnlyThenTellsTheLibraryOnCl
     panel.Close();
     RunSeconds(2);
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(Care, TheBagsHealChooserListsOnlyDamagedCreaturesAndSaysWhyWhenThereAreNone) {
+    CreaturesHealMain& chooser = context.CreaturesHeal();
+    const auto damaged = [](const FUserCreature& creature) { return creature.IsDamaged(); };
+    chooser.Show(damaged, nullptr, "use_item", "key.noCreatues.heal");
+    chooser.GetCreatureList().SetupHealTitle(ItemType::POTION_HEAL_2, 5);
+    RunSeconds(1);
+    EXPECT_TRUE(chooser.GetCreatureList().FilteredAndSorted().empty());
+    EXPECT_EQ(chooser.GetCreatureList().emptyText->GetText(), "All your creatures are in good health.");
+    EXPECT_TRUE(chooser.GetCreatureList().emptyState->IsActiveSelf());
+    EXPECT_EQ(scene.Find("Quantity")->Get<Text>().GetText(), "5");
+    chooser.Hide();
+    RunSeconds(1);
+
+    server.Command(fmt::format("wound {} 0.5", EnumName(list.at(0)->name)));
+    Cache::UserCreatures().UpdateNoCache(nullptr);
+    RunSeconds(1);
+    chooser.Show(damaged, nullptr, "use_item", "key.noCreatues.heal");
+    RunSeconds(1);
+    const auto shown = chooser.GetCreatureList().FilteredAndSorted();
+    ASSERT_FALSE(shown.empty());
+    for (const Ptr<FUserCreature>& creature : shown)
+        EXPECT_EQ(creature->name, list.at(0)->name);
+    EXPECT_FALSE(chooser.GetCreatureList().emptyState->IsActiveSelf());
 }
 
 TEST_F(Care, AChainMemberThatTheBestiaryLacksOrThatWasNeverSeenIgnoresTaps) {

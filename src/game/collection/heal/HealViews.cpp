@@ -1,6 +1,9 @@
 #include "game/collection/heal/HealViews.h"
 
 #include "game/collection/heal/BaseUseBottlePanel.h"
+#include "game/collection/heal/CreaturesHealMain.h"
+#include "game/collection/heal/HealSelectionTitle.h"
+#include "shell/GameContext.h"
 #include "shell/kit/Kit.h"
 #include "shell/resources/Prefabs.h"
 
@@ -60,9 +63,67 @@ void BuildUsePotionPanel(GameObject& root) {
                });
 }
 
+kit::Node HealTitle() {
+    return kit::Row({
+                        kit::Picture(260).Named("ItemPic"),
+                        kit::Column({
+                                        kit::Title().Left().Named("ItemName"),
+                                        kit::Row({kit::Caption("key.potionUseMenu.left").Inked(kit::softInk),
+                                                  kit::Heading().Bold().Named("Quantity")})
+                                            .Spacing(kit::step)
+                                            .Named("QuantityRow"),
+                                    })
+                            .Spacing(kit::step)
+                            .Grow(),
+                    })
+        .Spacing(kit::gap)
+        .Padding({kit::margin, kit::margin, kit::margin, 0})
+        .Named("HealTitle")
+        .Hidden()
+        .With<HealSelectionTitle>([](HealSelectionTitle& strip) {
+            GameObject& root = strip.Object();
+            strip.itemImg = root.Find("ItemPic", Search::IncludeInactive)->Get<Image>();
+            strip.title = root.Find("ItemName", Search::IncludeInactive)->Get<Text>();
+            strip.quantity = root.Find("Quantity", Search::IncludeInactive)->Get<Text>();
+            strip.quantityObj = root.Find("QuantityRow", Search::IncludeInactive);
+        });
+}
+
+void BuildCreaturesHeal(GameObject& root) {
+    root.Add<CreaturesHealMain>();
+    kit::Page(root, {
+                        HealTitle(),
+                        kit::Layers({
+                                        kit::Scroll(kit::Cells(3, 420).Named("Tiles")).Filling(),
+                                        kit::Column({
+                                                        kit::Medallion("heart-pulse", kit::softInk, 216),
+                                                        kit::Body().Inked(kit::softInk).Named("Reason"),
+                                                    })
+                                            .Spacing(3 * kit::step)
+                                            .Padding(2 * kit::margin)
+                                            .Named("Empty")
+                                            .Hidden(),
+                                    })
+                            .Grow()
+                            .Named("CreatureList")
+                            .With<CreatureList>([](CreatureList& list) {
+                                GameObject& root = list.Object();
+                                list.list = root.Find("Tiles", Search::IncludeInactive);
+                                list.emptyState = root.Find("Empty", Search::IncludeInactive);
+                                list.emptyText = root.Find("Reason", Search::IncludeInactive)->Get<Text>();
+                                list._healSelectionTitle =
+                                    root.Parent()->FindInChildren<HealSelectionTitle>(Search::IncludeInactive);
+                            }),
+                        kit::CloseButton([] {
+                            if (GameContext::i) GameContext::i->CreaturesHeal().Hide();
+                        }),
+                    });
+}
+
 } // namespace
 
 void RegisterHealViews() {
+    Prefabs::ui.creaturesHeal.Register(BuildCreaturesHeal);
     Prefabs::ui.usePotionPanel.Register(BuildUsePotionPanel);
 }
 

@@ -146,6 +146,7 @@ void CreaturePanel::OnStart() {
 }
 
 void CreaturePanel::HideHealTitle() {
+    CreatureList::HideHealTitle();
     SwitchToDefaultMode();
 }
 
