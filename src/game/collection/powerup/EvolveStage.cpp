@@ -27,6 +27,9 @@ float EvolveTimeline::Throb(double time) {
 }
 
 void EvolveStage::SetCreature(const FUserCreature& creature) {
+    // Raised to the middle of the tall stage, above the caption.
+    constexpr float lift = 0.45f;
+    monsterContainer->Pose().SetLocalPosition({0, lift, 0});
     _model = CreatureDetailsScreen::SetCreatureModel(creature, *monsterContainer, evolveFx.Get(), "CreatureDetails");
 }
 

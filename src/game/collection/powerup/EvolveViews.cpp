@@ -11,7 +11,7 @@ kit::Node EvolveStageNode(Ref<EvolveStage>& field) {
                          kit::Node("Night").Backed(kit::night, 0).Filling(),
                          kit::Glow(1500, kit::dungeon.WithAlpha(0.8f)).Named("Halo").Pinned(anchor::center, {0, 120}),
                          kit::Glow(1200, kit::gold).Named("Glow").Pinned(anchor::center, {0, 120}).Hidden(),
-                         kit::ModelView(1.1f).Named("Podium").Filling(),
+                         kit::ModelView(2.2f).Named("Podium").Filling(),
                          kit::Title().OnDark().Lines(2).Named("Caption").Docked(anchor::bottom, kit::margin,
                                                                                 3 * kit::footerHeight / 4),
                          kit::Node("Flash").Backed(kit::card, 0).Filling(),
