@@ -1,4 +1,5 @@
 #include "engine/ui/Text.h"
+#include "game/collection/bestiary/CreadexController.h"
 #include "game/collection/bestiary/CreadexDetailsController.h"
 #include "game/collection/bestiary/CreadexSlotController.h"
 #include "game/collection/details/CreatureDetailsScreen.h"
@@ -349,6 +350,42 @@ TEST_F(Care, TheBagsHealChooserListsOnlyDamagedCreaturesAndSaysWhyWhenThereAreNo
     for (const Ptr<FUserCreature>& creature : shown)
         EXPECT_EQ(creature->name, list.at(0)->name);
     EXPECT_FALSE(chooser.GetCreatureList().emptyState->IsActiveSelf());
+}
+
+TEST_F(Care, TheBestiaryAsAChooserLocksWhatTheFilterRefusesAndHandsBackTheSpeciesTapped) {
+    std::vector<CreatureType> chosen;
+    CreadexController& bestiary = CreadexController::Panel();
+    bestiary.Show([](const FCreadexEntry& entry) { return entry.element == ElementType::FIRE; },
+                  [&](CreatureType type) { chosen.push_back(type); });
+    RunSeconds(2);
+    std::vector<CreadexSlotController*> slots = bestiary.gridPanel->FindAllInChildren<CreadexSlotController>();
+    ASSERT_FALSE(slots.empty());
+    const auto water = std::ranges::find_if(
+        slots, [](auto* slot) { return slot->Entry()->seen && slot->Entry()->element == ElementType::WATER; });
+    const auto fire = std::ranges::find_if(
+        slots, [](auto* slot) { return slot->Entry()->element == ElementType::FIRE && !slot->Entry()->seen; });
+    ASSERT_NE(water, slots.end());
+    ASSERT_NE(fire, slots.end());
+    EXPECT_TRUE((*water)->IsLocked());
+    (*water)->OnItemClick(); // seen, but locked
+    (*fire)->OnItemClick();  // never seen, but a chooser takes it
+    EXPECT_THAT(chosen, ElementsAre((*fire)->Entry()->name));
+
+    // Browsed, a never-seen species opens nothing.
+    bestiary.Hide();
+    RunSeconds(1);
+    bestiary.Show();
+    RunSeconds(2);
+    slots = bestiary.gridPanel->FindAllInChildren<CreadexSlotController>();
+    const auto unseen = std::ranges::find_if(slots, [](auto* slot) { return !slot->Entry()->seen; });
+    ASSERT_NE(unseen, slots.end());
+    EXPECT_FALSE((*unseen)->IsLocked());
+    EXPECT_TRUE((*unseen)->indexText->Object().IsActiveSelf());
+    EXPECT_FALSE((*unseen)->creatureImage->Object().IsActiveSelf());
+    (*unseen)->OnItemClick();
+    RunSeconds(2);
+    EXPECT_FALSE(context.FindScreen(Screen(ClientScreen::CREADEX)));
+    EXPECT_THAT(chosen, testing::SizeIs(1));
 }
 
 TEST_F(Care, AChainMemberThatTheBestiaryLacksOrThatWasNeverSeenIgnoresTaps) {
