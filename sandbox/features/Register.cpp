@@ -7,6 +7,7 @@ namespace sandbox {
 void RegisterAccounts(Features& features);
 void RegisterBelongings(Features& features);
 void RegisterCollection(Features& features);
+void RegisterCare(Features& features);
 void RegisterCatching(Features& features);
 void RegisterConfig(Features& features);
 void RegisterFights(Features& features);
@@ -23,6 +24,7 @@ void RegisterFeatures(Features& features) {
     RegisterAccounts(features);
     RegisterBelongings(features);
     RegisterCollection(features);
+    RegisterCare(features);
     RegisterCatching(features);
     RegisterConfig(features);
     RegisterFights(features);

@@ -2,6 +2,8 @@
 
 #include "game/collection/bag/ItemsController.h"
 #include "game/collection/details/CreatureDetailsScreen.h"
+#include "game/collection/heal/CreaturesHealMain.h"
+#include "game/collection/resistance/ResistDetailsController.h"
 #include "game/collection/storage/StorageControllerMain.h"
 #include "shell/GameContext.h"
 #include "shell/resources/Prefabs.h"
@@ -15,6 +17,14 @@ StorageControllerMain& GameContext::Storage() {
 CreatureDetailsScreen* GameContext::CreatureDetailsScreen() const {
     const GameObject* screen = FindScreen(Prefabs::screens[ClientScreen::CREATURE_DETAILS]);
     return screen ? screen->TryGet<class CreatureDetailsScreen>() : nullptr;
+}
+
+CreaturesHealMain& GameContext::CreaturesHeal() {
+    return GetPanel<CreaturesHealMain>(Prefabs::ui.creaturesHeal);
+}
+
+ResistDetailsController& GameContext::ResistDetailsPanel() {
+    return GetPanel<ResistDetailsController>(Prefabs::ui.resistDetailsPanel);
 }
 
 ItemsController& GameContext::ItemsPanel() {

@@ -26,7 +26,7 @@ TEST_F(Catalogue, AKeyFromTheServerNamesOnlyAPictureOfItsOwnFamily) {
     EXPECT_EQ(Sprites::GetItemByName("../../monsters/icons/MONSTER_FIRE_1"), fallback);
     EXPECT_EQ(Sprites::GetTier(99), fallback);
     EXPECT_EQ(Sprites::GetTier(99), fallback);
-    EXPECT_FALSE(Sprites::GetAttackerTypeSmall(true));
+    EXPECT_TRUE(Sprites::GetAttackerTypeSmall(true)); // drawn with the collection's badges
     EXPECT_THROW(Sprites::GetBuff("NO_SUCH_BUFF"), std::invalid_argument);
 
     Creatures& creatures = Prefabs::creatures();
@@ -43,9 +43,9 @@ TEST_F(Catalogue, AMissingPictureIsLookedForOnce) {
     Resources::OnMissing().AddListener(Bind(&log, [&](std::string_view path) { missing.emplace_back(path); }));
     for (int twice = 0; twice < 2; ++twice) {
         EXPECT_EQ(Sprites::GetTierLight(97), Sprites::GetCommonTexture("_default"));
-        EXPECT_FALSE(Sprites::GetElementSmall(ElementType::WIND));
+        EXPECT_EQ(Sprites::GetTier(96), Sprites::GetCommonTexture("_default"));
     }
-    EXPECT_THAT(missing, testing::ElementsAre("UI/Sprites/TiersLight/97", "UI/Sprites/ElementTypes/Small/WIND"));
+    EXPECT_THAT(missing, testing::ElementsAre("UI/Sprites/TiersLight/97", "UI/Sprites/Tiers/96"));
 }
 
 TEST_F(Catalogue, EveryFixedPictureShips) {

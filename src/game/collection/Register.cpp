@@ -2,10 +2,14 @@
 
 #include "game/collection/bag/BagViews.h"
 #include "game/collection/bag/ItemsController.h"
+#include "game/collection/bestiary/BestiaryViews.h"
 #include "game/collection/details/DetailsViews.h"
+#include "game/collection/heal/HealViews.h"
 #include "game/collection/loot/LootController.h"
 #include "game/collection/loot/LootViews.h"
 #include "game/collection/register/RegisterViews.h"
+#include "game/collection/remaster/RemasterViews.h"
+#include "game/collection/resistance/ResistViews.h"
 #include "game/collection/storage/StorageControllerMain.h"
 #include "game/collection/storage/StorageViews.h"
 #include "game/collection/tile/TileViews.h"
@@ -53,6 +57,10 @@ void RegisterCollection() {
     RegisterRegisterViews();
     RegisterDetailsViews();
     RegisterBagViews();
+    RegisterBestiaryViews();
+    RegisterHealViews();
+    RegisterResistViews();
+    RegisterRemasterViews();
     GameContext::onFirstScene.AddListener(BuildLootFeed);
     UpdateHandlers::Add<FUserCreaturesList>(OnCreaturesList);
     UpdateHandlers::Add<FTransferMonsterToCandiesResponse>(OnTransfer);

@@ -54,13 +54,17 @@ void DestroyChildren(GameObject& parent) {
 }
 
 /// Captures values only: it runs after the shop has been closed.
-void ShowClaimedDetails(Ptr<FCreaturePurchaseResult> entry) {
+void ShowClaimedDetails(Ptr<FCreaturePurchaseResult> entry, bool evolved = false) {
     GameContext::i->ShowScreen(
         Prefabs::screens[ClientScreen::CREATURE_DETAILS],
-        [entry](GameObject& screen) {
+        [entry, evolved](GameObject& screen) {
             GameContext::i->ShopPanel().Object().SetActive(false);
-            screen.Get<CreatureDetailsScreen>().OnServerUpdate(
+            auto& details = screen.Get<CreatureDetailsScreen>();
+            details.OnServerUpdate(
                 entry->creature, [](Ptr<FUserCreature>) { GameContext::i->ShowWorldScreen(true); }, false);
+            if (evolved)
+                SmartCoroutine::StartGlobal(
+                    CreatureDetailsScreen::ShowEvolve(details, entry->oldCreature, entry->creature, nullptr));
         },
         nullptr);
 }
@@ -322,8 +326,8 @@ void ShopController::OnItemCreaturePurchase(const Ptr<FPurchaseResult>& result, 
                 nullptr);
         } else if (entry->oldCreature) {
             SoundManager::PlaySound(SoundResources::victory_middle);
-            // NotBuiltYet("collection"): after the details, the evolution show from the old creature to this one.
-            ShowClaimedDetails(entry);
+            // The details, and on them the evolution show from the old creature to this one.
+            ShowClaimedDetails(entry, true);
         } else {
             ShowClaimedDetails(entry);
         }

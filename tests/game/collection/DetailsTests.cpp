@@ -1,6 +1,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "game/collection/bestiary/CreadexDetailsController.h"
 #include "game/collection/details/CreatureDetailsScreen.h"
 #include "protocol/messages/FCreadex.h"
 #include "protocol/messages/FCreadexEntry.h"
@@ -135,19 +136,34 @@ TEST_F(Details, TheBestiaryIsAskedForOncePerTapAndNotForASpeciesItLacks) {
     RunSeconds(1);
     ASSERT_TRUE(bestiary);
 
-    auto stale = New<FCreadex>(*bestiary);
-    stale->entries.pop_back(); // a fresh copy differs from it, and is delivered too
-    Cache::Creadex().ApplyCreadexUpdate(stale);
-    screen->OnCreadex();
-    RunSeconds(1);
-    EXPECT_THAT(NotBuilt(), ElementsAre(HasSubstr("collection")));
-
     auto lacking = New<FCreadex>(*bestiary);
     std::erase_if(lacking->entries, [&](const Ptr<FCreadexEntry>& entry) { return entry->name == list[0]->name; });
     Cache::Creadex().ApplyCreadexUpdate(lacking);
     screen->OnCreadex();
     RunSeconds(1);
-    EXPECT_THAT(NotBuilt(), IsEmpty());
+    EXPECT_TRUE(screen);
+
+    auto stale = New<FCreadex>(*bestiary);
+    stale->entries.pop_back(); // a fresh copy differs from it, and is delivered too
+    Cache::Creadex().ApplyCreadexUpdate(stale);
+    screen->OnCreadex();
+    RunSeconds(2);
+    EXPECT_FALSE(screen);
+    std::vector<CreadexDetailsController*> pages;
+    for (GameObject* root : scene.Roots())
+        for (CreadexDetailsController* page : root->FindAllInChildren<CreadexDetailsController>())
+            pages.push_back(page);
+    ASSERT_EQ(pages.size(), 1u);
+    const auto entry = std::ranges::find(bestiary->entries, list[0]->name, &FCreadexEntry::name);
+    EXPECT_EQ(pages[0]->indexLabel->GetText(), fmt::format("{:03}", entry - bestiary->entries.begin() + 1));
+
+    // Its closing comes back to the same creature's details.
+    pages[0]->Close();
+    RunSeconds(2);
+    GameObject* shown = context.FindScreen(Screen(ClientScreen::CREATURE_DETAILS));
+    ASSERT_TRUE(shown);
+    auto* back = &shown->Get<CreatureDetailsScreen>();
+    EXPECT_EQ(back->detailsPanel->GetCurrentCreature()->id, list[0]->id);
 }
 
 TEST_F(Details, ASidewaysDragOnTheModelTurnsItAndSwipesNothingWhileAnUpwardOneDoesNeither) {

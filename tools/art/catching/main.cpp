@@ -1,4 +1,5 @@
 // art-catching: the three balls and the scenery of the catching scene's day, night and dungeon.
+#include "tools/art/Emblems.h"
 #include "tools/art/Model.h"
 #include "tools/art/Occlusion.h"
 #include "tools/art/Shapes.h"
@@ -115,16 +116,6 @@ Model Pillar() {
     return model;
 }
 
-/// A medallion in the element's colour with its emblem: a drop, gusts, a flame, a leaf or a crescent.
-Svg ElementIcon(Color color, std::string_view emblem) {
-    Svg svg(128, 128);
-    svg.Circle({64, 64}, 56, Style::Shaded(color, 6));
-    svg.Gloss({50, 40}, {26, 14});
-    const Style white{Brush(Hex(0xFFFFFF)), Brush(Hex(0xFFFFFF, 0.0f)), 0};
-    svg.Path(emblem, white);
-    return svg;
-}
-
 } // namespace
 } // namespace art
 
@@ -140,21 +131,9 @@ int main(int argc, char** argv) {
     workshop.Add("Models/Catching/Bush", art::Bush);
     workshop.Add("Models/Catching/Mushroom", art::Mushroom);
     workshop.Add("Models/Catching/Pillar", art::Pillar);
-    const std::pair<const char*, std::pair<uint32_t, const char*>> elements[] = {
-        {"WATER", {0x3B9BEF, "M64 28 C76 48 88 60 88 74 A24 24 0 0 1 40 74 C40 60 52 48 64 28 Z"}},
-        {"WIND",
-         {0x6FD3C0, "M34 52 H74 A10 10 0 1 0 64 42 M30 68 H88 A10 10 0 1 1 78 78 M38 84 H64 A8 8 0 1 1 58 94 "
-                    "L58 90 A4 4 0 1 0 64 88 H38 Z M30 64 H88 V72 H30 Z M34 48 H74 V56 H34 Z"}},
-        {"FIRE",
-         {0xF2693B, "M64 24 C70 44 90 52 86 78 A22 22 0 0 1 42 78 C40 64 50 58 52 46 C58 56 62 58 64 60 "
-                    "C66 50 62 38 64 24 Z"}},
-        {"EARTH", {0x8CB843, "M36 90 C36 58 56 36 92 34 C92 70 72 90 40 92 L36 96 Z M44 84 L76 48 L80 52 L48 88 Z"}},
-        {"DUNGEON", {0x8B5CD6, "M72 28 A36 36 0 1 0 96 84 A30 30 0 1 1 72 28 Z"}},
-    };
-    for (const auto& [name, look] : elements) {
-        const auto draw = [look] { return art::ElementIcon(art::Hex(look.first), look.second); };
-        // The caption's; the small ones are the tile's, and drawn with it.
-        workshop.Add(std::string("UI/Sprites/ElementTypes/Medium/") + name, draw);
-    }
+    for (const art::Element& element : art::elements)
+        // The caption's; the small ones are the collection's.
+        workshop.Add(std::string("UI/Sprites/ElementTypes/Medium/") + element.name,
+                     [&element] { return art::ElementIcon(element); });
     return workshop.Run(argc, argv);
 }

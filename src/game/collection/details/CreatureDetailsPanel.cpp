@@ -4,19 +4,30 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/collection/bestiary/CreadexDetailsController.h"
 #include "game/collection/details/CreatureDetailsScreen.h"
+#include "game/collection/favourites/FavoriteGroupSelector.h"
+#include "game/collection/heal/BaseUseBottlePanel.h"
+#include "game/collection/loot/LootController.h"
+#include "game/collection/powerup/EnhanceCreatureController.h"
+#include "game/collection/powerup/PowerUpRules.h"
+#include "game/collection/resistance/ResistDetailsController.h"
 #include "game/collection/storage/StorageControllerMain.h"
 #include "game/collection/tile/CreatureTierController.h"
+#include "protocol/UpdateHandlers.h"
 #include "protocol/messages/FAvaUpdate.h"
 #include "protocol/messages/FConfig.h"
 #include "protocol/messages/FCreadex.h"
 #include "protocol/messages/FCreadexEntry.h"
+#include "protocol/messages/FResistModifyDetails.h"
 #include "protocol/messages/FUpdate.h"
 #include "protocol/messages/FUserCreature.h"
+#include "protocol/messages/FUserCreatureUpdate.h"
 #include "service/Services.h"
 #include "service/cache/Cache.h"
 #include "shell/GameContext.h"
 #include "shell/GameObjectEx.h"
+#include "shell/audio/SoundManager.h"
 #include "shell/creatures/CreatureModel.h"
 #include "shell/creatures/CreaturePlacing.h"
 #include "shell/creatures/Creatures.h"
@@ -29,7 +40,7 @@
 #include "state/LocalizedTitles.h"
 #include "state/UserProfile.h"
 #include "util/Log.h"
-#include "util/NotBuiltYet.h"
+#include "util/SmartCoroutine.h"
 #include "util/StopInvocationException.h"
 #include "util/Utils.h"
 
@@ -166,7 +177,8 @@ void CreatureDetailsPanel::UpdateStatsImpl(Ptr<FUserCreature> creature, bool upd
 
     totalDustValue->SetText(fmt::format("{}", player.dust));
     totalCandiesValue->SetText(fmt::format("{}", candies));
-    // The favourite-group picker comes with the favourite groups: NotBuiltYet("collection"), on every filling.
+    if (favoriteGroupSelector)
+        favoriteGroupSelector->Init(shown.group, shown.isAttacker, Bind(this, &CreatureDetailsPanel::OnFavoriteClick));
 
     evolveRow->SetActive(!shown.possibleEvolutions.empty());
     if (!shown.possibleEvolutions.empty()) {
@@ -230,8 +242,18 @@ void CreatureDetailsPanel::OnRenamedAnywhere(Ptr<FUserCreature> updated) {
 
 void CreatureDetailsPanel::OnHealStart() {
     if (IsEnhancing() || !_creature) return;
-    if (_creature->IsDamaged() || _creature->IsDead())
-        NotBuiltYet("collection"); // the heal or resurrection chooser for this creature, then UpdateStats
+    const bool damaged = _creature->IsDamaged();
+    if (!damaged && !_creature->IsDead()) return;
+    const auto onShown = Bind(this, [this](BaseUseBottlePanel& chooser) {
+        chooser.CreatureModelPos->Pose().SetRotation(creatureContainer->Pose().Rotation());
+    });
+    const Action onClose = Bind(this, [this] { UpdateStats(); });
+    // Over the screen's own buttons, which lie above the panels.
+    GameObject& container = *Object().Parent()->Parent();
+    if (damaged)
+        UsePotionPanel::ShowUsePotionDialog(_creature, container, onClose, onShown);
+    else
+        UseResurrectionPanel::ShowUseResurrectionDialog(_creature, container, onClose, onShown);
 }
 
 void CreatureDetailsPanel::OnCreatureClick() {
@@ -252,7 +274,28 @@ void CreatureDetailsPanel::UpdateCreadex(Ptr<FCreadex> update) {
     if (!std::exchange(_creadexAsked, false) || !_creature) return;
     const auto entry = std::ranges::find(update->entries, _creature->name, &FCreadexEntry::name);
     if (entry == update->entries.end()) return; // a species the bestiary lacks has no page to open
-    NotBuiltYet("collection"); // the bestiary's page of this species, which comes back to these details
+    const int number = int(entry - update->entries.begin()) + 1;
+    const Ptr<FCreadexEntry> found = *entry;
+    const Ptr<FUserCreature> creature = _creature;
+    const auto closeStep = [](const Ptr<FUserCreature>&) {
+        GameContext::i->ShowWorldScreen(true);
+        CreaturePanel& list = GameContext::i->Storage().GetCreaturePanel();
+        if (!list.ShownList()) return StorageControllerMain::ShowMyCreatures();
+        list.UpdateData();
+        GameContext::i->Storage().ShowSilent();
+    };
+    const Action onClose = [creature, closeStep] {
+        GameContext::i->FlashingPanelChange([creature, closeStep] {
+            GameContext::i->ShowScreen<CreatureDetailsScreen>(Prefabs::screens[ClientScreen::CREATURE_DETAILS])
+                .OnServerUpdate(creature, closeStep, true);
+        });
+    };
+    GameContext::i->ShowScreen(
+        Prefabs::screens[ClientScreen::CREADEX],
+        [found, number, update, onClose](GameObject& screen) {
+            screen.Get<CreadexDetailsController>().Prepare(found, number, update, onClose);
+        },
+        nullptr);
 }
 
 void CreatureDetailsPanel::OnTransfer() {
@@ -306,15 +349,78 @@ void CreatureDetailsPanel::OnResistDetails() {
     if (_creature->IsDead()) Refuse("key.error.creatureIsDead");
     if (_creature->isArenaDefender) Refuse("key.error.creatureIsArenaDefender");
     if (_creature->hasMaxResist) Refuse("key.ServiceException.Cause.RESIST_ALREADY_MAX_REACHED");
-    NotBuiltYet("collection"); // the resistance change's offer for this creature
+    const Ptr<FUserCreature> creature = _creature;
+    Services::userCreature.GetResistDetails(creature->id)
+        .OnSuccess(Bind(this,
+                        [this, creature](const Ptr<FResistModifyDetails>& offer) {
+                            GameContext::i->ResistDetailsPanel().ShowWithDetails(
+                                creature, offer, Bind(this, [this](Ptr<FUserCreature> changed) {
+                                    // A swipe since may show another creature.
+                                    if (_creature && _creature->id == changed->id) UpdateStats(changed);
+                                }));
+                        }))
+        .OnFail(FadeNotification::ShowError);
 }
 
 void CreatureDetailsPanel::OnCreaturePowerUp() {
-    NotBuiltYet("collection"); // the power-up and its show
+    if (IsEnhancing() || !_creature) return;
+    const int levelCap = UserProfile::config ? UserProfile::config->monsterMaxLevel : 0;
+    if (const auto refusal =
+            PowerUpRules::PowerUpRefusal(*_creature, *UserProfile::avaUpdate, levelCap, GetMaxMonsterLevel()))
+        Refuse(*refusal);
+    const std::string id = _creature->id;
+    ModalDialog::Show(Localized("key.modal.doYouWantToPowerUpThisCreature"), Bind(this, [this, id] {
+                          EnableInteractablesAndSwiping(false);
+                          Services::userCreature.EnhanceCreature(id)
+                              .OnSuccess(Bind(this, &CreatureDetailsPanel::OnPoweredUp))
+                              .OnFail(Bind(this, &CreatureDetailsPanel::OnGrowthFailed));
+                      }));
+}
+
+void CreatureDetailsPanel::OnPoweredUp(const Ptr<FUserCreatureUpdate>& reply) {
+    UpdateHandlers::Handle(reply->avaUpdate);
+    if (GameContext::i->lootController) GameContext::i->lootController->ShowGroupedDelayedLootResult(reply->loot);
+    UpdateStatsImpl(reply->creature, true);
+    SoundManager::PlaySound(SoundResources::victory_low);
+    enhanceController->StartPowerUp();
+    Cache::UserCreatures().UpdateCreature(reply->creature);
+    GameContext::i->Storage().UpdateCreature(reply->creature);
+}
+
+void CreatureDetailsPanel::OnGrowthFailed(const Ptr<FServiceError>& error) {
+    UpdateStatsImpl(_creature, true);
+    FadeNotification::ShowError(error);
 }
 
 void CreatureDetailsPanel::OnCreatureEvolve() {
-    NotBuiltYet("collection"); // the evolution and its show
+    if (IsEnhancing() || !_creature) return;
+    if (_creature->possibleEvolutions.empty()) throw StopInvocationException();
+    if (const auto refusal = PowerUpRules::EvolveRefusal(*_creature, *UserProfile::avaUpdate)) Refuse(*refusal);
+    const Ptr<FUserCreature> before = _creature;
+    const CreatureType target = GetNextEvolution(*before).first;
+    ModalDialog::Show(
+        Localized("key.modal.doYouWantToEvolveThisCreature"), Bind(this, [this, before, target] {
+            EnableInteractablesAndSwiping(false);
+            Services::userCreature.EvolveCreature(before->id, target)
+                .OnSuccess(
+                    Bind(this, [this, before](const Ptr<FUserCreatureUpdate>& reply) { OnEvolved(before, reply); }))
+                .OnFail(Bind(this, &CreatureDetailsPanel::OnGrowthFailed));
+        }));
+}
+
+void CreatureDetailsPanel::OnEvolved(const Ptr<FUserCreature>& before, const Ptr<FUserCreatureUpdate>& reply) {
+    UpdateHandlers::Handle(reply->avaUpdate);
+    if (GameContext::i->lootController) GameContext::i->lootController->ShowGroupedDelayedLootResult(reply->loot);
+    UpdateStatsImpl(reply->creature, true);
+    SoundManager::PlaySound(SoundResources::victory_middle);
+    SmartCoroutine::StartGlobal(
+        CreatureDetailsScreen::ShowEvolve(detailsScreen, before, reply->creature, reply->creadex));
+    GameContext::i->Storage().UpdateCreature(reply->creature);
+    Cache::UserCreatures().UpdateCreature(reply->creature);
+    if (reply->creadex)
+        Cache::Creadex().ApplyCreadexUpdate(reply->creadex);
+    else
+        Cache::Creadex().IncrementCaughtCount(reply->creature);
 }
 
 } // namespace KorvelithGo

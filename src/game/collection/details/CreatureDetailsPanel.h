@@ -15,6 +15,8 @@ class AdditionalOptionsPanel;
 class CreatureDetailsScreen;
 class CreatureTierController;
 class CreatureWrapper;
+class EnhanceCreatureController;
+class FavoriteGroupSelector;
 
 /// A picture of an element behind the model, with its moving extras.
 class CreatureDetailBackground final : public Component {
@@ -52,6 +54,8 @@ public:
 
     void SetCloseHandler(CloseHandler handler) { _onClose = std::move(handler); }
     const Ptr<FUserCreature>& GetCurrentCreature() const { return _creature; }
+    /// Where the model looks from, once it has loaded.
+    GameObject* SightPoint() const { return sightPlaceholder.Get(); }
     void SetSendUpdateOnTransfer(bool value) { _sendUpdateOnTransfer = value; }
     bool SendUpdateOnTransfer() const { return _sendUpdateOnTransfer; }
 
@@ -83,6 +87,8 @@ public:
     Ref<CreatureDetailsScreen> detailsScreen;
     /// While it is active, a power-up show is running.
     Ref<GameObject> enhanceEffect;
+    Ref<EnhanceCreatureController> enhanceController;
+    Ref<FavoriteGroupSelector> favoriteGroupSelector;
     bool swipingEnabled = true;
 
     std::map<ElementType, Ref<CreatureDetailBackground>> backgrounds;
@@ -96,6 +102,9 @@ private:
     void OnModelLoaded(GameObject& model, bool loaded);
     /// Runs whether or not a panel is still there.
     static void OnRenamedAnywhere(Ptr<FUserCreature> updated);
+    void OnPoweredUp(const Ptr<FUserCreatureUpdate>& reply);
+    void OnEvolved(const Ptr<FUserCreature>& before, const Ptr<FUserCreatureUpdate>& reply);
+    void OnGrowthFailed(const Ptr<FServiceError>& error);
 
     Ptr<FUserCreature> _creature;
     Ref<CreatureWrapper> _creatureModel;

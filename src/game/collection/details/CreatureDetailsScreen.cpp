@@ -3,6 +3,9 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Box.h"
 #include "engine/ui/Canvas.h"
+#include "game/collection/heal/BaseUseBottlePanel.h"
+#include "game/collection/powerup/EvolveStage.h"
+#include "game/collection/register/RegisterCreatureScreen.h"
 #include "game/collection/storage/StorageControllerMain.h"
 #include "protocol/messages/FUserCreature.h"
 #include "shell/GameContext.h"
@@ -66,7 +69,7 @@ CreatureWrapper& CreatureDetailsScreen::SetCreatureModel(const FUserCreature& cr
 
 bool CreatureDetailsScreen::IsPointerOverScreen(const PointerEvent& event) const {
     for (const GameObject* object = event.pressed.Get(); object; object = object->Parent())
-        if (object->TryGet<AdditionalOptionsPanel>()) return false; // the potion choosers join this test once built
+        if (object->TryGet<AdditionalOptionsPanel>() || object->TryGet<UsePotionPanel>()) return false;
     return true;
 }
 
@@ -78,6 +81,44 @@ float CreatureDetailsScreen::GetCanvasWidth() const {
 void CreatureDetailsScreen::OnRenamed(const Ptr<FUserCreature>& updated) {
     const Ptr<FUserCreature>& shown = detailsPanel->GetCurrentCreature();
     if (shown && shown->id == updated->id) detailsPanel->UpdateStats(updated);
+}
+
+void CreatureDetailsScreen::SetShowing(bool evolving) {
+    _evolving = evolving;
+    for (const Ref<GameObject>* front : {&CloseButton, &MenuButton})
+        if (*front) (*front)->SetActive(!evolving);
+    if (evolving && OptionsPanel) OptionsPanel->SetActive(false);
+    detailsPanel->Object().Parent()->SetActive(!evolving);
+    // A routine starts only on an active host.
+    evolveStage->Object().SetActive(evolving);
+}
+
+Routine CreatureDetailsScreen::ShowEvolve(Ref<CreatureDetailsScreen> screen, Ptr<FUserCreature> fromCreature,
+                                          Ptr<FUserCreature> toCreature, Ptr<FCreadex> creadex) {
+    if (!screen) co_return;
+    screen->SetShowing(true);
+    co_await screen->evolveStage->StartRoutine(screen->evolveStage->Play(fromCreature, toCreature));
+    if (!screen) co_return;
+    screen->SetShowing(false);
+    if (!creadex || !GameContext::i) co_return;
+
+    // The close handler of the screen that ran the show, which is gone by the time that the registration closes.
+    const CloseHandler onClose = screen->_onCreatureClose;
+    const auto closeStep = [onClose](Ptr<FUserCreature> creature) {
+        if (onClose) return onClose(std::move(creature));
+        GameContext::i->ShowWorldScreen(true);
+        GameContext::i->Storage().ShowSilent();
+    };
+    GameContext::i->ShowScreen(
+        Prefabs::screens[ClientScreen::REGISTER_CREATURE],
+        [toCreature, creadex, closeStep](GameObject& registration) {
+            registration.Get<RegisterCreatureScreen>().Prepare(
+                toCreature->name, toCreature->ancient, creadex, [toCreature, closeStep] {
+                    GameContext::i->ShowScreen<CreatureDetailsScreen>(Prefabs::screens[ClientScreen::CREATURE_DETAILS])
+                        .OnServerUpdate(toCreature, closeStep, true);
+                });
+        },
+        nullptr);
 }
 
 const std::vector<Ptr<FUserCreature>>* CreatureDetailsScreen::StorageList() const {

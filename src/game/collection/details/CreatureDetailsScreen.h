@@ -11,6 +11,7 @@
 namespace KorvelithGo {
 
 class CreatureWrapper;
+class EvolveStage;
 
 namespace CreatureSwipe {
 
@@ -41,6 +42,11 @@ public:
     float GetCanvasWidth() const;
     /// A rename's answer for whichever creature the screen shows now.
     void OnRenamed(const Ptr<FUserCreature>& updated);
+    /// The evolution's show from the creature before to the one after, on the process's host, so that it ends its
+    /// course whatever becomes of the screen. A new bestiary entry then leads through the registration back here.
+    static Routine ShowEvolve(Ref<CreatureDetailsScreen> screen, Ptr<FUserCreature> fromCreature,
+                              Ptr<FUserCreature> toCreature, Ptr<FCreadex> creadex);
+    bool IsShowingEvolve() const { return _evolving; }
 
     // What the screen's own buttons do: always to the creature shown.
     void OnCloseClick() { detailsPanel->OnCloseClick(); }
@@ -55,6 +61,7 @@ public:
 
     Ref<CreatureDetailsPanel> detailsPanel;
     Ref<GameObject> CloseButton, MenuButton, OptionsPanel;
+    Ref<EvolveStage> evolveStage;
     /// Builds a panel under the parent, for the swipe's second one.
     Callback<CreatureDetailsPanel*(GameObject& parent)> buildPanel;
 
@@ -71,8 +78,11 @@ private:
     void ExchangePanels(float endPoint);
     void FadeBackground();
 
+    void SetShowing(bool evolving);
+
     CloseHandler _onCreatureClose;
     bool _sendUpdateOnTransfer = false;
+    bool _evolving = false;
     Ref<CreatureDetailsPanel> _swipingPanel;
     bool _blockDrag = false;
     bool _startedDrag = false;

@@ -3,6 +3,12 @@
 #include "engine/ui/Box.h"
 #include "engine/ui/Image.h"
 #include "game/collection/details/CreatureDetailsScreen.h"
+#include "game/collection/favourites/FavoriteGroupSelector.h"
+#include "game/collection/favourites/FavouriteViews.h"
+#include "game/collection/powerup/EnhanceCreatureController.h"
+#include "game/collection/powerup/EvolveStage.h"
+#include "game/collection/powerup/EvolveViews.h"
+#include "game/collection/powerup/PowerUpEffects.h"
 #include "game/collection/tile/CreatureTierController.h"
 #include "shell/kit/Kit.h"
 #include "shell/kit/ModelView.h"
@@ -78,6 +84,7 @@ kit::Node Stage(CreatureDetailsPanel& panel) {
                                    tier.label = tier.Object().Child(3).Get<Text>();
                                })
                                .Into(panel.tierController),
+                           FavoriteGroupStack(panel.favoriteGroupSelector).Pinned(anchor::topRight, {0, -96}),
                        })
         .Height(modelHeight);
 }
@@ -220,6 +227,20 @@ kit::Node Growth(CreatureDetailsPanel& panel) {
     });
 }
 
+/// The power-up's glow stands on the model's own stage; the show fades the panel's rows around it.
+void AddEnhanceShow(CreatureDetailsPanel& panel, GameObject& root) {
+    auto& show = root.Add<EnhanceCreatureController>();
+    show.panel = panel;
+    GameObject& fx = panel.creatureContainer->Parent()->AddChild("EnhanceFx", BuildEnhanceFx);
+    fx.SetActive(false);
+    show.enhanceFx = fx;
+    panel.enhanceEffect = fx;
+    panel.enhanceController = show;
+    for (const char* row : {"Header", "NameAndHealth", "Ratings", "Skills", "Growth"})
+        show.hiddable.push_back(root.Find(row, Search::IncludeInactive));
+    show.rotateComp = root.FindInChildren<RotateCreatureComponent>(Search::IncludeInactive);
+}
+
 CreatureDetailsPanel& BuildPanel(GameObject& parent, CreatureDetailsScreen& screen) {
     GameObject& root = parent.AddChild("CreatureDetailsPanel");
     root.SetActive(false);
@@ -235,12 +256,12 @@ CreatureDetailsPanel& BuildPanel(GameObject& parent, CreatureDetailsScreen& scre
                             })
                       .Filling({0, 0, 0, 1920 - 880}),
                   kit::Column({
-                                  Header(panel),
+                                  Header(panel).Named("Header"),
                                   Stage(panel),
-                                  NameAndHealth(panel).Padding({0, 0, 0, 0}),
-                                  Ratings(panel),
-                                  Skills(panel),
-                                  Growth(panel),
+                                  NameAndHealth(panel).Padding({0, 0, 0, 0}).Named("NameAndHealth"),
+                                  Ratings(panel).Named("Ratings"),
+                                  Skills(panel).Named("Skills"),
+                                  Growth(panel).Named("Growth"),
                               })
                       .Spacing(kit::gap)
                       .Padding({kit::margin, 3 * kit::step, kit::margin, kit::footerHeight})
@@ -254,6 +275,7 @@ CreatureDetailsPanel& BuildPanel(GameObject& parent, CreatureDetailsScreen& scre
     panel.closeButton = screen.CloseButton->Get<Button>();
     panel.menuButton = screen.MenuButton->Get<Button>();
     panel.optionsPanel = screen.OptionsPanel->Get<AdditionalOptionsPanel>();
+    AddEnhanceShow(panel, root);
     root.SetActive(true);
     return panel;
 }
@@ -276,6 +298,7 @@ void BuildDetailsScreen(GameObject& root) {
                                            .OnClick(Bind(&screen, &CreatureDetailsScreen::OnCreadex)),
                                    })
                       .Into(screen.OptionsPanel),
+                  EvolveStageNode(screen.evolveStage),
               })
         .Filling()
         .BuildOn(canvas);

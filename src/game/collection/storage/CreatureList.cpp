@@ -1,7 +1,11 @@
 #include "game/collection/storage/CreatureList.h"
 
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
+#include "game/collection/heal/HealSelectionTitle.h"
 #include "game/collection/tile/CreatureTileController.h"
+#include "protocol/ItemTypeEx.h"
 #include "protocol/messages/FUserCreature.h"
 #include "protocol/messages/FUserCreaturesList.h"
 #include "service/cache/Cache.h"
@@ -10,6 +14,9 @@
 #include "shell/widgets/LongPress.h"
 #include "shell/widgets/SelectionPanel.h"
 #include "state/LocalizationManager.h"
+#include "state/LocalizedTitles.h"
+
+#include <fmt/format.h>
 
 namespace KorvelithGo {
 
@@ -110,6 +117,27 @@ void CreatureList::UpdateEmptyText(std::string key) {
 void CreatureList::ShowEmpty(bool empty) {
     if (emptyText) emptyText->Object().SetActive(empty);
     if (emptyState) emptyState->SetActive(empty);
+}
+
+void CreatureList::SetupHealTitle(ItemType itemType, int quantity) {
+    if (!_healSelectionTitle) return;
+    HealSelectionTitle& strip = *_healSelectionTitle;
+    strip.Object().SetActive(true);
+    strip.quantityObj->SetActive(true);
+    strip.quantity->SetText(fmt::format("{}", quantity));
+    strip.itemImg->SetTexture(Sprites::GetItemByName(itemType));
+    const float side = ItemTypeEx::IsResurrection(itemType) ? 300 : 260;
+    if (auto* size = strip.itemImg->Object().TryGet<LayoutElement>()) {
+        size->Set(&Sizing::width, std::optional(side));
+        size->Set(&Sizing::height, std::optional(side));
+    }
+    strip.title->SetText(LocalizedTitles::Item(itemType));
+    const bool heal = ItemTypeEx::IsHeal(itemType);
+    if (emptyText) UpdateEmptyText(heal ? "key.noCreatues.heal" : "key.noCreatues.ressurect");
+}
+
+void CreatureList::HideHealTitle() {
+    if (_healSelectionTitle) _healSelectionTitle->Object().SetActive(false);
 }
 
 void CreatureList::SetBottomSettings(GameObject& settings) {

@@ -11,6 +11,7 @@
 namespace KorvelithGo {
 
 class CreatureTileController;
+class HealSelectionTitle;
 class SelectionPanel;
 
 class CreatureList : public TabPanel {
@@ -31,7 +32,9 @@ public:
     SortType CurrentSort() const;
     void UpdateEmptyText();
     void UpdateEmptyText(std::string key);
-    virtual void HideHealTitle() {}
+    /// Names the potion and how many are left, and the empty text that goes with its kind.
+    void SetupHealTitle(ItemType itemType, int quantity);
+    virtual void HideHealTitle();
     virtual void RefreshCreaturesList();
 
     /// Those that pass the filter, in the current order.
@@ -45,6 +48,7 @@ public:
     /// Where the plain list puts its tiles.
     Ref<GameObject> list;
     Ref<SelectionPanel> _orderButton;
+    Ref<HealSelectionTitle> _healSelectionTitle;
 
     void SetBottomSettings(GameObject& settings) override;
     void OnStart() override;

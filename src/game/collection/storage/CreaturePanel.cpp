@@ -1,5 +1,7 @@
 #include "game/collection/storage/CreaturePanel.h"
 
+#include "game/collection/heal/BaseUseBottlePanel.h"
+
 #include "engine/ui/RecyclingGrid.h"
 #include "engine/ui/Text.h"
 #include "game/collection/tile/CreatureTileController.h"
@@ -73,9 +75,21 @@ void GridScrollRectAdapter::UpdateCellViewsHolder(GameObject& cell, int index) {
     tile.Listener->onClick.AddListener(Bind(&panel, [&panel, &tile] { panel.OnCreatureClick(tile); }));
     tile.healBtn->onClick.RemoveAllListeners();
     tile.healBtn->onClick.AddListener(Bind(&panel, [&panel, &tile] { panel.OnHealDialogClose(tile); }));
-    tile.healBtn->onClick.AddListener([] {
-        NotBuiltYet("collection"); // the potion chooser for this creature, whose closing calls the heal callback
-    });
+    tile.healBtn->onClick.AddListener(Bind(&panel, [&panel, &tile] {
+        const Ptr<FUserCreature> creature = tile.UserCreature();
+        if (!creature) return;
+        // Over the whole storage dialog; its closing hands the same tile back, while the grid still shows it.
+        GameObject* above = &panel.Object();
+        for (int level = 0; level < 5 && above->Parent(); ++level)
+            above = above->Parent();
+        const Ref<CreatureTileController> healed = tile;
+        UsePotionPanel::ShowUsePotionDialog(creature, *above,
+                                            Bind(&panel,
+                                                 [&panel, healed] {
+                                                     if (healed) panel.OnHealDialogClose(*healed);
+                                                 }),
+                                            nullptr);
+    }));
     tile.Listener->onSelected = Bind(&panel, [&panel, &tile] { panel.OnCreatureLongClick(tile); });
 
     tile.SetSelected(panel.MultiSelectionMode && Contains(panel.SelectedCreatureIds, creature->id));
@@ -132,6 +146,7 @@ void CreaturePanel::OnStart() {
 }
 
 void CreaturePanel::HideHealTitle() {
+    CreatureList::HideHealTitle();
     SwitchToDefaultMode();
 }
 

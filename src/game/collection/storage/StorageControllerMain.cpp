@@ -1,11 +1,36 @@
 #include "game/collection/storage/StorageControllerMain.h"
 
+#include "game/collection/details/CreatureDetailsScreen.h"
+#include "game/collection/tile/CreatureTileController.h"
 #include "protocol/messages/FTutorQuestUpdate.h"
 #include "service/Services.h"
+#include "shell/GameContext.h"
 #include "shell/GameObjectEx.h"
+#include "shell/resources/Prefabs.h"
 #include "util/Log.h"
 
 namespace KorvelithGo {
+
+void StorageControllerMain::ShowMyCreatures() {
+    // The storage's egg tab is NotBuiltYet("collection"): this opens it on the creatures.
+    GameContext::i->Storage().ShowAll(
+        [](CreatureTileController& tile) {
+            if (tile.IsEmpty()) return;
+            const Ptr<FUserCreature> creature = tile.UserCreature();
+            GameContext::i->FlashingPanelChange([creature] {
+                GameContext::i->Storage().HideSilent();
+                GameContext::i->ShowScreen<CreatureDetailsScreen>(Prefabs::screens[ClientScreen::CREATURE_DETAILS])
+                    .OnServerUpdate(
+                        creature,
+                        [](const Ptr<FUserCreature>&) {
+                            GameContext::i->ShowWorldScreen(false);
+                            GameContext::i->Storage().ShowSilent();
+                        },
+                        true);
+            });
+        },
+        CreaturePanel::CREATURE_LIST_SORT_PERSIST_TAG_MONSTRUM);
+}
 
 CreaturePanel& StorageControllerMain::GetCreaturePanel() {
     if (!_creaturePanel) _creaturePanel = Object().FindInChildren<CreaturePanel>(Search::IncludeInactive);

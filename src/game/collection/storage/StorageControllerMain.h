@@ -11,6 +11,8 @@ public:
     using Filter = CreatureList::Filter;
     using TileAction = CreatureList::TileAction;
 
+    /// The main menu's list: every creature, a tap leading to its details and their closing back here.
+    static void ShowMyCreatures();
     /// Every creature, with transfer to candies.
     void ShowAll(TileAction onCreatureClick, const std::string& sortOrderStorageTag);
     void Show(Filter filter, Filter disabledFilter, TileAction onCreatureClick, const std::string& sortOrderStorageTag);

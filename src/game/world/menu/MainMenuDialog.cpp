@@ -6,7 +6,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "game/collection/bag/ItemsController.h"
+#include "game/collection/bestiary/CreadexController.h"
 #include "game/collection/loot/LootController.h"
+#include "game/collection/storage/StorageControllerMain.h"
 #include "game/shop/ShopController.h"
 #include "game/videos/RewardedVideoManager.h"
 #include "game/world/WorldContext.h"
@@ -94,7 +96,7 @@ void MainMenuDialog::PlayOnCloseSound() {
 }
 
 void MainMenuDialog::ShowMyCreatures() {
-    NotBuiltYet("collection"); // the storage on all creatures and eggs, sorted by "creatures_list"
+    StorageControllerMain::ShowMyCreatures();
 }
 
 void MainMenuDialog::ShowMyBag() {
@@ -106,7 +108,7 @@ void MainMenuDialog::OpenShop() {
 }
 
 void MainMenuDialog::OpenCredex() {
-    NotBuiltYet("collection"); // the creature book
+    CreadexController::Panel().Show();
 }
 
 void MainMenuDialog::OpenActiveObjects() {
