@@ -4,7 +4,9 @@
 #include "game/battle/Battle.h"
 #include "game/catching/Catching.h"
 #include "game/collection/Register.h"
+#include "game/duels/Register.h"
 #include "game/profile/Register.h"
+#include "game/ratings/Register.h"
 #include "game/shop/Register.h"
 #include "game/videos/Register.h"
 #include "game/world/World.h"
@@ -32,6 +34,8 @@ void RegisterFeatures() {
     RegisterProfile();
     RegisterShop();
     RegisterVideos();
+    RegisterDuels();
+    RegisterRatings();
 }
 
 } // namespace

@@ -33,5 +33,19 @@ void StartArena(Ptr<FBuildingRequest> arenaRequest, Ptr<FFightUpdate> fight) {
     });
 }
 
+void StartWizard(Ptr<FFightUpdate> fight) {
+    GameContext::i->ShowScreen(Prefabs::screens[ClientScreen::BATTLE], [fight](GameObject& screen) {
+        auto& battle = screen.Get<BattleController>();
+        SmartCoroutine::Start(&battle, battle.StartWizardBattle(fight));
+    });
+}
+
+void StartContest(Ptr<FFightUpdate> fight) {
+    GameContext::i->ShowScreen(Prefabs::screens[ClientScreen::BATTLE], [fight](GameObject& screen) {
+        auto& battle = screen.Get<BattleController>();
+        SmartCoroutine::Start(&battle, battle.StartContestBattle(fight));
+    });
+}
+
 } // namespace Battles
 } // namespace KorvelithGo

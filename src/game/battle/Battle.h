@@ -15,6 +15,8 @@ namespace Battles {
 /// Switches to the battle screen and starts the fight from its fade.
 void StartEncounter(Ptr<FEncounterUpdate> encounter);
 void StartArena(Ptr<FBuildingRequest> arenaRequest, Ptr<FFightUpdate> fight);
+void StartWizard(Ptr<FFightUpdate> fight);
+void StartContest(Ptr<FFightUpdate> fight);
 } // namespace Battles
 
 } // namespace KorvelithGo

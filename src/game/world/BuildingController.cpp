@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "game/world/BuildingData.h"
+#include "game/world/BuildingKinds.h"
 #include "game/world/CameraControl.h"
 #include "game/world/LocationManager.h"
 #include "protocol/messages/FArenaWithBattleUpdate.h"
@@ -276,7 +277,8 @@ void BuildingController::OnSpellEffectsUpdate(const FSpellEffectsUpdate& update)
 void BuildingController::OnConfigChanged(const Ptr<FConfig>& previous) {
     if (!previous || !UserProfile::config || previous->maintenanceEnabled == UserProfile::config->maintenanceEnabled)
         return;
-    // NotBuiltYet("duels"): the contest points show or hide themselves by the maintenance switch.
+    for (BuildingData* data : Buildings())
+        if (auto* point = dynamic_cast<ContestData*>(data)) point->UpdateState();
 }
 
 void BuildingController::OnOriginSet(const maps::Coordinates&) {

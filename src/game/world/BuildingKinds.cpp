@@ -1,6 +1,7 @@
 #include "game/world/BuildingKinds.h"
 
 #include "engine/render/MeshRenderer.h"
+#include "game/duels/ContestEntry.h"
 #include "game/world/MapPlace.h"
 #include "game/world/WorldContext.h"
 #include "protocol/messages/FAltar.h"
@@ -186,7 +187,8 @@ void ContestData::OnPointerClick(const PointerEvent&) {
     if (open)
         JoinContest(std::nullopt);
     else
-        NotBuiltYet("duels"); // the password dialog, whose closing joins with what was typed
+        ContestEntry::JoinWithPassword(
+            Bind(this, [this](std::optional<std::string> password) { JoinContest(password); }));
 }
 
 void ContestData::JoinContest(const std::optional<std::string>& password) {

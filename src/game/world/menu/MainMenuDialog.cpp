@@ -9,6 +9,9 @@
 #include "game/collection/bestiary/CreadexController.h"
 #include "game/collection/loot/LootController.h"
 #include "game/collection/storage/StorageControllerMain.h"
+#include "game/duels/ContestEntry.h"
+#include "game/duels/Register.h"
+#include "game/ratings/Register.h"
 #include "game/shop/ShopController.h"
 #include "game/videos/RewardedVideoManager.h"
 #include "game/world/WorldContext.h"
@@ -129,15 +132,15 @@ void MainMenuDialog::OpenWizardDuels() {
             "key.error.needHigherLevelForSofaBattles", UserProfile::config->wizardAvailableFromLevel));
         return;
     }
-    NotBuiltYet("duels"); // the duel lobby with the server's duel information
+    Duels::OpenLobby();
 }
 
 void MainMenuDialog::OpenRating() {
     OpenRating(GameContext::i->defaultRatingType.Value());
 }
 
-void MainMenuDialog::OpenRating(int) {
-    NotBuiltYet("ratings");
+void MainMenuDialog::OpenRating(int type) {
+    Ratings::Open(type);
 }
 
 void MainMenuDialog::OpenContest() {
@@ -151,7 +154,7 @@ void MainMenuDialog::OpenContest() {
             LocalizationManager::GetLocalizedValue("key.ServiceException.Cause.CONTEST_NOT_ALLOWED_IN_DUNGEON"));
         return;
     }
-    NotBuiltYet("duels"); // the contest's placing dialog, with a password
+    ContestEntry::CreateContest();
 }
 
 void MainMenuDialog::OpenSettings() {
