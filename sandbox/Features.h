@@ -38,6 +38,10 @@ public:
     Hooks<int> onLevelReached;
     /// The common fields of the player's state are filled; add the feature's.
     Hooks<FAvaUpdate&> onAvatarUpdate;
+    /// What a feature adds to every update that a reply carries.
+    Hooks<std::vector<Ptr<FBaseItemUpdate>>&> onUpdate;
+    /// A rewarded video of that reward was watched to its end.
+    Hooks<const std::string&> onVideoRewarded;
     /// For items that are not kept in the bag, such as eggs: takes a count of them, and tells how many found room.
     std::map<ItemType, std::function<int(Call&, ItemType, int)>> itemKeepers;
 

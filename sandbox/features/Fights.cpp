@@ -12,6 +12,7 @@
 #include "protocol/messages/FUserCreature.h"
 #include "protocol/messages/GeoCoords.h"
 #include "sandbox/Refusal.h"
+#include "sandbox/rules/Fighters.h"
 #include "sandbox/rules/Journal.h"
 #include "sandbox/rules/Player.h"
 #include "sandbox/rules/Species.h"
@@ -91,7 +92,8 @@ ElementType WeakAgainst(ElementType element) {
     return element;
 }
 
-/// A fighter from the creature's own description: its skills, with timings from the data file.
+} // namespace
+
 Ptr<FFightCreature> Fighter(const FUserCreature& creature, bool attacker) {
     const FightRules& rules = Rules();
     const auto fighter = New<FFightCreature>();
@@ -139,6 +141,8 @@ Ptr<FFightCreature> Fighter(const FUserCreature& creature, bool attacker) {
     fighter->wrongElementAttackCoef = rules.wrongElementAttackCoef;
     return fighter;
 }
+
+namespace {
 
 Encounter& Offered(Call& call) {
     Encounter& encounter = call.Own<Encounter>();

@@ -10,6 +10,8 @@ void RegisterCollection(Features& features);
 void RegisterCare(Features& features);
 void RegisterCatching(Features& features);
 void RegisterConfig(Features& features);
+void RegisterContests(Features& features);
+void RegisterDuels(Features& features);
 void RegisterFights(Features& features);
 void RegisterFinds(Features& features);
 void RegisterNews(Features& features);
@@ -27,6 +29,8 @@ void RegisterFeatures(Features& features) {
     RegisterCare(features);
     RegisterCatching(features);
     RegisterConfig(features);
+    RegisterContests(features);
+    RegisterDuels(features);
     RegisterFights(features);
     RegisterFinds(features);
     RegisterNews(features);

@@ -128,6 +128,8 @@ Ptr<FLoot> Grant(Call& call, const VideoOffer& offer, const std::string& referen
     if (offer.type == RewardBehaviorType::DAILY && WatchedToday(views, offer.rewardId, reference) >= offer.dailyLimit)
         throw Refusal("DAILY_LIMIT_REACHED");
     ++views.watched[offer.rewardId][reference];
+    for (const auto& hook : call.game.features.onVideoRewarded)
+        hook(call, offer.rewardId);
     return Give(call, offer.reward).loot;
 }
 

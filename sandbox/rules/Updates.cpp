@@ -69,7 +69,10 @@ Ptr<FUpdate> BuildUpdate(Call& call, const std::vector<Ptr<FBaseItemUpdate>>& it
     const auto update = New<FUpdate>();
     update->serverTime = call.now;
     update->items.push_back(BuildAvaUpdate(call));
-    for (const Ptr<FBaseItemUpdate>& item : items)
+    std::vector<Ptr<FBaseItemUpdate>> added = items;
+    for (const auto& hook : call.game.features.onUpdate)
+        hook(call, added);
+    for (const Ptr<FBaseItemUpdate>& item : added)
         if (item) update->items.push_back(item);
     return update;
 }

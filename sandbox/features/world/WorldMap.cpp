@@ -1,5 +1,7 @@
 #include "sandbox/features/world/WorldMap.h"
 
+#include "sandbox/features/Duels.h"
+
 #include "engine/math/Random.h"
 #include "protocol/messages/FArena.h"
 #include "protocol/messages/FBuilding.h"
@@ -62,6 +64,7 @@ Ptr<FBuilding> MakeBuilding(std::string id, const maps::Coordinates& place, Buil
     building->available = true;
     if (type == BuildingType::STOP) building->pitstop = New<FPitstop>();
     if (type == BuildingType::ARENA || type == BuildingType::LIBRARY) building->arena = New<FArena>();
+    if (type == BuildingType::CONTEST) DressContestPoint(*building);
     return building;
 }
 

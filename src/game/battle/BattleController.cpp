@@ -79,13 +79,14 @@ Routine BattleController::StartArenaBattle(Ptr<FBuildingRequest> arenaRequest, P
 }
 
 Routine BattleController::StartWizardBattle(Ptr<FFightUpdate> wizardFight) {
-    // The duel's lobby and its versus banner come with the duels.
-    NotBuiltYet("duels");
     StartBattle(std::make_unique<WizardBattle>(*wizardFight));
     UserProfile::wizardFight = wizardFight;
     UserProfile::arenaFight = nullptr;
     UserProfile::encounter = nullptr;
     co_await Refresh();
+    Services::battle.StartedWizardBattle(wizardFight->battleId)
+        .RetryOnTryAgainLaterError(10)
+        .OnFail(FadeNotification::ShowError);
     EventBus::SHOW_WIZARD_BATTLE_RESULT.Unsubscribe(Bind(this, &BattleController::HandleWizardBattleResult));
     EventBus::SHOW_WIZARD_BATTLE_RESULT.Subscribe(Bind(this, &BattleController::HandleWizardBattleResult));
 }
@@ -106,7 +107,6 @@ Routine BattleController::StartEncounter(Ptr<FEncounterUpdate> encounter) {
 }
 
 Routine BattleController::StartContestBattle(Ptr<FFightUpdate> fightUpdate) {
-    NotBuiltYet("duels");
     StartBattle(std::make_unique<ContestBattle>(*fightUpdate));
     UserProfile::arenaFight = nullptr;
     UserProfile::encounter = nullptr;

@@ -18,6 +18,7 @@
 #include "state/UserProfile.h"
 #include "util/NotBuiltYet.h"
 #include "util/SmartCoroutine.h"
+#include "util/Utils.h"
 
 #include <cmath>
 
@@ -99,7 +100,22 @@ void ArenaBattleResultController::ShowEncounter(const Ptr<FEncounterBattleResult
 
 void ArenaBattleResultController::ShowWizard(const Ptr<FWizardBattleResult>& result) {
     SetResultText(result->victory, true);
-    NotBuiltYet("duels");
+    // A duel's result shares the encounter's block: the outcome, the health kept, and what was gained.
+    for (GameObject& child : CreaturePos->Children())
+        child.Destroy();
+    EncounterName->SetText(result->victory ? LocalizationManager::GetLocalizedValue(
+                                                 "key.battle.savedLife", Utils::roundPercent(result->rewardPercent))
+                                           : std::string());
+    EncounterResultBg->SetColor(result->victory ? EncounterWinColor.Lighter(0.82f) : EncounterLoseColor.Lighter(0.82f));
+    EncounterResultText->SetText(LocalizationManager::GetLocalizedValue(
+        result->victory ? "key.wizardBattle.result.win" : "key.wizardBattle.result.lose"));
+    const int exp = result->loot ? result->loot->GetExp() : 0, dust = result->loot ? result->loot->GetDust() : 0;
+    ShowRow(EncounterXpGained, exp != 0, FormatIncrementNumber(exp));
+    ShowRow(EncounterDustGained, dust != 0, FormatIncrementNumber(dust));
+    EncounterRunesGained->SetActive(false);
+    if (result->avaUpdate) result->avaUpdate->Handle();
+    // The loot feed comes with the collection: NotBuiltYet("collection").
+    EncounterResult->SetActive(true);
     Object().SetActive(true);
 }
 

@@ -26,19 +26,19 @@ constexpr float packHeight = 300, attackerHeight = 330, rowHeight = 120;
 
 void BuildPackTile(GameObject& root) {
     auto& tile = root.Add<ExtraBattlesItemController>();
-    kit::Card({
-                  kit::Node("Offer").Backed(kit::fire.Lighter(0.7f)).Filling().Hidden().Into(tile.offerBg),
-                  kit::Row({kit::Glyph("sword-cross", 72).Tinted(kit::dungeon),
-                            kit::Hero().Named("Battles").Into(tile.Battles)})
-                      .Spacing(kit::step)
-                      .Aligned(anchor::center),
-                  kit::Row({kit::Picture(54, coin).Into(tile.priceIcon),
-                            kit::Glyph("play-circle", 54).Tinted(kit::action).Into(tile.rewardIcon),
-                            kit::Body().Bold().Lines(1).Named("Price").Into(tile.Price)})
-                      .Spacing(kit::step)
-                      .Aligned(anchor::center),
-                  kit::Node("Cover").Backed(kit::paper.WithAlpha(0.72f)).Filling().Hidden().Into(tile.disabledCover),
-              })
+    kit::Card(
+        {
+            kit::Node("Offer").Backed(kit::fire.Lighter(0.7f)).Filling().Hidden().Into(tile.offerBg),
+            kit::Row({kit::Glyph("sword", 72).Tinted(kit::dungeon), kit::Hero().Named("Battles").Into(tile.Battles)})
+                .Spacing(kit::step)
+                .Aligned(anchor::center),
+            kit::Row({kit::Picture(54, coin).Into(tile.priceIcon),
+                      kit::Glyph("play-circle", 54).Tinted(kit::action).Into(tile.rewardIcon),
+                      kit::Body().Bold().Lines(1).Named("Price").Into(tile.Price)})
+                .Spacing(kit::step)
+                .Aligned(anchor::center),
+            kit::Node("Cover").Backed(kit::paper.WithAlpha(0.72f)).Filling().Hidden().Into(tile.disabledCover),
+        })
         .Padding(kit::gap)
         .Spacing(kit::step)
         .Pressable()
@@ -50,7 +50,7 @@ kit::Node Allowance(WizardBattleScreen& screen) {
     return kit::Card(
                {
                    kit::Row({
-                                kit::Glyph("sword-cross", 84).Tinted(kit::dungeon),
+                                kit::Glyph("sword", 84).Tinted(kit::dungeon),
                                 kit::Column({
                                                 kit::Caption("key.wizardBattle.freeBattles").Left().Inked(kit::softInk),
                                                 kit::Title().Left().Named("FreeBattles").Into(screen.freeBattles),
@@ -88,7 +88,6 @@ kit::Node MainPanel(WizardBattleScreen& screen) {
                    kit::SecondaryButton("key.wizardBattle.buyBattles")
                        .Named("ExtraDuels")
                        .OnClick(Bind(&screen, &WizardBattleScreen::OpenExtraBattlesPanel)),
-                   kit::CloseButton(Bind(&screen, &WizardBattleScreen::CloseBattles)),
                })
         .Spacing(kit::step * 3)
         .Grow()
@@ -241,7 +240,7 @@ void BuildProgress(GameObject& root, ContestController& contest) {
     panel.ItemTemplate = Template("BattleRow", BuildProgressRow);
     kit::Column({
                     kit::Title("key.contest.yourBattles"),
-                    kit::Row({kit::Glyph("timer-outline", 60).Tinted(kit::action),
+                    kit::Row({kit::Glyph("timer", 60).Tinted(kit::action),
                               kit::Heading().Named("Expiration").With<TextTimer>().Into(panel.ExpirationTimer)})
                         .Spacing(kit::step)
                         .Aligned(anchor::center),
@@ -302,11 +301,8 @@ void BuildRules(GameObject& root) {
     root.SetActive(false);
 }
 
-/// The stage panels lie on top of one another in the space between the title and the close button.
-void BuildContest(GameObject& root, WizardBattleScreen& screen) {
-    auto& contest = root.Add<ContestController>();
-    contest.screen = screen;
-    screen.contest = contest;
+/// The stage panels lie on top of one another between the title and the close button.
+void BuildContest(GameObject& root, ContestController& contest) {
     GameObject& rules = root.AddChild("ContestRules");
     kit::Column({
                     kit::Row({
@@ -320,7 +316,6 @@ void BuildContest(GameObject& root, WizardBattleScreen& screen) {
                         BuildProgress(stages.AddChild("ProgressPanel"), contest);
                         BuildCompleted(stages.AddChild("CompletedPanel"), contest);
                     }),
-                    kit::CloseButton(Bind(&contest, &ContestController::OnCloseClick)).Into(contest.CloseBtn),
                 })
         .Spacing(kit::step * 3)
         .Filling()
@@ -333,6 +328,9 @@ void BuildContest(GameObject& root, WizardBattleScreen& screen) {
 
 void BuildLobby(GameObject& root) {
     auto& screen = root.Add<WizardBattleScreen>();
+    auto& contest = root.Add<ContestController>();
+    contest.screen = screen;
+    screen.contest = contest;
     screen.extraBattlesItemTemplate = Template("ExtraBattlesItem", BuildPackTile);
     GameObject& canvas = kit::ScreenCanvas(root);
     kit::Page(canvas, {
@@ -340,8 +338,14 @@ void BuildLobby(GameObject& root) {
                           kit::Area()
                               .Named("ContestPanel")
                               .Grow()
-                              .Then(Bind(&screen, [&screen](GameObject& panel) { BuildContest(panel, screen); }))
+                              .Then([&contest](GameObject& panel) { BuildContest(panel, contest); })
                               .Into(screen.contestPanel),
+                          kit::CloseButton(Bind(&screen, &WizardBattleScreen::CloseBattles))
+                              .Named("CloseLobby")
+                              .Into(screen.closeButton),
+                          kit::CloseButton(Bind(&contest, &ContestController::OnCloseClick))
+                              .Named("CloseContest")
+                              .Into(contest.CloseBtn),
                       });
     GameObject& attackers = canvas.AddChild("AttackersPanel");
     BuildAttackers(attackers, screen);
@@ -352,9 +356,8 @@ void BuildLobby(GameObject& root) {
     GameObject& search = canvas.AddChild("LookingForOpponent");
     BuildSearch(search);
     screen.lookingForOpponentPanel = search;
-    for (GameObject* hidden : {&attackers, &packs, &search})
+    for (GameObject* hidden : {&attackers, &packs, &search, &*screen.contestPanel, &contest.CloseBtn->Object()})
         hidden->SetActive(false);
-    screen.contestPanel->SetActive(false);
 }
 
 } // namespace

@@ -56,6 +56,8 @@ void WizardBattleScreen::Prepapre(Ptr<FWizardBattleInfo> info) {
     CloseAttackersPanel();
     CloseExtraBattlesPanel();
     HideLookingForOpponentPanel();
+    closeButton->SetActive(true);
+    if (contest && contest->CloseBtn) contest->CloseBtn->Object().SetActive(false);
     SoundManager::PlayMusic(MusicResources::music_active_objects);
     SoundManager::PlaySound(SoundResources::screen_open);
     UserProfile::avaUpdate->coins = info->userCoins;
@@ -98,6 +100,7 @@ void WizardBattleScreen::UpdateUi(const Ptr<FRewardedVideoResult>& result) {
 void WizardBattleScreen::ShowContest(Ptr<FContestUpdate> update) {
     HideMainPanel();
     ShowContestPanel();
+    closeButton->SetActive(false);
     CloseAttackersPanel();
     CloseExtraBattlesPanel();
     HideLookingForOpponentPanel();

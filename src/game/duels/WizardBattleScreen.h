@@ -56,6 +56,8 @@ public:
     Template extraBattlesItemTemplate;
     Ref<GameObject> avatarContainer, lookingForOpponentPanel;
     Ref<Button> GoButton;
+    /// The lobby's own; the contest has one of its own.
+    Ref<GameObject> closeButton;
     Ref<ContestController> contest;
 
     void OnEnable() override;

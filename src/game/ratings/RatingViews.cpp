@@ -23,8 +23,8 @@ struct RowLook {
 };
 
 constexpr RowLook collectorLook{"paw", kit::earth, "star", kit::gold};
-constexpr RowLook wizardLook{"sword-cross", kit::dungeon, "heart", kit::danger};
-constexpr RowLook contestAwardLook{"rhombus-split", kit::water, "diamond", kit::dungeon};
+constexpr RowLook wizardLook{"sword", kit::dungeon, "heart", kit::danger};
+constexpr RowLook contestAwardLook{"diamond-stone", kit::water, "diamond", kit::dungeon};
 constexpr RowLook contestCountLook{"trophy", kit::gold, "trophy", kit::gold};
 
 kit::Node Column(const char* glyph, Color color, Ref<Text>& text, Ref<GameObject>& column, const char* name) {
@@ -64,7 +64,7 @@ Builder PageOf(RowLook look, float scrollDelay) {
         kit::TabContent(
             root, {
                       kit::Body("key.rating.loading").Inked(kit::softInk).Named("Loading").Into(page.loadingDataText),
-                      kit::EmptyState("podium", "key.rating.empty").Named("NoRecords").Into(page.noTopRecordsText),
+                      kit::EmptyState("poll", "key.rating.empty").Named("NoRecords").Into(page.noTopRecordsText),
                       kit::Column().Spacing(kit::step).Named("TopList").Into(page.topList),
                   });
     };
@@ -75,18 +75,15 @@ void BuildRatingDialog(GameObject& root, RatingController& dialog, RowLook globa
     dialog.tabNavigator =
         kit::TabbedPage(root,
                         {
-                            {"key.rating.global", Template("GlobalRating", PageOf(global, scrollDelay)),
-                             kit::GlyphButton("menu", 110)
-                                 .Named("RatingsMenu")
-                                 .OnClick(Bind(&dialog, &RatingController::ShowRatingsMenu))
-                                 .AsTemplate()},
-                            {"key.rating.regional", Template("RegionalRating", PageOf(regional, scrollDelay)),
-                             kit::GlyphButton("menu", 110)
-                                 .Named("RatingsMenu")
-                                 .OnClick(Bind(&dialog, &RatingController::ShowRatingsMenu))
-                                 .AsTemplate()},
+                            {"key.rating.global", Template("GlobalRating", PageOf(global, scrollDelay))},
+                            {"key.rating.regional", Template("RegionalRating", PageOf(regional, scrollDelay))},
                         },
                         Bind(&dialog, &RatingController::Hide));
+    kit::GlyphButton("menu", 110)
+        .Named("RatingsMenu")
+        .OnClick(Bind(&dialog, &RatingController::ShowRatingsMenu))
+        .Pinned(anchor::bottomRight, {-kit::margin, kit::margin})
+        .BuildUnder(root);
 }
 
 void BuildCollector(GameObject& root) {
@@ -105,7 +102,8 @@ void BuildSelection(GameObject& root) {
     auto& menu = root.Add<RatingSelectionController>();
     const auto item = [&menu](const char* key, const char* glyph, Color color,
                               void (RatingSelectionController::*show)(), const char* name) {
-        return kit::MenuRow(key, kit::Glyph(glyph, 60).Tinted(color))
+        return kit::ListRow(kit::Glyph(glyph, 60).Tinted(color), {kit::Body(key).Bold().Left()})
+            .Pressable()
             .Named(name)
             .OnClick(Bind(&menu, show))
             .Then([&menu](GameObject& row) { menu.items.emplace_back(row); });
@@ -115,7 +113,7 @@ void BuildSelection(GameObject& root) {
                          kit::Column({
                                          item("key.ratingSelectionMenu.collector", "paw", kit::earth,
                                               &RatingSelectionController::ShowCollectorRating, "CollectorRating"),
-                                         item("key.ratingSelectionMenu.wizard", "sword-cross", kit::dungeon,
+                                         item("key.ratingSelectionMenu.wizard", "sword", kit::dungeon,
                                               &RatingSelectionController::ShowWizardRating, "WizardRating"),
                                          item("key.ratingSelectionMenu.contest", "trophy", kit::gold,
                                               &RatingSelectionController::ShowContestRating, "ContestRating"),
