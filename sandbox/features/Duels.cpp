@@ -401,6 +401,8 @@ void RegisterDuels(Features& features) {
     features.onVideoRewarded.push_back([](Call& call, const std::string& rewardId) {
         if (rewardId == "duel") ++Today(call).ads;
     });
+    features.AddControl("duels-used N", "the player has fought N of the day's duels",
+                        [](Call& call, Words& words) { Today(call).used = words.Int(); });
     features.onUpdate.push_back(AddAward);
     features.On(Player::CollectContestRatingAward, CollectAward);
     features.AddControl("award MONTH PLACE DUST RUNES", "grants the monthly contest award, repeated until collected",

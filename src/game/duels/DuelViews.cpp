@@ -20,7 +20,7 @@ namespace KorvelithGo {
 namespace {
 
 constexpr const char* coin = "UI/Sprites/Common/coin_78x78";
-constexpr float packHeight = 300, attackerHeight = 330, rowHeight = 120;
+constexpr float packHeight = 300, attackerHeight = 400, rowHeight = 120;
 
 // Duel mode ----------------------------------------------------------------------------------------------------------
 
@@ -28,15 +28,19 @@ void BuildPackTile(GameObject& root) {
     auto& tile = root.Add<ExtraBattlesItemController>();
     kit::Card(
         {
-            kit::Node("Offer").Backed(kit::fire.Lighter(0.7f)).Filling().Hidden().Into(tile.offerBg),
             kit::Row({kit::Glyph("sword", 72).Tinted(kit::dungeon), kit::Hero().Named("Battles").Into(tile.Battles)})
                 .Spacing(kit::step)
                 .Aligned(anchor::center),
-            kit::Row({kit::Picture(54, coin).Into(tile.priceIcon),
-                      kit::Glyph("play-circle", 54).Tinted(kit::action).Into(tile.rewardIcon),
-                      kit::Body().Bold().Lines(1).Named("Price").Into(tile.Price)})
-                .Spacing(kit::step)
-                .Aligned(anchor::center),
+            kit::Layers({
+                            kit::Node("Offer").Backed(kit::fire, 42).Filling().Hidden().Into(tile.offerBg),
+                            kit::Row({kit::Picture(54, coin).Into(tile.priceIcon),
+                                      kit::Glyph("play-circle", 54).Tinted(kit::action).Into(tile.rewardIcon),
+                                      kit::Body().Bold().Lines(1).Named("Price").Into(tile.Price)})
+                                .Spacing(kit::step)
+                                .Padding({.left = kit::gap, .right = kit::gap})
+                                .Aligned(anchor::center),
+                        })
+                .Height(84),
             kit::Node("Cover").Backed(kit::paper.WithAlpha(0.72f)).Filling().Hidden().Into(tile.disabledCover),
         })
         .Padding(kit::gap)
