@@ -92,8 +92,10 @@ struct Contest {
     std::vector<Creature> opponents;
     int played = 0;
     float score = 0;
+    bool announce = false; ///< the next update opens the contest screen
 
     void Fields(auto&& field) {
+        field("announce", announce);
         field("id", id);
         field("active", active);
         field("owner", owner);
@@ -437,6 +439,29 @@ Ptr<FContestUpdate> Current(Call& call, BuildingType, ClientScreen) {
     return contest.active ? Describe(call, contest, false) : nullptr;
 }
 
+/// A contest made for the player by a control is announced by the next update, as a push would.
+void Announce(Call& call, std::vector<Ptr<FBaseItemUpdate>>& items) {
+    Contest& contest = call.Own<Contest>();
+    if (!contest.active || !std::exchange(contest.announce, false)) return;
+    if (std::ranges::any_of(items,
+                            [](const auto& item) { return item && item->GetClassId() == FContestUpdate::classId; }))
+        return;
+    items.push_back(Describe(call, contest, true));
+}
+
+void MakeForPlayer(Call& call, Words& words) {
+    const bool joined = words.Accept("joined");
+    if (joined) {
+        const std::string owner = DuelTable().bots.front();
+        std::vector<std::string> bots = DrawBots(call, Rules().bots - 1, owner);
+        bots.insert(bots.begin(), owner);
+        Open(call, false, owner, std::move(bots));
+    } else {
+        Open(call, true, Me(call), DrawBots(call, Rules().bots));
+    }
+    call.Own<Contest>().announce = true;
+}
+
 } // namespace
 
 int ContestsPlayed(Call& call) {
@@ -465,6 +490,9 @@ void RegisterContests(Features& features) {
     features.On(Contests::SurrenderContest, Surrender);
     features.On(Contests::LeaveContest, Leave);
     features.On(Contests::GetContestUpdate, Current);
+    features.onUpdate.push_back(Announce);
+    features.AddControl("contest [joined]", "the player makes a contest, or joins a bot's; the next update opens it",
+                        MakeForPlayer);
     features.On(Contests::DevTimeoutInContest, [](Call& call) {
         Contest& contest = Running(call);
         contest.pendingUntil = call.now;
