@@ -359,18 +359,6 @@ Ptr<FUpdate> StartNow(Call& call) {
     return Reply(call, false);
 }
 
-Ptr<FUserCreaturesList> Attackers(Call& call) {
-    std::vector<Ptr<FUserCreature>> fit;
-    for (const Creature& creature : call.Own<Storage>().creatures)
-        if (creature.health > 0 && !creature.defendsArena && !creature.defendsLibrary)
-            fit.push_back(Describe(call, creature));
-    std::ranges::sort(fit, [](const auto& a, const auto& b) { return a->cp != b->cp ? a->cp > b->cp : a->id < b->id; });
-    if (int(fit.size()) > DuelTable().teamSize) fit.resize(size_t(DuelTable().teamSize));
-    const auto list = New<FUserCreaturesList>();
-    list->userCreatures = std::move(fit);
-    return list;
-}
-
 Ptr<FFightUpdate> StartBattle(Call& call, std::vector<std::string> ids, const std::string& opponent) {
     Contest& contest = Running(call);
     Advance(call, contest);
@@ -484,7 +472,7 @@ void RegisterContests(Features& features) {
     features.On(Contests::JoinContestWithPassword, Join);
     features.On(Contests::AcceptStartContest, Accept);
     features.On(Contests::StartContest, StartNow);
-    features.On(Contests::GetPossibleAttackers, Attackers);
+    features.On(Contests::GetPossibleAttackers, FitAttackers);
     features.On(Contests::StartContestBattle, StartBattle);
     features.On(Contests::FinishContestBattle, FinishBattle);
     features.On(Contests::SurrenderContest, Surrender);

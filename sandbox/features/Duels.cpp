@@ -106,18 +106,6 @@ bool Fit(const Creature& creature) {
     return creature.health > 0 && !creature.defendsArena && !creature.defendsLibrary;
 }
 
-/// The strongest fit creatures, as many as a team holds.
-Ptr<FUserCreaturesList> Attackers(Call& call) {
-    std::vector<Ptr<FUserCreature>> fit;
-    for (const Creature& creature : call.Own<Storage>().creatures)
-        if (Fit(creature)) fit.push_back(Describe(call, creature));
-    std::ranges::sort(fit, [](const auto& a, const auto& b) { return a->cp != b->cp ? a->cp > b->cp : a->id < b->id; });
-    if (int(fit.size()) > DuelTable().teamSize) fit.resize(size_t(DuelTable().teamSize));
-    const auto list = New<FUserCreaturesList>();
-    list->userCreatures = std::move(fit);
-    return list;
-}
-
 /// The team's own creatures, refused when one is not the player's or cannot fight.
 std::vector<Ptr<FFightCreature>> AttackingTeam(Call& call, const std::vector<std::string>& ids) {
     if (ids.empty() || int(ids.size()) > DuelTable().teamSize) throw Refusal("NO_ALIVE_CREATURES_FOR_ATTACK");
@@ -337,6 +325,17 @@ void GrantAward(Call& call, Words& words) {
 
 } // namespace
 
+Ptr<FUserCreaturesList> FitAttackers(Call& call) {
+    std::vector<Ptr<FUserCreature>> fit;
+    for (const Creature& creature : call.Own<Storage>().creatures)
+        if (Fit(creature)) fit.push_back(Describe(call, creature));
+    std::ranges::sort(fit, [](const auto& a, const auto& b) { return a->cp != b->cp ? a->cp > b->cp : a->id < b->id; });
+    if (int(fit.size()) > DuelTable().teamSize) fit.resize(size_t(DuelTable().teamSize));
+    const auto list = New<FUserCreaturesList>();
+    list->userCreatures = std::move(fit);
+    return list;
+}
+
 const DuelRules& DuelTable() {
     return sandbox::Table<DuelRules>();
 }
@@ -393,7 +392,7 @@ void RegisterDuels(Features& features) {
     namespace Battle = Methods::BattleService;
     namespace Player = Methods::PlayerService;
     features.On(Battle::GetWizardBattleInfo, Info);
-    features.On(Battle::GetPossibleWizardAttackers, Attackers);
+    features.On(Battle::GetPossibleWizardAttackers, FitAttackers);
     features.On(Battle::FindWizardBattle, FindBattle);
     features.On(Battle::StartedWizardBattle, [](Call&, const std::string&) { return true; });
     features.On(Battle::UpdateWizardBattle, FinishDuel);

@@ -33,6 +33,8 @@ struct DuelRules {
 
 const DuelRules& DuelTable();
 std::string BotName(engine::Random& random);
+/// The player's strongest creatures that can fight, as many as a team holds.
+Ptr<FUserCreaturesList> FitAttackers(Call& call);
 /// Creatures near the player's level, each with an id of its own.
 std::vector<Creature> BotTeam(Call& call, int size);
 

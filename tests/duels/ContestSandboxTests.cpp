@@ -1,0 +1,100 @@
+// The sandbox's contests against bots, asked through the client's own calls.
+
+#include "protocol/messages/FContestUpdate.h"
+#include "protocol/messages/FFightRequest.h"
+#include "protocol/messages/FFightUpdate.h"
+#include "protocol/messages/FServiceError.h"
+#include "protocol/messages/FUpdate.h"
+#include "protocol/messages/FUserCreature.h"
+#include "protocol/messages/FUserCreaturesList.h"
+#include "protocol/messages/GeoCoords.h"
+#include "tests/shop/ShopTest.h"
+
+namespace KorvelithGo {
+namespace {
+
+class ContestSandbox : public SignedInTest {
+protected:
+    /// The reply's contest, or none; a refusal's cause lands in `refused`.
+    template <class Reply>
+    Ptr<FContestUpdate> Contest(Async<Ptr<Reply>> call) {
+        Ptr<FContestUpdate> contest;
+        refused.clear();
+        call.OnSuccess([&contest](Ptr<Reply> reply) {
+                if constexpr (std::is_same_v<Reply, FUpdate>) {
+                    if (reply) contest = reply->template FindFirst<FContestUpdate>();
+                } else {
+                    contest = reply;
+                }
+            })
+            .OnFail([this](Ptr<FServiceError> error) { refused = error->cause; });
+        RunSeconds(1);
+        return contest;
+    }
+
+    Ptr<FContestUpdate> Create() {
+        return Contest(Services::contest.CreateContestWithPassword(New<GeoCoords>(50.7, 6.1), std::nullopt));
+    }
+
+    std::string refused;
+};
+
+TEST_F(ContestSandbox, AcceptanceLapsesUnlessRepeatedAndTheContestStartsOnceAllHaveJoined) {
+    const auto created = Create();
+    ASSERT_TRUE(created);
+    EXPECT_TRUE(created->showContestScreen);
+    EXPECT_EQ(created->stage, ContestStage::PREPARING);
+    EXPECT_EQ(created->participantList.size(), 1u);
+    EXPECT_FALSE(created->canStart);
+
+    auto accepted = Contest(Services::contest.AcceptStartContest(true));
+    ASSERT_TRUE(accepted);
+    EXPECT_FALSE(accepted->showContestScreen);
+    EXPECT_EQ(accepted->participantList.at(0)->startAccepted, true);
+    RunSeconds(4); // longer than the acceptance lasts without a repeat
+    const auto lapsed = Contest(Services::contest.GetContestUpdate(BuildingType::CONTEST, ClientScreen::WIZARD));
+    ASSERT_TRUE(lapsed);
+    EXPECT_EQ(lapsed->participantList.at(0)->startAccepted, false);
+    EXPECT_TRUE(lapsed->canStart);
+
+    for (int repeat = 0; repeat < 12 && accepted->stage == ContestStage::PREPARING; ++repeat)
+        accepted = Contest(Services::contest.AcceptStartContest(true));
+    EXPECT_EQ(accepted->stage, ContestStage::PROGRESS);
+    EXPECT_EQ(accepted->participantList.size(), 4u);
+    EXPECT_TRUE(accepted->pendingBattle);
+}
+
+TEST_F(ContestSandbox, AWinWithNothingFoughtCountsOnlyForADeveloperAndItsReplyOpensTheContest) {
+    Create();
+    Ptr<FContestUpdate> contest;
+    for (int repeat = 0; repeat < 15 && (!contest || contest->stage == ContestStage::PREPARING); ++repeat)
+        contest = Contest(Services::contest.AcceptStartContest(true));
+    ASSERT_TRUE(contest && contest->pendingBattle);
+    const std::string opponent = *contest->pendingBattle;
+
+    Ptr<FFightUpdate> fight;
+    Services::contest.GetPossibleAttackers().OnSuccess([&fight, opponent](Ptr<FUserCreaturesList> list) {
+        Services::contest.StartContestBattle({list->userCreatures.at(0)->id}, opponent)
+            .OnSuccess([&fight](Ptr<FFightUpdate> started) { fight = started; });
+    });
+    RunSeconds(2);
+    ASSERT_TRUE(fight);
+    EXPECT_EQ(fight->defenderNickname, opponent);
+    const auto request = New<FFightRequest>();
+    request->battleId = fight->battleId;
+    EXPECT_FALSE(Contest(Services::contest.FinishContestBattle(request, opponent)));
+    EXPECT_EQ(refused, "WRONG_FIGHTERS");
+
+    server.Command("developer ON");
+    const auto finished = Contest(Services::contest.FinishContestBattle(request, opponent));
+    ASSERT_TRUE(finished);
+    EXPECT_TRUE(finished->showContestScreen);
+    ASSERT_FALSE(finished->battles.empty());
+    EXPECT_TRUE(std::ranges::any_of(finished->battles, [&](const auto& battle) {
+        return battle->isMyBattle && battle->victory && battle->nicknameOpponent == opponent;
+    }));
+    EXPECT_NE(finished->pendingBattle, opponent);
+}
+
+} // namespace
+} // namespace KorvelithGo
