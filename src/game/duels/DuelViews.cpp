@@ -306,8 +306,7 @@ void BuildRules(GameObject& root) {
 }
 
 /// The stage panels lie on top of one another between the title and the close button.
-void BuildContest(GameObject& root, ContestController& contest) {
-    GameObject& rules = root.AddChild("ContestRules");
+void BuildContest(GameObject& root, ContestController& contest, GameObject& rules) {
     kit::Column({
                     kit::Row({
                         kit::Title("key.contest.title").Left().Grow(),
@@ -324,8 +323,6 @@ void BuildContest(GameObject& root, ContestController& contest) {
         .Spacing(kit::step * 3)
         .Filling()
         .BuildUnder(root);
-    BuildRules(rules);
-    BuildResults(root.AddChild("ContestResults"), contest);
 }
 
 // The screen ---------------------------------------------------------------------------------------------------------
@@ -337,12 +334,14 @@ void BuildLobby(GameObject& root) {
     screen.contest = contest;
     screen.extraBattlesItemTemplate = Template("ExtraBattlesItem", BuildPackTile);
     GameObject& canvas = kit::ScreenCanvas(root);
+    GameObject& rules = canvas.AddChild("ContestRules");
+    GameObject& results = canvas.AddChild("ContestResults");
     kit::Page(canvas, {
                           MainPanel(screen),
                           kit::Area()
                               .Named("ContestPanel")
                               .Grow()
-                              .Then([&contest](GameObject& panel) { BuildContest(panel, contest); })
+                              .Then([&contest, &rules](GameObject& panel) { BuildContest(panel, contest, rules); })
                               .Into(screen.contestPanel),
                           kit::CloseButton(Bind(&screen, &WizardBattleScreen::CloseBattles))
                               .Named("CloseLobby")
@@ -360,6 +359,11 @@ void BuildLobby(GameObject& root) {
     GameObject& search = canvas.AddChild("LookingForOpponent");
     BuildSearch(search);
     screen.lookingForOpponentPanel = search;
+    // The contest's dialogs cover the whole screen, over everything else.
+    BuildRules(rules);
+    BuildResults(results, contest);
+    rules.SetSiblingIndex(canvas.ChildCount());
+    results.SetSiblingIndex(canvas.ChildCount());
     for (GameObject* hidden : {&attackers, &packs, &search, &*screen.contestPanel, &contest.CloseBtn->Object()})
         hidden->SetActive(false);
 }
