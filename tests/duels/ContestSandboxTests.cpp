@@ -1,5 +1,9 @@
 // The sandbox's contests against bots, asked through the client's own calls.
 
+#include "game/duels/ContestController.h"
+#include "game/duels/ContestPreparingController.h"
+#include "game/duels/Register.h"
+#include "game/duels/WizardBattleScreen.h"
 #include "protocol/messages/FContestUpdate.h"
 #include "protocol/messages/FFightRequest.h"
 #include "protocol/messages/FFightUpdate.h"
@@ -94,6 +98,37 @@ TEST_F(ContestSandbox, AWinWithNothingFoughtCountsOnlyForADeveloperAndItsReplyOp
         return battle->isMyBattle && battle->victory && battle->nicknameOpponent == opponent;
     }));
     EXPECT_NE(finished->pendingBattle, opponent);
+}
+
+TEST_F(ContestSandbox, HoldingStartRepeatsTheAcceptanceWhileTheListIsRebuiltAndTheReleaseWithdrawsItOnce) {
+    RegisterDuels();
+    if (GameObject* ok = scene.Find("Ok")) Tap(*ok); // the message of the start
+    Create();
+    RunSeconds(2.2); // the owner may start once a bot has joined, 3 s after the creation
+    const auto joined = Contest(Services::contest.GetContestUpdate(BuildingType::CONTEST, ClientScreen::WIZARD));
+    ASSERT_TRUE(joined && joined->canStart);
+    auto& lobby = context.ShowScreen<WizardBattleScreen>(Prefabs::screens[ClientScreen::WIZARD]);
+    lobby.ShowContest(joined);
+    RunSeconds(0.5);
+    ContestController* contest = context.ContestController();
+    ASSERT_TRUE(contest);
+    ContestStartButton& start = *contest->PreparingPanel->StartBtn;
+    const auto accepted = [this](const char* answer) {
+        return std::ranges::count(Calls("ContestMapService.acceptStartContest"), answer);
+    };
+    const Vec2 where = CenterOf(start.Object());
+    Touch(where, true);
+    RunSeconds(2.5); // a bot joins meanwhile, and every reply rebuilds the list beside the button
+    EXPECT_TRUE(start.IsButtonPressed());
+    EXPECT_EQ(contest->LastUpdate()->participantList.size(), 3u);
+    EXPECT_GE(accepted("[true]"), 3); // one a second of contestAcceptStartPeriod
+    EXPECT_EQ(accepted("[false]"), 0);
+    Touch(where, false);
+    RunSeconds(3);
+    EXPECT_EQ(accepted("[false]"), 1);
+    const auto before = accepted("[true]");
+    RunSeconds(3);
+    EXPECT_EQ(accepted("[true]"), before);
 }
 
 } // namespace
