@@ -132,6 +132,8 @@ void DressStop(Call& call, FBuilding& stop) {
         stop.pitstop->lureBy.reset();
         stop.pitstop->lureTimeLeft = 0;
     }
+    const Personalization& personalized = call.Shared<Personalization>(stop.id);
+    stop.pitstop->personalized = personalized.until > call.now ? personalized.kind : std::nullopt;
 }
 
 Ptr<FUpdate> SpinStop(Call& call, const FClientRequest& request, FBuilding& stop) {
@@ -199,7 +201,8 @@ int64_t LastChangeOfStops(Call& call, const std::vector<Ptr<FBuilding>>& buildin
         if (!building->pitstop) continue;
         const auto cool = visits.coolUntil.find(building->id);
         for (const int64_t end :
-             {cool != visits.coolUntil.end() ? cool->second : 0, call.Shared<Lure>(building->id).until})
+             {cool != visits.coolUntil.end() ? cool->second : 0, call.Shared<Lure>(building->id).until,
+              call.Shared<Personalization>(building->id).until})
             if (end <= call.now) last = std::max(last, end);
     }
     return last;

@@ -4,6 +4,7 @@
 #include "game/battle/Battle.h"
 #include "game/catching/Catching.h"
 #include "game/collection/Register.h"
+#include "game/magic/Register.h"
 #include "game/profile/Register.h"
 #include "game/shop/Register.h"
 #include "game/videos/Register.h"
@@ -32,6 +33,7 @@ void RegisterFeatures() {
     RegisterProfile();
     RegisterShop();
     RegisterVideos();
+    RegisterMagic();
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "game/collection/bestiary/CreadexController.h"
 #include "game/collection/loot/LootController.h"
 #include "game/collection/storage/StorageControllerMain.h"
+#include "game/magic/MagicDialog.h"
 #include "game/shop/ShopController.h"
 #include "game/videos/RewardedVideoManager.h"
 #include "game/world/WorldContext.h"
@@ -116,7 +117,7 @@ void MainMenuDialog::OpenActiveObjects() {
 }
 
 void MainMenuDialog::OpenMagic() {
-    NotBuiltYet("magic");
+    MagicDialog::Get().Show();
 }
 
 void MainMenuDialog::OpenQuests() {
