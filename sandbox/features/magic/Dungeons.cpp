@@ -117,7 +117,7 @@ Ptr<FDungeonUpdate> AreaOf(const DungeonVisit& visit) {
     return area;
 }
 
-/// Every tile around the place, whole: the dungeon's buildings where the dungeon is, nothing elsewhere.
+/// Every tile around the place, whole, under the dungeon's id: its buildings where it is, nothing elsewhere.
 Ptr<FBuildingUpdate> DungeonTiles(Call& call, const DungeonVisit& visit, const maps::Coordinates& place) {
     auto update = New<FBuildingUpdate>();
     for (const Ptr<Tile>& tile : TilesNear(call, place)) {
@@ -126,7 +126,7 @@ Ptr<FBuildingUpdate> DungeonTiles(Call& call, const DungeonVisit& visit, const m
         for (const Ptr<FBuilding>& own : call.Own<PlayerWorld>().ownBuildings)
             if (own->dungeonId == visit.id && SameTile(*BuildingTileOf(own->coords->toGroundLevel()), *tile))
                 state->buildings.push_back(own);
-        update->tileBuildings[New<FTile>(tile)] = state;
+        update->tileBuildings[New<FTile>(tile, visit.id)] = state;
     }
     return update;
 }

@@ -81,9 +81,6 @@ void RegisterWorldUpdates() {
     UpdateHandlers::Add<FSpellEffectsUpdate>(OnSpellEffects);
     UpdateHandlers::Add<FUpdate>(OnUpdateApplied, UpdateStep::After);
     UpdateHandlers::Add<FAvaUpdate>(OnPlayerState, UpdateStep::After);
-
-    UpdateHandlers::Add<FDungeonUpdate>(Awaits);
-    UpdateHandlers::Add<FDungeonShopDetails>(Awaits);
 }
 
 } // namespace KorvelithGo
