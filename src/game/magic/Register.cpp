@@ -5,6 +5,7 @@
 #include "game/magic/DungeonShopPanel.h"
 #include "game/magic/DungeonViews.h"
 #include "game/magic/MagicViews.h"
+#include "game/magic/PersonalizationViews.h"
 #include "game/world/WorldContext.h"
 #include "protocol/UpdateHandlers.h"
 #include "protocol/messages/FAltarDetails.h"
@@ -49,6 +50,7 @@ void OnSpellCastDone(const Ptr<FSpellCastDone>&) {
 void RegisterMagic() {
     RegisterMagicViews();
     RegisterDungeonViews();
+    RegisterPersonalizationViews();
     UpdateHandlers::Add<FAltarDetails>(OnAltarDetails);
     UpdateHandlers::Add<FSpellCastDone>(OnSpellCastDone);
     UpdateHandlers::Add<FDungeonUpdate>(OnDungeon);

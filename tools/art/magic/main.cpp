@@ -1,5 +1,6 @@
-// art-magic: the pictures of the twelve altar recipes. Each is the same spell scroll, sealed with the emblem of what
-// the spell does; the five elemental towers share one tower and differ by their element's flame.
+// art-magic: the pictures of the twelve altar recipes, and the tokens of a stop's five personalizations. Each recipe
+// is the same spell scroll, sealed with the emblem of what the spell does; the five elemental towers share one tower
+// and differ by their element's flame. A token is the stop's crystal, with the kind of loot on it.
 #include "tools/art/Svg.h"
 #include "tools/art/Workshop.h"
 
@@ -31,6 +32,19 @@ Svg Scroll(const std::function<void(Svg&)>& emblem, Color seal) {
 
 Style Mark(Color color = white) {
     return Style::Line(color, 16);
+}
+
+/// A stop's crystal badge, with the kind of loot that a personalization brings on it.
+Svg Token(Color ground, const std::function<void(Svg&)> emblem) {
+    Svg art;
+    art.Ellipse({0, 104}, {70, 12}, {ink.WithAlpha(0.16f)});
+    art.Path("M0-100L86-40L86 50L0 100L-86 50L-86-40Z", Style::Shaded(ground, 6));
+    art.Path("M0-72L60-30L60 36L0 72L-60 36L-60-30Z", {white.WithAlpha(0.25f), white.WithAlpha(0.6f), 4});
+    Svg mark;
+    emblem(mark);
+    art.Place(mark, {{0, 0}, 0.5f});
+    art.Gloss({-36, -52}, {22, 10}, -30, 0.5f);
+    return Svg().Place(art, {{128, 124}, 1.05f});
 }
 
 void Eye(Svg& svg) {
@@ -91,6 +105,33 @@ int main(int argc, char** argv) {
     add("RECIPE_MOVE_STOP", Hex(0x6E7189), [](Svg& s) {
         Eye(s);
         s.Path("M-100 60L100 60M70 36L100 60L70 84", Style::Line(white, 12));
+    });
+
+    const std::string tokens = "UI/Sprites/PersonalizationIcons/";
+    const auto token = [&](const char* kind, Color ground, std::function<void(Svg&)> emblem) {
+        workshop.Add(fmt::format("{}{}_personalization_icon", tokens, kind),
+                     [ground, emblem] { return Token(ground, emblem); });
+    };
+    token("BALLS", Hex(0x3B9BEF), [](Svg& s) {
+        s.Circle({}, 80, {white, ink, 8});
+        s.Path("M-80 0L80 0", Style::Line(ink, 10));
+        s.Circle({}, 24, {white, ink, 8});
+    });
+    token("HEALS", Hex(0xE5484D), [](Svg& s) {
+        s.Path("M0 80C-90 20-90-60-40-70C-16-74 0-50 0-40C0-50 16-74 40-70C90-60 90 20 0 80Z", {white, ink, 8});
+    });
+    token("RESURRECTIONS", Hex(0xF2693B), [](Svg& s) {
+        s.Path("M0-90C40-40 60 0 30 60Q0 90-30 60C-60 0-40-40 0-90Z", {white, ink, 8});
+        s.Path("M0 0C14 20 14 40 0 54C-14 40-14 20 0 0Z", {Hex(0xF2B33D)});
+    });
+    token("EGGS", Hex(0x8B5CD6), [](Svg& s) {
+        s.Path("M0-90C46-90 70-20 70 20C70 66 40 90 0 90C-40 90-70 66-70 20C-70-20-46-90 0-90Z", {white, ink, 8});
+        s.Circle({-20, 10}, 12, {Hex(0x8B5CD6)});
+        s.Circle({24, 36}, 10, {Hex(0x8B5CD6)});
+    });
+    token("FOODS", Hex(0x8CB843), [](Svg& s) {
+        s.Path("M-60 60C-70-20-10-80 70-70C80 10 20 70-60 60Z", {white, ink, 8});
+        s.Path("M-60 60L30-30", Style::Line(Hex(0x5E8A2E), 8));
     });
     return workshop.Run(argc, argv);
 }
