@@ -11,6 +11,7 @@
 #include "protocol/messages/FUpdateRequest.h"
 #include "protocol/messages/GeoCoordsWithAccuracy.h"
 #include "sandbox/features/magic/Dungeons.h"
+#include "sandbox/features/magic/Radar.h"
 #include "sandbox/features/world/WorldMap.h"
 #include "sandbox/rules/Finds.h"
 #include "sandbox/rules/Updates.h"
@@ -66,7 +67,7 @@ Ptr<FCreatureUpdate> CreaturesNear(Call& call, const maps::Coordinates& place) {
         if (wild->coords->toGroundLevel().DistanceTo(place) <= creatureSight) update->wilds.push_back(wild);
         update->inRadar.push_back(wild);
     }
-    update->radarSize = int(radar);
+    FillRadar(call, place, *update);
     return update;
 }
 

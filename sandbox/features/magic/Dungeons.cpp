@@ -20,6 +20,7 @@
 #include "protocol/messages/GeoCoords.h"
 #include "protocol/messages/GeoCoordsWithAccuracy.h"
 #include "protocol/messages/Tile.h"
+#include "sandbox/features/magic/Radar.h"
 #include "sandbox/features/world/WorldMap.h"
 #include "sandbox/rules/Buffs.h"
 #include "sandbox/rules/Player.h"
@@ -138,7 +139,7 @@ std::vector<Ptr<FBaseItemUpdate>> DungeonWorld(Call& call, const DungeonVisit& v
         creatures->wilds.push_back(wild);
         creatures->inRadar.push_back(wild);
     }
-    creatures->radarSize = int(call.Config().radarVisionRadius);
+    FillRadar(call, CentreOf(visit), *creatures);
     return {AreaOf(visit), DungeonTiles(call, visit, place), creatures, New<FChestUpdate>()};
 }
 

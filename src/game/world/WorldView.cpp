@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "game/magic/DungeonController.h"
+#include "game/magic/RadarController.h"
 #include "game/world/AvatarController.h"
 #include "game/world/BuildingController.h"
 #include "game/world/BuildingLooks.h"
@@ -194,6 +195,7 @@ void BuildWorldScreen(GameObject& root) {
     BuildWorldObjects(root, world);
     BuildCanvas(root, world);
     BuildPlayerWidgets(world);
+    BuildRadar(*world.worldWidgetContainer, world);
 }
 
 } // namespace
