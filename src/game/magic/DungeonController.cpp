@@ -192,7 +192,7 @@ void DungeonController::ForceLeaveDungeon() {
 }
 
 void DungeonController::OnMannualEnter() {
-    _lastForceLeaveTime = 0;
+    _lastForceLeaveTime = -IgnoreCreateDungeonDelay;
 }
 
 void BuildDungeons(GameObject& parent, WorldContext& world) {

@@ -57,7 +57,8 @@ private:
 
     Ref<GameObject> _dungeon;
     Ptr<FDungeonUpdate> _update;
-    double _lastForceLeaveTime = 0;
+    /// Before any leave, and after a manual entry, long ago: an area that comes in the first seconds of a run is drawn.
+    double _lastForceLeaveTime = -IgnoreCreateDungeonDelay;
     bool _inside = false;
 };
 
