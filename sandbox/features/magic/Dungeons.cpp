@@ -143,9 +143,14 @@ std::vector<Ptr<FBaseItemUpdate>> DungeonWorld(Call& call, const DungeonVisit& v
     return {AreaOf(visit), DungeonTiles(call, visit, place), creatures, New<FChestUpdate>()};
 }
 
+/// None for a place that no phone reports: beyond the map, or exactly at 0, 0 before the first fix.
 std::optional<maps::Coordinates> PlaceOf(const FClientRequest& request) {
     if (!request.coordsWithAccuracy) return std::nullopt;
-    return maps::Coordinates{request.coordsWithAccuracy->latitude, request.coordsWithAccuracy->longitude};
+    const double latitude = request.coordsWithAccuracy->latitude, longitude = request.coordsWithAccuracy->longitude;
+    if (!std::isfinite(latitude) || !std::isfinite(longitude) || std::abs(latitude) > 85 || std::abs(longitude) > 180 ||
+        (latitude == 0 && longitude == 0))
+        return std::nullopt;
+    return maps::Coordinates{latitude, longitude};
 }
 
 Ptr<FUpdate> Enter(Call& call, const FBuilding& portal) {
