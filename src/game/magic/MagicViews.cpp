@@ -1,5 +1,6 @@
 #include "game/magic/MagicViews.h"
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Box.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -168,9 +169,36 @@ void BuildAltar(GameObject& root) {
                     });
 }
 
+/// The spell of upheaval striking an arena: a violet burst of sparks that falls back, and a ring along the ground.
+void BuildArmageddonHit(GameObject& root) {
+    root.Add<ParticleSystem>(ParticleSettings{.duration = 2,
+                                              .loop = false,
+                                              .bursts = {{.time = 0, .count = 60}},
+                                              .shape = ParticleShape::Sphere,
+                                              .radius = 2,
+                                              .lifetime = {1.2f, 2},
+                                              .speed = {6, 12},
+                                              .gravity = 6,
+                                              .size = {1, 2},
+                                              .color = kit::dungeon,
+                                              .otherColor = kit::fire,
+                                              .sprite = ParticleSprite::Spark});
+    root.AddChild("Ring").Add<ParticleSystem>(ParticleSettings{.duration = 2,
+                                                               .loop = false,
+                                                               .bursts = {{.time = 0, .count = 1}},
+                                                               .shape = ParticleShape::Ring,
+                                                               .lifetime = 1.2f,
+                                                               .size = 24,
+                                                               .sizeOverLife = Curve({{0, 0.2f}, {1, 1}}),
+                                                               .color = kit::dungeon,
+                                                               .sprite = ParticleSprite::Ring,
+                                                               .facing = ParticleFacing::Ground});
+}
+
 } // namespace
 
 void RegisterMagicViews() {
+    Prefabs::particles.armageddonHitEffect.Register(BuildArmageddonHit);
     Prefabs::ui.magicDialog.Register(BuildMagic);
     Prefabs::ui.recipeListPanel.Register(BuildRecipesPage);
     Prefabs::ui.selectRecipe.Register(BuildSelectRecipe);
