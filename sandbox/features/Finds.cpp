@@ -9,6 +9,7 @@
 #include "protocol/messages/FOpenChestResult.h"
 #include "protocol/messages/FUpdate.h"
 #include "protocol/messages/GeoCoords.h"
+#include "sandbox/features/magic/Dungeons.h"
 #include "sandbox/features/world/WorldMap.h"
 #include "sandbox/rules/Player.h"
 
@@ -28,6 +29,8 @@ Ptr<FBuilding> FindStop(Call& call, const FBuildingRequest& request) {
 
 /// Arenas, libraries, obelisks and dungeons are used through the features that have them.
 Ptr<FUpdate> UseBuilding(Call& call, Ptr<FClientRequest> request, Ptr<FBuildingRequest> building) {
+    Require(building != nullptr);
+    if (Ptr<FUpdate> dungeon = UseDungeonBuilding(call, *building)) return dungeon;
     return SpinStop(call, *request, *FindStop(call, *building));
 }
 

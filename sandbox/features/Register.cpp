@@ -5,6 +5,10 @@
 namespace sandbox {
 
 void RegisterAccounts(Features& features);
+void RegisterAltars(Features& features);
+void RegisterDungeons(Features& features);
+void RegisterSpells(Features& features);
+void RegisterPersonalization(Features& features);
 void RegisterBelongings(Features& features);
 void RegisterCollection(Features& features);
 void RegisterCare(Features& features);
@@ -40,6 +44,10 @@ void RegisterFeatures(Features& features) {
     RegisterTelemetry(features);
     RegisterVideos(features);
     RegisterWorld(features);
+    RegisterAltars(features);
+    RegisterSpells(features);
+    RegisterDungeons(features);
+    RegisterPersonalization(features);
 }
 
 } // namespace sandbox

@@ -8,6 +8,7 @@
 #include "protocol/messages/FRewardedVideoResult.h"
 #include "protocol/messages/FRewardedVideoUpdate.h"
 #include "protocol/messages/FUpdate.h"
+#include "sandbox/features/magic/Radar.h"
 #include "sandbox/rules/Player.h"
 #include "sandbox/rules/Updates.h"
 #include "sandbox/store/Tables.h"
@@ -153,6 +154,7 @@ Ptr<FRewardedVideoResult> Report(Call& call, const std::optional<std::string>& i
         if (std::ranges::find(views.rewardedImpressions, *impression) != views.rewardedImpressions.end())
             throw Refusal("ALREADY_REWARDED");
         loot = Grant(call, FindOffer(id), reference);
+        if (id == "radar_extension") ExtendRadar(call);
         views.rewardedImpressions.push_back(*impression);
         if (views.rewardedImpressions.size() > 64) views.rewardedImpressions.erase(views.rewardedImpressions.begin());
     }

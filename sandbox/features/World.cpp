@@ -10,6 +10,8 @@
 #include "protocol/messages/FUpdate.h"
 #include "protocol/messages/FUpdateRequest.h"
 #include "protocol/messages/GeoCoordsWithAccuracy.h"
+#include "sandbox/features/magic/Dungeons.h"
+#include "sandbox/features/magic/Radar.h"
 #include "sandbox/features/world/WorldMap.h"
 #include "sandbox/rules/Finds.h"
 #include "sandbox/rules/Updates.h"
@@ -33,23 +35,10 @@ std::optional<maps::Coordinates> PlaceOf(const FUpdateRequest& request) {
     return maps::Coordinates{coords.latitude, coords.longitude};
 }
 
-/// The tiles of buildings within sight, whole, where the client holds none or an older one.
-Ptr<FBuildingUpdate> BuildingsNear(Call& call, const FUpdateRequest& request, const maps::Coordinates& place) {
-    const double radius = call.Config().buildingsVisionRadius;
-    std::vector<Ptr<Tile>> tiles;
-    for (const auto [east, north] : {std::pair{0.0, 0.0},
-                                     {-1.0, -1.0},
-                                     {0.0, -1.0},
-                                     {1.0, -1.0},
-                                     {-1.0, 0.0},
-                                     {1.0, 0.0},
-                                     {-1.0, 1.0},
-                                     {0.0, 1.0},
-                                     {1.0, 1.0}}) {
-        const Ptr<Tile> tile = BuildingTileOf(place.Moved(east * radius, north * radius));
-        if (std::ranges::none_of(tiles, [&](const Ptr<Tile>& other) { return SameTile(*other, *tile); }))
-            tiles.push_back(tile);
-    }
+/// The tiles of buildings within sight, whole, where the client holds none or an older one; all of them without a
+/// request.
+Ptr<FBuildingUpdate> BuildingsNear(Call& call, const FUpdateRequest* request, const maps::Coordinates& place) {
+    const std::vector<Ptr<Tile>> tiles = TilesNear(call, place);
     auto update = New<FBuildingUpdate>();
     for (const Ptr<Tile>& tile : tiles) {
         const auto key = New<FTile>(tile);
@@ -57,9 +46,11 @@ Ptr<FBuildingUpdate> BuildingsNear(Call& call, const FUpdateRequest& request, co
         const int64_t changed =
             std::max(call.Shared<TileChange>(fmt::format("{}/{}/{}", tile->zoom, tile->x, tile->y)).time,
                      LastChangeOfStops(call, buildings));
-        const auto held =
-            std::ranges::find_if(request.tilesCache, [&](const auto& entry) { return entry.first->Equals(*key); });
-        if (held != request.tilesCache.end() && held->second >= changed) continue;
+        if (request) {
+            const auto held =
+                std::ranges::find_if(request->tilesCache, [&](const auto& entry) { return entry.first->Equals(*key); });
+            if (held != request->tilesCache.end() && held->second >= changed) continue;
+        }
         auto state = New<FTileState>();
         state->time = std::max(changed, int64_t{1});
         state->buildings = buildings;
@@ -76,8 +67,14 @@ Ptr<FCreatureUpdate> CreaturesNear(Call& call, const maps::Coordinates& place) {
         if (wild->coords->toGroundLevel().DistanceTo(place) <= creatureSight) update->wilds.push_back(wild);
         update->inRadar.push_back(wild);
     }
-    update->radarSize = int(radar);
+    FillRadar(call, place, *update);
     return update;
+}
+
+Ptr<FChestUpdate> ChestsAround(Call& call, const maps::Coordinates& place) {
+    auto chests = New<FChestUpdate>();
+    chests->chests = ChestsNear(call, place, creatureSight);
+    return chests;
 }
 
 Ptr<FUpdate> GetUpdate(Call& call, Ptr<FUpdateRequest> request) {
@@ -85,16 +82,40 @@ Ptr<FUpdate> GetUpdate(Call& call, Ptr<FUpdateRequest> request) {
     if (request->configCacheHash != call.game.config->GetMd5Hash()) items.push_back(call.game.config);
     if (const auto place = PlaceOf(*request)) {
         PrepareStart(call, *place);
-        items.push_back(BuildingsNear(call, *request, *place));
-        items.push_back(CreaturesNear(call, *place));
-        auto chests = New<FChestUpdate>();
-        chests->chests = ChestsNear(call, *place, creatureSight);
-        items.push_back(chests);
+        call.Own<LastPlace>() = {.known = true, .latitude = place->latitude, .longitude = place->longitude};
+        if (!FillDungeonWorld(call, *place, items)) {
+            items.push_back(BuildingsNear(call, &*request, *place));
+            items.push_back(CreaturesNear(call, *place));
+            items.push_back(ChestsAround(call, *place));
+        }
     }
     return BuildUpdate(call, items);
 }
 
 } // namespace
+
+std::vector<Ptr<Tile>> TilesNear(Call& call, const maps::Coordinates& place) {
+    const double radius = call.Config().buildingsVisionRadius;
+    std::vector<Ptr<Tile>> tiles;
+    for (const auto [east, north] : {std::pair{0.0, 0.0},
+                                     {-1.0, -1.0},
+                                     {0.0, -1.0},
+                                     {1.0, -1.0},
+                                     {-1.0, 0.0},
+                                     {1.0, 0.0},
+                                     {-1.0, 1.0},
+                                     {0.0, 1.0},
+                                     {1.0, 1.0}}) {
+        const Ptr<Tile> tile = BuildingTileOf(place.Moved(east * radius, north * radius));
+        if (std::ranges::none_of(tiles, [&](const Ptr<Tile>& other) { return SameTile(*other, *tile); }))
+            tiles.push_back(tile);
+    }
+    return tiles;
+}
+
+std::vector<Ptr<FBaseItemUpdate>> TownAround(Call& call, const maps::Coordinates& place) {
+    return {BuildingsNear(call, nullptr, place), CreaturesNear(call, place), ChestsAround(call, place)};
+}
 
 void RegisterWorld(Features& features) {
     features.On(Methods::MapService::GetUpdate, GetUpdate);

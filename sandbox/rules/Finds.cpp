@@ -13,6 +13,7 @@
 #include "protocol/messages/GeoCoords.h"
 #include "protocol/messages/GeoCoordsWithAccuracy.h"
 #include "sandbox/features/world/WorldMap.h"
+#include "sandbox/rules/Buffs.h"
 #include "sandbox/rules/Player.h"
 #include "sandbox/rules/Profile.h"
 #include "sandbox/rules/Updates.h"
@@ -33,7 +34,9 @@ struct FindRules {
     int stopExperience = 0;
     std::vector<int> stopItems;       ///< the fewest and the most
     std::map<ItemType, int> stopLoot; ///< weights
-    Goods streakBonus;                ///< on the seventh day
+    /// What a personalized stop gives instead, by its kind.
+    std::map<PersonalizedStop, std::map<ItemType, int>> personalizedLoot;
+    Goods streakBonus; ///< on the seventh day
     int lureSeconds = 0;
     int chestExperience = 0;
     std::vector<int> chestItems;
@@ -44,6 +47,7 @@ struct FindRules {
         field("stopExperience", stopExperience);
         field("stopItems", stopItems);
         field("stopLoot", stopLoot);
+        field("personalizedLoot", personalizedLoot);
         field("streakBonus", streakBonus);
         field("lureSeconds", lureSeconds);
         field("chestExperience", chestExperience);
@@ -132,6 +136,8 @@ void DressStop(Call& call, FBuilding& stop) {
         stop.pitstop->lureBy.reset();
         stop.pitstop->lureTimeLeft = 0;
     }
+    const Personalization& personalized = call.Shared<Personalization>(stop.id);
+    stop.pitstop->personalized = personalized.until > call.now ? personalized.kind : std::nullopt;
 }
 
 Ptr<FUpdate> SpinStop(Call& call, const FClientRequest& request, FBuilding& stop) {
@@ -149,10 +155,17 @@ Ptr<FUpdate> SpinStop(Call& call, const FClientRequest& request, FBuilding& stop
     visits.streak = NextStreak(visits.streak, visits.lastDay, day);
     visits.lastDay = day;
 
-    // A full bag still takes the experience.
+    // A full bag still takes the experience. A personalized stop gives its kind; the spell of plenty more of it.
+    const Personalization& personalized = call.Shared<Personalization>(stop.id);
+    const auto& weights = personalized.kind && personalized.until > call.now
+                              ? Rules().personalizedLoot.at(*personalized.kind)
+                              : Rules().stopLoot;
     Goods goods = call.Own<Player>().IsBagFull()
                       ? Goods{.experience = Rules().stopExperience}
-                      : DrawLoot(call.random, Rules().stopLoot, Rules().stopItems, Rules().stopExperience);
+                      : DrawLoot(call.random, weights, Rules().stopItems, Rules().stopExperience);
+    if (const auto more = BuffPercent(call, BuffType::INCREASE_DROP_FROM_STOPS))
+        for (auto& [item, count] : goods.items)
+            count += count * *more / 100;
     if (firstToday && visits.streak == 6) AddGoods(goods, Rules().streakBonus);
     const Gains gains = Give(call, goods);
 
@@ -199,7 +212,8 @@ int64_t LastChangeOfStops(Call& call, const std::vector<Ptr<FBuilding>>& buildin
         if (!building->pitstop) continue;
         const auto cool = visits.coolUntil.find(building->id);
         for (const int64_t end :
-             {cool != visits.coolUntil.end() ? cool->second : 0, call.Shared<Lure>(building->id).until})
+             {cool != visits.coolUntil.end() ? cool->second : 0, call.Shared<Lure>(building->id).until,
+              call.Shared<Personalization>(building->id).until})
             if (end <= call.now) last = std::max(last, end);
     }
     return last;

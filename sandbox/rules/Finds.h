@@ -53,6 +53,18 @@ struct ChestVisits {
 };
 
 /// Fills in a stop's record as the caller sees it: its cool-down and its lure.
+/// The kind of loot that a player paid a stop to give, until then; by the stop's id.
+struct Personalization {
+    static constexpr std::string_view key = "personalization";
+    std::optional<PersonalizedStop> kind;
+    int64_t until = 0;
+
+    void Fields(auto&& field) {
+        field("kind", kind);
+        field("until", until);
+    }
+};
+
 void DressStop(Call& call, FBuilding& stop);
 bool IsLured(Call& call, const std::string& stopId);
 

@@ -5,6 +5,7 @@
 #include "game/catching/Catching.h"
 #include "game/collection/Register.h"
 #include "game/duels/Register.h"
+#include "game/magic/Register.h"
 #include "game/profile/Register.h"
 #include "game/ratings/Register.h"
 #include "game/shop/Register.h"
@@ -36,6 +37,7 @@ void RegisterFeatures() {
     RegisterVideos();
     RegisterDuels();
     RegisterRatings();
+    RegisterMagic();
 }
 
 } // namespace

@@ -56,13 +56,7 @@ void OnConfig(const Ptr<FConfig>& config) {
     DropTilesOfOtherMapVersion(config->mapVersion);
 }
 
-/// What the world does before the state is stored, until it adds a step of its own for it.
-void BeforeStoring(const FAvaUpdate& player, const FAvaUpdate& previous) {
-    if (previous.InDungeon() && !player.InDungeon()) NotBuiltYet("world"); // leave the dungeon
-}
-
 void OnAvaUpdate(const Ptr<FAvaUpdate>& player) {
-    BeforeStoring(*player, *UserProfile::avaUpdate);
     // By identity, so every fresh update that has a centre counts as a change.
     const bool superVisionChanged = player->superVisionCenter != UserProfile::avaUpdate->superVisionCenter;
     UserProfile::avaUpdate = player;

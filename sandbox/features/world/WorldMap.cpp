@@ -3,6 +3,7 @@
 #include "sandbox/features/Duels.h"
 
 #include "engine/math/Random.h"
+#include "protocol/messages/FAltar.h"
 #include "protocol/messages/FArena.h"
 #include "protocol/messages/FBuilding.h"
 #include "protocol/messages/FChest.h"
@@ -10,6 +11,7 @@
 #include "protocol/messages/FWildCreature.h"
 #include "protocol/messages/GeoCoords.h"
 #include "protocol/messages/Tile.h"
+#include "sandbox/features/magic/Magic.h"
 #include "sandbox/rules/Bestiary.h"
 #include "sandbox/rules/Finds.h"
 #include "sandbox/rules/Species.h"
@@ -65,6 +67,12 @@ Ptr<FBuilding> MakeBuilding(std::string id, const maps::Coordinates& place, Buil
     if (type == BuildingType::STOP) building->pitstop = New<FPitstop>();
     if (type == BuildingType::ARENA || type == BuildingType::LIBRARY) building->arena = New<FArena>();
     if (type == BuildingType::CONTEST) DressContestPoint(*building);
+    // The town's altars are the bot altarist's, and open to all.
+    if (type == BuildingType::ALTAR) {
+        building->altar = New<FAltar>();
+        building->altar->ownerId = altarBotId;
+        building->altar->sharedWithEmptyPassword = true;
+    }
     return building;
 }
 
@@ -194,6 +202,11 @@ std::vector<Ptr<FBuilding>> BuildingsOf(Call& call, const Tile& tile) {
     for (const Ptr<FBuilding>& own : call.Own<PlayerWorld>().ownBuildings)
         if (SameTile(*BuildingTileOf(own->coords->toGroundLevel()), tile)) buildings.push_back(own);
     return buildings;
+}
+
+std::optional<maps::Coordinates> PlayerPlace(Call& call) {
+    const LastPlace& last = call.Own<LastPlace>();
+    return last.known ? std::optional(maps::Coordinates{last.latitude, last.longitude}) : std::nullopt;
 }
 
 void TouchTile(Call& call, const Tile& tile) {

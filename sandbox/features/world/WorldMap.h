@@ -40,6 +40,20 @@ struct TileChange {
     void Fields(auto&& field) { field("time", time); }
 };
 
+/// Where the player last asked for the world around them.
+struct LastPlace {
+    static constexpr std::string_view key = "lastPlace";
+    bool known = false;
+    double latitude = 0, longitude = 0;
+
+    void Fields(auto&& field) {
+        field("known", known);
+        field("latitude", latitude);
+        field("longitude", longitude);
+    }
+};
+std::optional<maps::Coordinates> PlayerPlace(Call& call);
+
 /// By address; tiles compare by identity otherwise.
 bool SameTile(const Tile& a, const Tile& b);
 /// The tile of buildings that holds a place: zoom 15, or coarser towards the poles.
@@ -50,6 +64,11 @@ std::vector<Ptr<FBuilding>> BuildingsOf(Call& call, const Tile& tile);
 void TouchTile(Call& call, const Tile& tile);
 /// A building near the player, or none.
 Ptr<FBuilding> FindBuilding(Call& call, const std::string& id, const maps::Coordinates& near);
+
+/// The tiles of buildings within sight of a place.
+std::vector<Ptr<Tile>> TilesNear(Call& call, const maps::Coordinates& place);
+/// The town around a place, whole whatever the client holds: its tiles of buildings, wild creatures and chests.
+std::vector<Ptr<FBaseItemUpdate>> TownAround(Call& call, const maps::Coordinates& place);
 
 /// Places a stop and a creature within reach of a player who starts here, once for each account.
 void PrepareStart(Call& call, const maps::Coordinates& place);

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/collection/bag/ItemsController.h"
+#include "game/magic/PersonalizationPanel.h"
 #include "game/videos/RewardedVideoDialogPanel.h"
 #include "game/videos/RewardedVideoManager.h"
 #include "game/world/BuildingController.h"
@@ -256,7 +257,7 @@ void ActivePointPanel::OnLureInserted(Ptr<FBuilding> building) {
 }
 
 void ActivePointPanel::OpenPersonalizationPanel() {
-    NotBuiltYet("personalization");
+    if (_building) PersonalizationPanel::Of(*this).Show(_building);
 }
 
 GameObject* ActivePointPanel::GetCrystalMesh() const {

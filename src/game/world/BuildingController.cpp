@@ -265,7 +265,7 @@ void BuildingController::OnSpellEffectsUpdate(const FSpellEffectsUpdate& update)
         const auto shown = armageddonHitTimes.find(data->Id());
         if (shown != armageddonHitTimes.end() && Time::Real() - shown->second < spellHitSpacing) continue;
         armageddonHitTimes[data->Id()] = Time::Real();
-        if (!effect.Get()) continue; // NotBuiltYet("magic"): the spell's hit comes with the spells
+        if (!effect.Get()) continue;
         GameObject& made = effect.Instantiate();
         GameObjectEx::SetParent(made, &Object());
         made.Pose().SetPosition(data->Object().Pose().Position());

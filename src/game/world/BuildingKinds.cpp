@@ -1,10 +1,13 @@
 #include "game/world/BuildingKinds.h"
 
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/InputField.h"
 #include "game/duels/ContestEntry.h"
+#include "game/magic/AltarController.h"
 #include "game/world/MapPlace.h"
 #include "game/world/WorldContext.h"
 #include "protocol/messages/FAltar.h"
+#include "protocol/messages/FAltarDetails.h"
 #include "protocol/messages/FArena.h"
 #include "protocol/messages/FAvaUpdate.h"
 #include "protocol/messages/FBuilding.h"
@@ -15,8 +18,10 @@
 #include "protocol/messages/FUserInfo.h"
 #include "protocol/messages/GeoCoords.h"
 #include "service/Stubs.h"
+#include "shell/GameContext.h"
 #include "shell/GameObjectEx.h"
 #include "shell/dialogs/FadeNotification.h"
+#include "shell/dialogs/PutBuildingDialog.h"
 #include "shell/resources/Prefabs.h"
 #include "state/LocalizationManager.h"
 #include "state/UserProfile.h"
@@ -140,7 +145,28 @@ void AltarData::UpdateState(const Ptr<FBuilding>& newBuilding) {
 }
 
 void AltarData::OnPointerClick(const PointerEvent&) {
-    NotBuiltYet("magic"); // the altar's dialog, opened with its password's hash
+    if (!building || !building->altar) return;
+    if (IsOwn() || building->altar->sharedWithEmptyPassword) {
+        OpenAltar(std::nullopt);
+        return;
+    }
+    auto& dialog = WorldContext::i->GetPanel<PasswordDialog>(Prefabs::ui.passwordPanel);
+    dialog.Show();
+    dialog.onClose = Bind(this, [this, field = dialog.passwordInputField] { OpenAltar(field->GetText()); });
+}
+
+void AltarData::OpenAltar(const std::optional<std::string>& password) {
+    const std::optional<std::string> hash = HashPassword(password);
+    Services::magic.GetAltarDetails(RequestOf(*building), hash)
+        .OnSuccess([hash](Ptr<FUpdate> update) {
+            for (const Ptr<FBaseItemUpdate>& item : update->items)
+                if (const auto details = item.As<FAltarDetails>()) {
+                    GameContext::i->FlashingPanelChange(
+                        [hash, details] { AltarController::Get().ShowWithDetails(hash, details); });
+                    return;
+                }
+        })
+        .OnFail(FadeNotification::ShowError);
 }
 
 // Contests

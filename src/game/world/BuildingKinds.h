@@ -72,6 +72,7 @@ protected:
 private:
     void UpdateTooFarState();
     bool IsOwn() const;
+    void OpenAltar(const std::optional<std::string>& password);
 
     bool prevIsTooFar = false;
 };

@@ -4,6 +4,7 @@
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Model.h"
 #include "engine/render/ModelExtras.h"
+#include "game/magic/DungeonShopData.h"
 #include "game/world/BuildingController.h"
 #include "game/world/BuildingKinds.h"
 #include "game/world/ElementalTowerData.h"
@@ -58,7 +59,7 @@ void FillBuildingLooks(BuildingController& controller) {
     controller.stadium = Look("stadium", SetUpArena<ArenaData>);
     controller.roost = Look<RoostData>("roost");
     controller.obelisk = Look<ObeliskData>("obelisk");
-    controller.DungeonShop = Look<ElementalTowerData>("DungeonShop");
+    controller.DungeonShop = Look<DungeonShopData>("DungeonShop");
     controller.elementalFire = Look<ElementalTowerData>("elementalFire");
     controller.elementalWater = Look<ElementalTowerData>("elementalWater");
     controller.elementalWind = Look<ElementalTowerData>("elementalWind");

@@ -68,12 +68,16 @@ void CameraControl::ShowBuilding(Ref<GameObject> building, Action onReady) {
 }
 
 Routine CameraControl::FlyOver(Ref<GameObject> building, Action onReady) {
-    {
-        const OrbitBack back{this};
-        SetOrbit(false);
-        co_await zoomTo->ShowBuilding(std::move(building), ZoomToComponent::ZoomTime);
-    }
-    if (onReady) onReady();
+    // Also when the flight is cut short, by another or by the camera's end: whoever waits gets its input back.
+    struct Landing {
+        Action onReady;
+        ~Landing() {
+            if (onReady) onReady();
+        }
+    } landing{std::move(onReady)};
+    const OrbitBack back{this};
+    SetOrbit(false);
+    co_await zoomTo->ShowBuilding(std::move(building), ZoomToComponent::ZoomTime);
 }
 
 } // namespace KorvelithGo

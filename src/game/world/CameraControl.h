@@ -23,7 +23,7 @@ public:
     Routine ZoomingTo(Ref<GameObject> building, Vec3 offset, float seconds);
     /// Back to the orbit's pose; the orbit then takes over again.
     void ExitZoom();
-    /// Flies over the building and back; then `onReady`.
+    /// Flies over the building and back; then `onReady`, also when the flight is cut short.
     void ShowBuilding(Ref<GameObject> building, Action onReady);
 
     void SetOrbit(bool enabled);

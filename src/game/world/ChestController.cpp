@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
+#include "game/magic/RadarController.h"
 #include "game/world/CameraControl.h"
 #include "game/world/ChestPanel.h"
 #include "game/world/CreatureController.h"
@@ -35,7 +36,9 @@ ChestData* ChestOf(GameObject& object) {
     return object.TryGet<ChestData>();
 }
 
-void RemoveFromRadar(const std::vector<std::string>&) {} // NotBuiltYet("world"): the radar, with its later Part
+void RemoveFromRadar(const std::vector<std::string>& ids) {
+    if (WorldContext::i && WorldContext::i->radar) WorldContext::i->radar->RemoveCreatureFromRadar(ids);
+}
 
 } // namespace
 

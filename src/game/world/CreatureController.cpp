@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/catching/CatchCreatureController.h"
+#include "game/magic/RadarController.h"
 #include "game/world/LocationManager.h"
 #include "game/world/MapPlace.h"
 #include "game/world/WorldContext.h"
@@ -42,8 +43,13 @@ Funnel::Params CreatureParams(const FWildCreature& wild) {
     return {{"extra_data", "creature_type=" + std::string(EnumName(wild.name))}};
 }
 
-// NotBuiltYet("world"): the radar comes with its own Part; until then nothing lists the creatures.
-void RemoveFromRadar(const std::vector<std::string>&) {}
+RadarController* Radar() {
+    return WorldContext::i ? WorldContext::i->radar.Get() : nullptr;
+}
+
+void RemoveFromRadar(const std::vector<std::string>& ids) {
+    if (RadarController* radar = Radar()) radar->RemoveCreatureFromRadar(ids);
+}
 
 } // namespace
 
@@ -110,6 +116,7 @@ void CreatureController::ServerUpdate(Ptr<FCreatureUpdate> update) {
         _prevWildIds.insert(wild->id);
     if (!removed.empty()) RemoveFromRadar(removed);
     Cache::Creadex().MarkAsSeen(update->wilds);
+    if (RadarController* radar = Radar()) radar->UpdateCreaturesOnRadar(update);
 }
 
 void CreatureController::OnFrame() {
@@ -197,7 +204,7 @@ void CreatureController::RemoveCreature(const std::string& creatureId) {
     CreatureData* data = FindWildCreature(creatureId);
     if (!data) return;
     RemoveCreaturePointer(creatureId);
-    RemoveFromRadar({creatureId});
+    if (RadarController* radar = Radar()) radar->RemoveCreatureFromRadar(creatureId, data->Creature->name);
     RemoveCreature(data->Object());
 }
 
@@ -237,9 +244,10 @@ GameObject& CreatureController::DisplayPointerOnCreature(Ptr<FWildCreature> wild
         if (wild->coords) pointer.Pose().SetPosition(wild->coords->toGroundLevel().convertCoordinateToVector(6));
         pointer.Pose().SetLocalScale(12);
     }
-    auto& sprite = pointer.Add<MeshRenderer>();
+    auto material = Material::Create("Unlit", Blend::Alpha);
+    material->SetTexture("_MainTex", Texture::Load("World/CreaturePointer"));
+    auto& sprite = pointer.Add<MeshRenderer>(Mesh::Quad(), material);
     sprite.SetBillboard(true);
-    // NotBuiltYet("world"): the radar, its only user, brings the "creature_pointer" picture for this quad.
     pointer.Add<CreaturePointerController>().spriteRenderer = &sprite;
     return pointer;
 }

@@ -1,5 +1,6 @@
 #include "game/world/PitstopData.h"
 
+#include "game/magic/DungeonController.h"
 #include "game/world/ActivePointPanel.h"
 #include "game/world/BuildingController.h"
 #include "game/world/MapPlace.h"
@@ -32,7 +33,7 @@ bool IsStop(BuildingType type) {
 void PitstopData::OnPointerClick(const PointerEvent&) {
     if (!building || !GameContext::i->CanShowSuddenDialog()) return;
     if (building->type == BuildingType::PORTAL && UserProfile::avaUpdate->InDungeon()) {
-        NotBuiltYet("dungeons"); // leaving the dungeon through its portal
+        if (WorldContext::i && WorldContext::i->dungeonController) WorldContext::i->dungeonController->LeaveDungeon();
         return;
     }
     if (!WorldContext::i || !WorldContext::i->IsGpsAvailable()) return;
@@ -57,7 +58,8 @@ void PitstopData::EnterPortal() {
         return;
     }
     ModalDialog::Show(LocalizationManager::GetLocalizedValue("key.modal.doYouWantToEnterDungeon"), Bind(this, [this] {
-                          NotBuiltYet("dungeons"); // the dungeon's manual entry
+                          if (WorldContext::i && WorldContext::i->dungeonController)
+                              WorldContext::i->dungeonController->OnMannualEnter();
                           TryUseBuilding(New<FBuildingRequest>(building->id, building->coords, building->dungeonId));
                       }));
 }

@@ -1,5 +1,7 @@
 #include "game/world/WorldContext.h"
 
+#include "game/magic/RadarController.h"
+
 #include "engine/render/Camera.h"
 #include "engine/ui/LayoutPass.h"
 #include "engine/ui/RectTransform.h"
@@ -101,20 +103,20 @@ void WorldContext::SetActiveWorld(bool value) {
     if (clouds) clouds->SetActive(value);
     if (avatar) avatar->SetActive(value);
     if (worldObjects) worldObjects->SetActive(value && IsGpsAvailable());
-    // NotBuiltYet("catching"): the radar's button is shown with the world objects.
+    if (radar) radar->SetVisible(value && IsGpsAvailable());
 }
 
 void WorldContext::ShowMainButtons() {
     if (mainMenuButton) mainMenuButton->SetActive(true);
     if (AvaSmallPanel* portrait = AvaSmallPanel::Of(*this)) portrait->SetActive(true);
-    // NotBuiltYet("catching"): the radar's button shows here too.
+    if (radar) radar->SetVisible(IsGpsAvailable());
 }
 
 void WorldContext::ApplyGpsState(LocationManager::GpsState state) {
     const LocationManager* locations = Locations();
     if (map3d) map3d->SetActive(locations && locations->currentLocation);
     if (worldObjects) worldObjects->SetActive(LocationManager::isPlayableGpsState(state));
-    // NotBuiltYet("catching"): the radar's button follows the world objects.
+    if (radar) radar->SetVisible(LocationManager::isPlayableGpsState(state) && (!avatar || avatar->IsActiveSelf()));
 }
 
 GameObject& WorldContext::GetPanelObject(GameObjectAsset asset, GameObject* parent) {
@@ -138,7 +140,7 @@ bool WorldContext::IsMapVisible() const {
 bool WorldContext::IsAnyAdditionalWindowOpened() const {
     if (goOrbit && !goOrbit->orbitEnabled) return true;
     if ((!_mapLoaded || !_updateReceived) && IsGpsAvailable()) return true;
-    // NotBuiltYet("catching"): the radar's detailed list counts while it is open.
+    if (radar && radar->IsDetailedPanelOpen()) return true;
     return !IsMapVisible();
 }
 

@@ -26,6 +26,7 @@ class CreatureController;
 class DungeonController;
 class EffectController;
 class QuestController;
+class RadarController;
 class WorldMapClient;
 
 class WorldContext final : public WorldScreenLink {
@@ -50,6 +51,7 @@ public:
     Ref<ChestController> chestController;
     Ref<EffectController> effectController;
     Ref<QuestController> questController;
+    Ref<RadarController> radar;
     Ref<GameObject> mainMenuButton;
     Ref<maps::OrbitCamera> goOrbit;
     Ref<GameObject> toMachSpeedDialog;

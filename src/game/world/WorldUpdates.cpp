@@ -81,11 +81,6 @@ void RegisterWorldUpdates() {
     UpdateHandlers::Add<FSpellEffectsUpdate>(OnSpellEffects);
     UpdateHandlers::Add<FUpdate>(OnUpdateApplied, UpdateStep::After);
     UpdateHandlers::Add<FAvaUpdate>(OnPlayerState, UpdateStep::After);
-
-    UpdateHandlers::Add<FAltarDetails>(Awaits);
-    UpdateHandlers::Add<FDungeonUpdate>(Awaits);
-    UpdateHandlers::Add<FDungeonShopDetails>(Awaits);
-    UpdateHandlers::Add<FSpellCastDone>(Awaits);
 }
 
 } // namespace KorvelithGo

@@ -4,6 +4,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "game/magic/DungeonController.h"
+#include "game/magic/RadarController.h"
 #include "game/world/AvatarController.h"
 #include "game/world/BuildingController.h"
 #include "game/world/BuildingLooks.h"
@@ -111,6 +113,7 @@ void BuildWorldObjects(GameObject& root, WorldContext& world) {
     world.buildingController = buildings;
     // The chests and the wild creatures stand under these two, each under its controller.
     BuildWorldObjectControllers(world, objects.AddChild("Chests"), objects.AddChild("Creatures"));
+    BuildDungeons(objects, world);
 }
 
 kit::Node TooFastDialog(WorldContext& world) {
@@ -192,6 +195,7 @@ void BuildWorldScreen(GameObject& root) {
     BuildWorldObjects(root, world);
     BuildCanvas(root, world);
     BuildPlayerWidgets(world);
+    BuildRadar(*world.worldWidgetContainer, world);
 }
 
 } // namespace

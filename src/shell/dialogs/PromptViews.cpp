@@ -1,8 +1,11 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "shell/dialogs/DialogViews.h"
 #include "shell/dialogs/ModalDialog.h"
 #include "shell/dialogs/NewsDialog.h"
+#include "shell/dialogs/PutBuildingDialog.h"
 #include "shell/dialogs/TextInputDialog.h"
 #include "shell/dialogs/ToastDialog.h"
 #include "shell/kit/Kit.h"
@@ -50,6 +53,54 @@ void BuildTextInput(GameObject& root) {
     dialog.TextInput->onSubmit.AddListener(Bind(&dialog, &TextInputDialog::Ok));
 }
 
+void BuildPutBuilding(GameObject& root) {
+    auto& dialog = root.Add<PutBuildingDialog>();
+    kit::Dialog(
+        root,
+        {
+            kit::Medallion("map-marker-plus"),
+            kit::Title("key.putBuilding.title"),
+            kit::SettingRow("key.putBuilding.shared", kit::Checkbox().Named("Shared").Into(dialog.sharedCheckbox)),
+            kit::Column({
+                            kit::Caption("key.putBuilding.password.hint").Inked(kit::softInk),
+                            kit::Field("key.putBuilding.password").Named("Password").Into(dialog.passwordInputField),
+                        })
+                .Spacing(kit::step)
+                .Into(dialog.passwordRow),
+            kit::EqualRow({
+                kit::SecondaryButton("key.button.cancel.pure")
+                    .Named("Cancel")
+                    .OnBackKey()
+                    .OnClick(Bind(&dialog, &DialogBehaviour::Hide)),
+                kit::PrimaryButton("key.putBuilding.apply")
+                    .Named("Apply")
+                    .OnClick(Bind(&dialog, &PutBuildingDialog::OnApply)),
+            }),
+        });
+    dialog.checkMark = &root.Find("Tick", Search::IncludeInactive)->Get<Text>();
+    dialog.passwordInputField->SetMasked(true);
+    dialog.sharedCheckbox->onValueChanged.AddListener(Bind(&dialog, [&dialog](bool) { dialog.OnToggleChanged(); }));
+}
+
+void BuildPassword(GameObject& root) {
+    auto& dialog = root.Add<PasswordDialog>();
+    kit::Dialog(
+        root, {
+                  kit::Medallion("lock"),
+                  kit::Title("key.password.title"),
+                  kit::Field("key.putBuilding.password").Named("Password").Into(dialog.passwordInputField),
+                  kit::EqualRow({
+                      kit::SecondaryButton("key.button.cancel.pure")
+                          .Named("Cancel")
+                          .OnBackKey()
+                          .OnClick(Bind(&dialog, &DialogBehaviour::Hide)),
+                      kit::PrimaryButton("key.button.ok").Named("Ok").OnClick(Bind(&dialog, &PasswordDialog::Confirm)),
+                  }),
+              });
+    dialog.passwordInputField->SetMasked(true);
+    dialog.passwordInputField->onSubmit.AddListener(Bind(&dialog, [&dialog](const std::string&) { dialog.Confirm(); }));
+}
+
 void BuildNews(GameObject& root) {
     auto& dialog = root.Add<NewsDialog>();
     dialog.longBodyParagraphTemplate = kit::Body().Left().Markup().MinSize(0, kit::gap).Named("Paragraph").AsTemplate();
@@ -71,6 +122,8 @@ void RegisterPromptViews() {
     Prefabs::ui.toastDialog.Register(BuildToast);
     Prefabs::ui.TextInputDialog.Register(BuildTextInput);
     Prefabs::ui.newsDialog.Register(BuildNews);
+    Prefabs::ui.putBuildingPanel.Register(BuildPutBuilding);
+    Prefabs::ui.passwordPanel.Register(BuildPassword);
 }
 
 } // namespace KorvelithGo

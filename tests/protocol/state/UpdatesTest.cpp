@@ -104,7 +104,8 @@ TEST_F(Updates, PlayerStateRunsFeatureStepsAroundStoringAndAnnouncing) {
     EXPECT_THAT(TakeNotes(), ElementsAre("before 2", "stored 2", "avatar", "after 2"));
 }
 
-TEST_F(Updates, LevelUpIsShownOnlyAfterALevelAndLeavingADungeonOnlyOnce) {
+// Leaving a dungeon is the dungeons' own step before storing, tested with them.
+TEST_F(Updates, LevelUpIsShownOnlyAfterALevel) {
     const auto apply = [](int level, std::optional<std::string> dungeon = std::nullopt) {
         const auto player = Player(level);
         player->dungeonId = std::move(dungeon);
@@ -113,7 +114,7 @@ TEST_F(Updates, LevelUpIsShownOnlyAfterALevelAndLeavingADungeonOnlyOnce) {
     apply(5, "cave");
     EXPECT_THAT(log.TakeFaults(), IsEmpty());
     apply(7);
-    EXPECT_THAT(log.TakeFaults(), ElementsAre(HasSubstr("world")));
+    EXPECT_THAT(log.TakeFaults(), IsEmpty());
     apply(7);
     apply(6);
     EXPECT_THAT(log.TakeFaults(), IsEmpty());

@@ -141,6 +141,15 @@ Svg Rune(const std::string& sign) {
     return Framed(rune);
 }
 
+/// The hollow in an altar's slot that awaits a rune: the stone's outline, its sign faint within.
+Svg RuneSlot(const std::string& sign) {
+    Svg slot;
+    slot.Path("M-60-96L60-96Q80-96 80-76L80 76Q80 96 60 96L-60 96Q-80 96-80 76L-80-76Q-80-96-60-96Z",
+              {Brush(Hex(0x9AA3B5, 0.22f)), Hex(0x6E7189, 0.8f), 6});
+    slot.Path(sign, Style::Line(Hex(0x6E7189, 0.55f), 10));
+    return Framed(slot);
+}
+
 // Foods: each on the same little leaf dish.
 
 Svg Food(const std::function<void(Svg&)> draw) {
@@ -310,8 +319,10 @@ int main(int argc, char** argv) {
         {"RUNE_6",
          "M0-20L0-66M0 20L0 66M-20 0L-66 0M20 0L66 0M-16-16L-44-44M16 16L44 44M16-16L44-44M-16 16L-44 44"}, // dawn
     };
-    for (const auto& [name, sign] : runes)
+    for (const auto& [name, sign] : runes) {
         workshop.Add(at + name, [sign] { return Rune(sign); });
+        workshop.Add(fmt::format("UI/Sprites/Items/RuneSlot/{}_rune_slot", name), [sign] { return RuneSlot(sign); });
+    }
 
     workshop.Add(at + "FOOD_CATCH_CHANCE", [] {
         return Food([](Svg& food) {

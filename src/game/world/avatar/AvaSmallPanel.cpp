@@ -6,6 +6,7 @@
 #include "engine/ui/Box.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/magic/DungeonController.h"
 #include "game/world/WorldContext.h"
 #include "game/world/avatar/AvatarItemSetup.h"
 #include "protocol/messages/FAvaUpdate.h"
@@ -58,7 +59,10 @@ void AvaSmallPanel::ServerUpdate(const FAvaUpdate& update) {
     } else {
         buddyPanel->SetActive(false);
     }
-    leaveDungeonPanel->SetActive(update.InDungeon());
+    if (auto* button = leaveDungeonPanel->TryGet<LeaveDungeonButton>())
+        button->Toogle(update.InDungeon());
+    else
+        leaveDungeonPanel->SetActive(update.InDungeon());
 }
 
 void AvaSmallPanel::ShowBuddy(const FBuddy& buddy) {
@@ -101,7 +105,8 @@ void AvaSmallPanel::OpenAvatarPanel() {
 }
 
 void AvaSmallPanel::LeaveDungeon() {
-    NotBuiltYet("world"); // leaving the dungeon
+    if (WorldContext* world = WorldContext::i.Get(); world && world->dungeonController)
+        world->dungeonController->LeaveDungeon();
 }
 
 void AvaSmallPanel::OpenAccountScreen() {

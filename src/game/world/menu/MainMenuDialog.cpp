@@ -11,6 +11,7 @@
 #include "game/collection/storage/StorageControllerMain.h"
 #include "game/duels/ContestEntry.h"
 #include "game/duels/Register.h"
+#include "game/magic/MagicDialog.h"
 #include "game/ratings/Register.h"
 #include "game/shop/ShopController.h"
 #include "game/videos/RewardedVideoManager.h"
@@ -119,7 +120,7 @@ void MainMenuDialog::OpenActiveObjects() {
 }
 
 void MainMenuDialog::OpenMagic() {
-    NotBuiltYet("magic");
+    MagicDialog::Get().Show();
 }
 
 void MainMenuDialog::OpenQuests() {

@@ -2,9 +2,11 @@
 
 #include "engine/ui/Box.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/magic/DungeonController.h"
 #include "game/videos/RewardedVideoPanel.h"
 #include "game/world/WorldContext.h"
 #include "game/world/avatar/AvaSmallPanel.h"
@@ -146,6 +148,11 @@ AvaSmallPanel& BuildPortrait(GameObject& widgets) {
                      .Named("LeaveDungeon")
                      .Hidden()
                      .OnClick(Bind(&panel, &AvaSmallPanel::LeaveDungeon))
+                     .Then([](GameObject& object) {
+                         auto& button = object.Add<LeaveDungeonButton>();
+                         button.backImg = object.FindInChildren<Graphic>(Search::IncludeInactive);
+                         button.label = object.FindInChildren<Text>(Search::IncludeInactive);
+                     })
                      .Into(panel.leaveDungeonPanel),
              })
         .Spacing(kit::gap)

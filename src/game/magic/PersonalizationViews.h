@@ -1,0 +1,8 @@
+// The view of a stop's personalization.
+#pragma once
+
+namespace KorvelithGo {
+
+void RegisterPersonalizationViews();
+
+} // namespace KorvelithGo

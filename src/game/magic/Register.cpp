@@ -1,0 +1,61 @@
+#include "game/magic/Register.h"
+
+#include "game/magic/AltarController.h"
+#include "game/magic/DungeonController.h"
+#include "game/magic/DungeonShopPanel.h"
+#include "game/magic/DungeonViews.h"
+#include "game/magic/MagicViews.h"
+#include "game/magic/PersonalizationViews.h"
+#include "game/world/WorldContext.h"
+#include "protocol/UpdateHandlers.h"
+#include "protocol/messages/FAltarDetails.h"
+#include "protocol/messages/FAvaUpdate.h"
+#include "protocol/messages/FDungeonShopDetails.h"
+#include "protocol/messages/FDungeonUpdate.h"
+#include "protocol/messages/FSpellCastDone.h"
+#include "state/UserProfile.h"
+
+namespace KorvelithGo {
+namespace {
+
+/// Every altar's details that the server sends refresh the open altar.
+void OnAltarDetails(const Ptr<FAltarDetails>& details) {
+    if (AltarController* altar = AltarController::Existing()) altar->UpdateDetails(details);
+}
+
+/// An area is drawn only while the world screen exists.
+void OnDungeon(const Ptr<FDungeonUpdate>& update) {
+    WorldContext* world = WorldContext::i.Get();
+    if (world && world->dungeonController) world->dungeonController->CreateDungeon(update);
+    // NotBuiltYet("quests"): the quest path is then drawn again, with the quests' controller.
+}
+
+void OnDungeonShop(const Ptr<FDungeonShopDetails>& details) {
+    if (WorldContext::i) DungeonShopPanel::Get().Show(details);
+}
+
+/// Leaving a dungeon, while the state stored still has it: the server has ended it, or confirmed a leave.
+void LeaveEndedDungeon(const Ptr<FAvaUpdate>& player) {
+    if (!UserProfile::avaUpdate->InDungeon() || player->InDungeon()) return;
+    WorldContext* world = WorldContext::i.Get();
+    if (world && world->dungeonController) world->dungeonController->ForceLeaveDungeon();
+}
+
+void OnSpellCastDone(const Ptr<FSpellCastDone>&) {
+    if (AltarController* altar = AltarController::Existing()) altar->OnSpellCastDone(nullptr);
+}
+
+} // namespace
+
+void RegisterMagic() {
+    RegisterMagicViews();
+    RegisterDungeonViews();
+    RegisterPersonalizationViews();
+    UpdateHandlers::Add<FAltarDetails>(OnAltarDetails);
+    UpdateHandlers::Add<FSpellCastDone>(OnSpellCastDone);
+    UpdateHandlers::Add<FDungeonUpdate>(OnDungeon);
+    UpdateHandlers::Add<FDungeonShopDetails>(OnDungeonShop);
+    UpdateHandlers::Add<FAvaUpdate>(LeaveEndedDungeon, UpdateStep::Before);
+}
+
+} // namespace KorvelithGo
