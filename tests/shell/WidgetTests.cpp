@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Toggle.h"
 #include "shell/GameObjectEx.h"
 #include "shell/audio/AudioInterfaces.h"
 #include "shell/audio/SoundManager.h"
@@ -94,6 +95,21 @@ TEST_F(Widgets, AMenuRowActsAndThenFoldsTheMenu) {
     RunSeconds(0.4);
     EXPECT_THAT(heard, ElementsAre("off"));
     EXPECT_FALSE(scene.Find("SelectionMenu"));
+}
+
+TEST_F(Widgets, ASwitchSetJustBeforeItsPanelIsHiddenShowsThatStateWhenShown) {
+    GameObject& panel = kit::Area({kit::Switch()}).BuildUnder(*context.globalPanelsContainer);
+    Toggle& toggle = *panel.FindInChildren<Toggle>();
+    const auto knobSide = [&] { return RectTransform::Of(*panel.Find("Knob")).AnchoredPosition().x; };
+    toggle.SetOn(true);
+    panel.SetActive(false); // as a panel that is made hidden sets its controls first
+    RunFrames();
+    panel.SetActive(true);
+    RunFrames();
+    EXPECT_GT(knobSide(), 0);
+    toggle.SetOn(false);
+    RunSeconds(0.3);
+    EXPECT_LT(knobSide(), 0);
 }
 
 TEST_F(Widgets, OneTooltipShowsAtATimeUntilTheNextTouch) {
