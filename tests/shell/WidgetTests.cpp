@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/StackLayout.h"
 #include "engine/ui/Toggle.h"
 #include "shell/GameObjectEx.h"
 #include "shell/audio/AudioInterfaces.h"
@@ -15,6 +16,7 @@
 #include "shell/widgets/TextTimer.h"
 #include "shell/widgets/TextTruncExt.h"
 #include "shell/widgets/Tooltip.h"
+#include "shell/widgets/Unfolding.h"
 #include "state/EventBus.h"
 #include "tests/shell/ShellTest.h"
 #include "tests/support/RenderTest.h"
@@ -110,6 +112,19 @@ TEST_F(Widgets, ASwitchSetJustBeforeItsPanelIsHiddenShowsThatStateWhenShown) {
     toggle.SetOn(false);
     RunSeconds(0.3);
     EXPECT_LT(knobSide(), 0);
+}
+
+TEST_F(Widgets, AMenuThatWasUnfoldingWhenItsScreenHidComesBackWhole) {
+    GameObject& host = kit::Area({kit::SelectionMenu()}).BuildUnder(*context.globalPanelsContainer);
+    RunFrames();
+    const Unfolding& menu = *host.FindInChildren<Unfolding>(Search::IncludeInactive);
+    Tap(Shown("Menu"));
+    RunSeconds(0.2);
+    host.SetActive(false);
+    RunFrames();
+    host.SetActive(true);
+    RunFrames();
+    EXPECT_EQ(menu.layout->Get().spacing, menu.normalSpacing);
 }
 
 TEST_F(Widgets, OneTooltipShowsAtATimeUntilTheNextTouch) {
