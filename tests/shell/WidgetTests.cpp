@@ -1,5 +1,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/StackLayout.h"
+#include "engine/ui/Toggle.h"
 #include "shell/GameObjectEx.h"
 #include "shell/audio/AudioInterfaces.h"
 #include "shell/audio/SoundManager.h"
@@ -14,6 +16,7 @@
 #include "shell/widgets/TextTimer.h"
 #include "shell/widgets/TextTruncExt.h"
 #include "shell/widgets/Tooltip.h"
+#include "shell/widgets/Unfolding.h"
 #include "state/EventBus.h"
 #include "tests/shell/ShellTest.h"
 #include "tests/support/RenderTest.h"
@@ -94,6 +97,34 @@ TEST_F(Widgets, AMenuRowActsAndThenFoldsTheMenu) {
     RunSeconds(0.4);
     EXPECT_THAT(heard, ElementsAre("off"));
     EXPECT_FALSE(scene.Find("SelectionMenu"));
+}
+
+TEST_F(Widgets, ASwitchSetJustBeforeItsPanelIsHiddenShowsThatStateWhenShown) {
+    GameObject& panel = kit::Area({kit::Switch()}).BuildUnder(*context.globalPanelsContainer);
+    Toggle& toggle = *panel.FindInChildren<Toggle>();
+    const auto knobSide = [&] { return RectTransform::Of(*panel.Find("Knob")).AnchoredPosition().x; };
+    toggle.SetOn(true);
+    panel.SetActive(false); // as a panel that is made hidden sets its controls first
+    RunFrames();
+    panel.SetActive(true);
+    RunFrames();
+    EXPECT_GT(knobSide(), 0);
+    toggle.SetOn(false);
+    RunSeconds(0.3);
+    EXPECT_LT(knobSide(), 0);
+}
+
+TEST_F(Widgets, AMenuThatWasUnfoldingWhenItsScreenHidComesBackWhole) {
+    GameObject& host = kit::Area({kit::SelectionMenu()}).BuildUnder(*context.globalPanelsContainer);
+    RunFrames();
+    const Unfolding& menu = *host.FindInChildren<Unfolding>(Search::IncludeInactive);
+    Tap(Shown("Menu"));
+    RunSeconds(0.2);
+    host.SetActive(false);
+    RunFrames();
+    host.SetActive(true);
+    RunFrames();
+    EXPECT_EQ(menu.layout->Get().spacing, menu.normalSpacing);
 }
 
 TEST_F(Widgets, OneTooltipShowsAtATimeUntilTheNextTouch) {

@@ -24,7 +24,9 @@ Routine WorldInitializer::Initialize() {
 void WorldInitializer::RegisterForPushNotices() {
     auto& push = phone::Get<phone::PushNotifications>();
     push.onRegistered.AddListener(Bind(this, &WorldInitializer::OnRegistered));
-    push.onReceived.AddListener([](const std::string& notice) { Log::d("Push notice received: " + notice); });
+    // Bound, so that the listeners of earlier sessions do not pile up on the process-long service.
+    push.onReceived.AddListener(
+        Bind(this, [](const std::string& notice) { Log::d("Push notice received: " + notice); }));
     push.Initialize();
     push.SetBadgeNumber(0);
     ClientTracking::InitPushNotifications(push.AreAllowed()).Fire();

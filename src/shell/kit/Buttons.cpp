@@ -74,18 +74,36 @@ Node Knob(float size) {
         .Pinned(anchor::center);
 }
 
-void ShowSwitch(Toggle& toggle) {
+/// Slides a switch's knob to its state. Whenever the switch is shown, the knob is put there at once: a slide that its
+/// panel cut short by hiding, as a panel made hidden with its controls set does, would leave it on the wrong side.
+class SwitchLook final : public Component {
+public:
+    void OnCreate() override {
+        _toggle = Object().Get<Toggle>();
+        _toggle->onStateChanged.AddListener(Bind(this, &SwitchLook::Slide));
+    }
+
+    void OnEnable() override { Show(_toggle->IsOn() ? 1 : 0); }
+
+private:
     static constexpr float travel = 28;
-    RectTransform& knob = PartOf<RectTransform>(toggle, "Knob");
-    Box& track = PartOf<Box>(toggle, "Track");
-    const auto show = [&knob, &track](float on) {
-        knob.SetAnchoredPosition({Lerp(-travel, travel, on), 0});
-        track.SetColor(Lerp(groove.Darker(0.14f), action, on));
-    };
-    const float from = InverseLerp(-travel, travel, knob.AnchoredPosition().x), to = toggle.IsOn() ? 1 : 0;
-    toggle.StopRoutines();
-    if (!toggle.StartRoutine(Tween(0.12, [=](float t) { show(Lerp(from, to, SmoothStep(t))); }))) show(to);
-}
+
+    void Slide() {
+        const float from = InverseLerp(-travel, travel, Knob().AnchoredPosition().x), to = _toggle->IsOn() ? 1 : 0;
+        StopRoutines();
+        const auto step = [this, from, to](float t) { Show(Lerp(from, to, SmoothStep(t))); };
+        if (!StartRoutine(Tween(0.12, Bind(this, step)))) Show(to);
+    }
+
+    void Show(float on) {
+        Knob().SetAnchoredPosition({Lerp(-travel, travel, on), 0});
+        PartOf<Box>(*_toggle, "Track").SetColor(Lerp(groove.Darker(0.14f), action, on));
+    }
+
+    RectTransform& Knob() const { return PartOf<RectTransform>(*_toggle, "Knob"); }
+
+    Ref<Toggle> _toggle;
+};
 
 void ShowCheckbox(Toggle& toggle) {
     Box& frame = PartOf<Box>(toggle, "Frame");
@@ -161,7 +179,7 @@ Node MenuButton(Node content) {
 
 Node Switch() {
     const Node track = Area({Knob(60)}).Backed(groove, pill).Size(132, 76).Named("Track");
-    return Following(Layers({track}).Size(144, touchTarget).Named("Switch"), ShowSwitch);
+    return Layers({track}).Size(144, touchTarget).Named("Switch").As<Toggle>().With<SwitchLook>();
 }
 
 Node Checkbox() {

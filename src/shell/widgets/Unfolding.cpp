@@ -27,7 +27,8 @@ bool Unfolding::Fold(bool withEffect) {
 
 void Unfolding::OnDisable() {
     if (std::exchange(_hiding, false)) SetActive(false);
-    if (!Object().IsActiveSelf()) Show(0);
+    // A move that a hidden screen cuts short is finished here, or the menu would come back half open.
+    Show(Object().IsActiveSelf() ? 1 : 0);
 }
 
 Routine Unfolding::MoveTo(float openness, float seconds) {
