@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <fstream>
+#include <set>
 #include <span>
 #include <thread>
 
@@ -76,10 +77,21 @@ bool Workshop::RunJobs() {
 }
 
 void Workshop::UpdateManifest() const {
-    const std::filesystem::path manifest = _buildFolder / "art" / (_subject + ".files");
+    const std::filesystem::path folder = _buildFolder / "art", manifest = folder / (_subject + ".files");
+    // A file that this subject made before and makes no more goes, unless another subject has taken it over: that one
+    // need not run again, so the file would be lost until it did.
+    std::set<std::string> others;
+    std::error_code absent;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, absent))
+        if (entry.path().extension() == ".files" && entry.path() != manifest) {
+            std::ifstream other(entry.path());
+            for (std::string path; std::getline(other, path);)
+                others.insert(path);
+        }
     std::ifstream earlier(manifest);
     for (std::string path; std::getline(earlier, path);)
-        if (!path.empty() && !_saved.contains(path)) std::filesystem::remove(_buildFolder / path);
+        if (!path.empty() && !_saved.contains(path) && !others.contains(path))
+            std::filesystem::remove(_buildFolder / path);
 
     std::string list;
     for (const std::string& path : _saved)
