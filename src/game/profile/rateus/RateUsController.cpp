@@ -1,5 +1,6 @@
 #include "game/profile/rateus/RateUsController.h"
 
+#include "game/world/WorldContext.h"
 #include "phone/Links.h"
 #include "protocol/EnumTraits.h"
 #include "protocol/messages/FRateUsUpdate.h"
@@ -32,12 +33,13 @@ void RateUsController::Show(const Ptr<FRateUsUpdate>& update) {
     _lastShowTime = Time::Real();
     Log::d("Showing rate us window with reasons: " + Reasons(*update));
     DialogBehaviour::Show();
-    // NotBuiltYet("world"): while the world screen exists, its widgets hide here and come back on closing.
+    if (WorldContext::i) WorldContext::i->SetWidgetActive(false);
 }
 
 void RateUsController::Answer(RateUsResult result) {
     Services::player.RateUsShown(result).Silent();
     Hide();
+    if (WorldContext::i) WorldContext::i->SetWidgetActive(true);
 }
 
 void RateUsController::Like() {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/world/menu/MainMenuDialog.h"
 #include "protocol/messages/FServiceError.h"
 #include "protocol/messages/FTips.h"
 #include "service/Services.h"
@@ -36,7 +37,7 @@ void AdvicePanel::HandleUpdate(Ptr<FTips> tips) {
                                    made == 0, tips->laterAvailable, Bind(this, &AdvicePanel::HandleUpdate));
     }
     hasUnhandledAdvices = tips->laterAvailable && tips->nextAvailable;
-    // NotBuiltYet("world"): the main menu's badge of its info entry follows hasUnhandledAdvices here.
+    if (MainMenuDialog* menu = MainMenuDialog::Existing()) menu->UpdateInfoBtn(hasUnhandledAdvices);
 }
 
 void TipItem::SetData(const std::string& msg, bool showButtons, bool notLast, bool first, bool laterAvailable,
