@@ -61,6 +61,8 @@ public:
 
     // The scene, filled by its view.
     Ref<AugmentedRealitySwitcher> sceneTypeSwitcher;
+    Ref<RectTransform> viewSwitchKnob;
+    Ref<Graphic> viewSwitchLabel, viewSwitchTrack;
     Ref<GameObject> descBlock, creatureContainer, catchUi, exitButton, infoTextContainer, augmentedBg;
     Ref<Text> description, infoText, ballsQuantity;
     Ref<Image> candyType, feedWith;
