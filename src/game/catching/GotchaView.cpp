@@ -60,7 +60,8 @@ kit::Node RewardPanel(GotchaPanel& panel) {
 
 kit::Node Caption(CatchCreatureController& scene) {
     return kit::HudPill({kit::Picture(72).Into(scene.candyType), kit::Body().Bold().Lines(1).Into(scene.description),
-                         kit::Badge(kit::gold).Into(scene.tierText)})
+                         kit::Badge(kit::gold).Into(scene.tierText),
+                         kit::Picture(72).Named("FedWith").Into(scene.feedWith).Hidden()})
         .Docked(anchor::top, kit::margin, 2 * kit::margin)
         .Into(scene.creatureInfo);
 }
@@ -135,6 +136,26 @@ kit::Node ViewSwitch(CatchCreatureController& scene) {
             switcher.onClick = Bind(&scene, [&scene] { scene.SwitchCatchScene(); });
             scene.sceneTypeSwitcher = &switcher;
         });
+}
+
+/// The chosen food, where the ball was: a tap throws it to the creature.
+kit::Node FoodButton(CatchCreatureController& scene) {
+    return kit::Node("Food")
+        .Backed(kit::card, 90)
+        .Raised()
+        .Size(180)
+        .Holding({kit::Picture(132).Into(scene.foodPicture).Pinned(anchor::center)})
+        .Pinned(anchor::bottom, {0, 330})
+        .Then([&scene](GameObject& object) {
+            auto& food = object.Add<CatchingFeed>();
+            food.image = scene.foodPicture;
+            scene.feed = &food;
+        })
+        .OnClick(Bind(&scene,
+                      [&scene] {
+                          if (scene.feed) scene.feed->OnClick();
+                      }))
+        .Hidden();
 }
 
 /// Turn the phone this way: the creature lies beyond that edge of the screen.
@@ -238,6 +259,7 @@ void BuildGotchaScreen(GameObject& root) {
             Caption(scene),
             ThrowingBar(scene),
             ViewSwitch(scene),
+            FoodButton(scene),
             TurnArrows("LeftArrows", "chevron-left", anchor::left, scene.leftArrows),
             TurnArrows("RightArrows", "chevron-right", anchor::right, scene.rightArrows),
             kit::Title()
