@@ -51,6 +51,17 @@ protected:
     Ref<ViewScene> scene;
 };
 
+// First: the camera's picture, once made, is kept for the process.
+TEST_F(CameraView, APhoneWithoutABackCameraFallsBackToTheSceneryForGood) {
+    phone::Get<phone::DesktopBackCamera>().present = false;
+    phone::Get<phone::DesktopBackCamera>().permission = true;
+    scene->SwitchCatchScene(true);
+    EXPECT_EQ(Settings::GetString("PREFERED_CATCH_SCENE"), "Normal");
+    EXPECT_FALSE(scene->switcher->Value());
+    EXPECT_FALSE(scene->background->IsActiveSelf());
+    EXPECT_FALSE(scene->rig->isArEnabled);
+}
+
 TEST_F(CameraView, TheSwitchAsksOnceAndAGrantTurnsTheViewOnInTheNextFrame) {
     scene->SwitchCatchScene(true);
     ASSERT_EQ(sheets.size(), 1u);
