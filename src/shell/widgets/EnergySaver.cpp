@@ -66,7 +66,10 @@ void EnergySaver::UpdateLockScreen() {
     const double gravity = GetGravity();
     if (gravity > 0.3 && _fadeMode != FadeMode::FADE_IN && Alpha() < 1) {
         SetFadeMode(FadeMode::FADE_IN);
-        if (!lockScreen->IsActiveSelf()) lockScreen->SetActive(true);
+        if (!lockScreen->IsActiveSelf()) {
+            lockScreen->SetActive(true);
+            lockScreen->MoveToFront(); // over what the canvas has gained since, the spinner too
+        }
     }
     if (gravity < -0.3 && _fadeMode != FadeMode::FADE_OUT && Alpha() > 0) {
         SetFadeMode(FadeMode::FADE_OUT);
