@@ -127,7 +127,7 @@ kit::Node ViewSwitch(CatchCreatureController& scene) {
                       [&scene] {
                           if (scene.sceneTypeSwitcher) scene.sceneTypeSwitcher->Click();
                       }))
-        .Pinned(anchor::topLeft, {kit::margin, -14 * kit::step})
+        .Pinned(anchor::topLeft, {kit::margin, -17 * kit::step})
         .Then([&scene](GameObject& object) {
             auto& switcher = object.Add<AugmentedRealitySwitcher>();
             switcher.checkMark = scene.viewSwitchKnob;
@@ -160,8 +160,9 @@ kit::Node FoodButton(CatchCreatureController& scene) {
 
 /// Turn the phone this way: the creature lies beyond that edge of the screen.
 kit::Node TurnArrows(std::string name, const char* glyph, Vec2 side, Ref<GameObject>& into) {
-    return kit::Row({kit::Glyph(glyph, 150).Outlined(), kit::Glyph(glyph, 150).Outlined()})
-        .Spacing(-84)
+    // On a pill of their own, since the camera's picture may be of any colour.
+    return kit::HudPill({kit::Row({kit::Glyph(glyph, 120).Inked(kit::gold), kit::Glyph(glyph, 120).Inked(kit::gold)})
+                             .Spacing(-60)})
         .Pinned(side, {side.x == 0 ? kit::margin : -kit::margin, 0})
         .Named(std::move(name))
         .Hidden()
