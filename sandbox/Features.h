@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace maps {
+struct Coordinates;
+}
+
 namespace sandbox {
 
 class Call;
@@ -42,6 +46,8 @@ public:
     Hooks<std::vector<Ptr<FBaseItemUpdate>>&> onUpdate;
     /// A rewarded video of that reward was watched to its end.
     Hooks<const std::string&> onVideoRewarded;
+    /// The phone reported where it is, before the reply is built.
+    Hooks<const maps::Coordinates&> onPlace;
     /// For items that are not kept in the bag, such as eggs: takes a count of them, and tells how many found room.
     std::map<ItemType, std::function<int(Call&, ItemType, int)>> itemKeepers;
 

@@ -3,12 +3,16 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "engine/ui/Image.h"
 #include "game/catching/CatchBall.h"
 #include "game/catching/CatchCreatureController.h"
 #include "game/catching/CatchEnvironment.h"
 #include "game/catching/Catching.h"
 #include "game/catching/SightComponent.h"
+#include "phone/BackCamera.h"
+#include "phone/desktop/DesktopBackCamera.h"
 #include "protocol/messages/FCatchingConfig.h"
+#include "shell/GameContext.h"
 #include "shell/Shell.h"
 #include "shell/creatures/CreatureModel.h"
 #include "shell/resources/Prefabs.h"
@@ -20,9 +24,20 @@ namespace {
 using namespace engine;
 using namespace KorvelithGo;
 
-/// The catching scene as a player sees it while aiming: the day's scenery, a creature, its shrinking ring, the ball in
-/// hand and the interface, at 540 x 960.
+/// The camera view: the phone's picture in place of the scenery, seen as the phone is held.
+void ShowCameraPicture(CatchCreatureController& controller) {
+    phone::Get<phone::DesktopBackCamera>().permission = true;
+    controller.environment->SetActive(false);
+    controller.augmentedBg->SetActive(true);
+    if (!controller.backCamera->StartCamera()) throw std::runtime_error("the desktop camera gave no picture");
+    controller.augmentedBg->Get<Image>().uv = GameContext::WebCamTexture()->View();
+    Camera::Main()->background.reset();
+}
+
+/// The catching scene as a player sees it while aiming: the day's scenery (or the camera's picture), a creature, its
+/// shrinking ring, the ball in hand and the interface, at 540 x 960.
 void DrawCatchingScene(benchmark::State& state) {
+    const bool cameraView = state.range(0) != 0;
     const Window window({.offscreen = true});
     Scene scene;
     RegisterShell();
@@ -50,6 +65,7 @@ void DrawCatchingScene(benchmark::State& state) {
     camera.Pose().SetPosition({0, 1.3f, -1.6f});
     camera.Pose().LookAt({0, 0.45f, 3.2f});
     controller.ball->SetBallType(ItemType::MAGIC_BALL_SIMPLE);
+    if (cameraView) ShowCameraPicture(controller);
     for (int i = 0; i < 10; ++i)
         scene.Tick(); // compiles the shaders and loads the pictures
 
@@ -64,9 +80,10 @@ void DrawCatchingScene(benchmark::State& state) {
     const Renderer& renderer = Renderer::Current();
     state.counters["draw calls"] = renderer.LastCounts().drawCalls;
     state.counters["triangles"] = renderer.LastCounts().triangles;
-    bench::AtMost("the catching scene at 540 x 960, 95th percentile of frames",
+    bench::AtMost(cameraView ? "the catching scene's camera view at 540 x 960, 95th percentile of frames"
+                             : "the catching scene at 540 x 960, 95th percentile of frames",
                   milliseconds[milliseconds.size() * 95 / 100], 20, "ms");
 }
-BENCHMARK(DrawCatchingScene)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DrawCatchingScene)->Arg(0)->Arg(1)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

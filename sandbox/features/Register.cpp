@@ -10,6 +10,7 @@ void RegisterDungeons(Features& features);
 void RegisterSpells(Features& features);
 void RegisterPersonalization(Features& features);
 void RegisterBelongings(Features& features);
+void RegisterBuddy(Features& features);
 void RegisterCollection(Features& features);
 void RegisterCare(Features& features);
 void RegisterCatching(Features& features);
@@ -29,6 +30,7 @@ void RegisterWorld(Features& features);
 void RegisterFeatures(Features& features) {
     RegisterAccounts(features);
     RegisterBelongings(features);
+    RegisterBuddy(features);
     RegisterCollection(features);
     RegisterCare(features);
     RegisterCatching(features);

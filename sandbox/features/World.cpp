@@ -10,6 +10,7 @@
 #include "protocol/messages/FUpdate.h"
 #include "protocol/messages/FUpdateRequest.h"
 #include "protocol/messages/GeoCoordsWithAccuracy.h"
+#include "sandbox/Features.h"
 #include "sandbox/features/magic/Dungeons.h"
 #include "sandbox/features/magic/Radar.h"
 #include "sandbox/features/world/WorldMap.h"
@@ -82,6 +83,8 @@ Ptr<FUpdate> GetUpdate(Call& call, Ptr<FUpdateRequest> request) {
     if (request->configCacheHash != call.game.config->GetMd5Hash()) items.push_back(call.game.config);
     if (const auto place = PlaceOf(*request)) {
         PrepareStart(call, *place);
+        for (const auto& hook : call.game.features.onPlace)
+            hook(call, *place);
         call.Own<LastPlace>() = {.known = true, .latitude = place->latitude, .longitude = place->longitude};
         if (!FillDungeonWorld(call, *place, items)) {
             items.push_back(BuildingsNear(call, &*request, *place));

@@ -1,5 +1,6 @@
 // The getters of the session root's panels that the profile feature makes.
 
+#include "game/profile/buddy/BuddyPanel.h"
 #include "game/profile/developer/DebugPanel.h"
 #include "game/profile/info/InfoPanel.h"
 #include "game/profile/journal/JournalController.h"
@@ -34,6 +35,10 @@ DebugPanel& GameContext::DebugPanel() {
 
 MentorshipController& GameContext::MentorshipPanel() {
     return GetPanel<MentorshipController>(Prefabs::ui.mentorship);
+}
+
+BuddyPanel& GameContext::BuddyPanel() {
+    return GetPanel<class BuddyPanel>(Prefabs::ui.buddyPanel);
 }
 
 InfoPanel& GameContext::InfoPanel() {

@@ -1,6 +1,9 @@
 #include "shell/GameContext.h"
 
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "phone/BackCamera.h"
+#include "phone/Gyroscope.h"
 #include "protocol/messages/FUserInfo.h"
 #include "service/Identifiers.h"
 #include "service/auth/AuthController.h"
@@ -14,6 +17,7 @@
 #include "shell/dialogs/LoginController.h"
 #include "shell/dialogs/TextInputDialog.h"
 #include "shell/resources/Prefabs.h"
+#include "shell/widgets/EnergySaver.h"
 #include "state/SessionReset.h"
 
 namespace KorvelithGo {
@@ -66,8 +70,17 @@ IMusicPlayer& GameContext::musicPlayer() const {
     return *_audio;
 }
 
+std::shared_ptr<phone::CameraPicture> GameContext::WebCamTexture() {
+    // Never released, so that no texture outlives the graphics device at exit.
+    static auto& kept = *new std::shared_ptr<phone::CameraPicture>();
+    if (kept) return kept;
+    if (!phone::Get<phone::Gyroscope>().IsPresent()) return nullptr;
+    kept = phone::Get<phone::BackCamera>().Open(Vec2i(engine::Screen::Size()));
+    return kept;
+}
+
 void GameContext::OnFrame() {
-    // NotBuiltYet("energy saver"): while it exists, its lock screen follows the phone's tilt here.
+    if (EnergySaver::i) EnergySaver::i->UpdateLockScreen();
     if (Input::WentDown(Key::F7)) onDeveloperKey.Invoke();
 }
 

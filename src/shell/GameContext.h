@@ -11,6 +11,10 @@
 #include <map>
 #include <memory>
 
+namespace phone {
+class CameraPicture;
+}
+
 namespace KorvelithGo {
 
 class GameContext final : public Component {
@@ -20,6 +24,9 @@ public:
     static inline Ref<GameContext> i;
     /// While the map camera flies to an object.
     static inline bool CameraMoving = false;
+    /// The back camera's live picture at the screen's size, made on first use and kept for the process; null on a
+    /// phone without a gyroscope or such a camera, and asked again the next time.
+    static std::shared_ptr<phone::CameraPicture> WebCamTexture();
 
     GameContext();
     ~GameContext() override;

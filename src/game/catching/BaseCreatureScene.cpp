@@ -3,10 +3,14 @@
 #include "engine/render/Camera.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/catching/CatchEnvironment.h"
+#include "phone/BackCamera.h"
+#include "phone/Gyroscope.h"
 #include "protocol/messages/FConfig.h"
 #include "service/telemetry/ClientTracking.h"
+#include "shell/GameContext.h"
 #include "shell/audio/SoundManager.h"
 #include "shell/dialogs/FadeNotification.h"
 #include "state/LocalizationManager.h"
@@ -47,27 +51,67 @@ void AugmentedRealitySwitcher::UpdateValue(bool value) {
 }
 
 bool CameraAsBackground::StartCamera() {
-    // The phone gives no camera picture without a gyroscope, and the desktop phone has none.
-    _playing = false;
-    return false;
+    _picture = GameContext::WebCamTexture();
+    if (!_picture) return false;
+    _image = Object().TryGet<Image>();
+    if (!_image) return false;
+    _image->fit = Image::Fit::Cover;
+    _image->SetTexture(_picture->Texture());
+    _picture->Stop();
+    _picture->Play();
+    return true;
 }
 
 void CameraAsBackground::StopCamera() {
-    _playing = false;
+    if (_picture && _picture->IsPlaying()) _picture->Pause();
+}
+
+void CameraAsBackground::OnLateFrame() {
+    if (!GameContext::i || !_picture || !_image || !_picture->IsPlaying() || _picture->Size().x < 100) return;
+    const bool mirrored = _picture->IsVerticallyMirrored();
+    _image->Object().Pose().SetLocalEuler({0, 0, float(-_picture->RotationAngle()) + (mirrored ? 180.f : 0.f)});
+    Rect view = _picture->View();
+    if (mirrored) view = {{view.max.x, view.min.y}, {view.min.x, view.max.y}};
+    _image->uv = view;
+}
+
+void PhoneGyroTracker::UpdateTracking() {
+    const std::vector<float> a = phone::Get<phone::Gyroscope>().RotationAngles();
+    if (a.size() < 3 || !cameraTransform) return; // no attitude of a form we know
+    Transform& pose = cameraTransform->Pose();
+    const Quat target = FromEuler({-a[0], 90 - a[1], a[2] + 90});
+    pose.SetLocalRotation(Slerp(pose.LocalRotation(), target, 0.2f));
+}
+
+void PhoneGyroTracker::StopTracker() {
+    if (cameraTransform) cameraTransform->Pose().SetLocalRotation(Quat());
+}
+
+void GyroCamera::Init() {
+    if (std::exchange(initDone, true)) return;
+    gyroSupported = BaseCreatureScene::IsArSupported();
+    if (gyroSupported) gyroTracker = std::make_unique<PhoneGyroTracker>(Ref<GameObject>(&Object()));
 }
 
 void GyroCamera::StartTracker() {
-    // No tracker without a gyroscope.
-    isArEnabled = false;
+    Init();
+    if (!gyroTracker) return;
+    gyroTracker->StartTracker();
+    isArEnabled = true;
 }
 
 void GyroCamera::StopTracker() {
-    Pose().SetLocalRotation(Quat());
+    if (!gyroTracker) return;
+    gyroTracker->StopTracker();
     isArEnabled = false;
 }
 
+void GyroCamera::OnFrame() {
+    if (isArEnabled && gyroSupported && gyroTracker) gyroTracker->UpdateTracking();
+}
+
 bool BaseCreatureScene::IsArSupported() {
-    return false; // the desktop phone reports no gyroscope
+    return phone::Get<phone::Gyroscope>().IsPresent();
 }
 
 bool BaseCreatureScene::IsArScene() const {
@@ -115,7 +159,12 @@ void BaseCreatureScene::CheckCameraAccess() {
 }
 
 void BaseCreatureScene::AskCameraPermission() {
-    // With a gyroscope the phone's permission request answers through OnPermissionGranted or OnPermissionDenied.
+    if (IsArSupported()) {
+        // The answer may come on the phone's own thread, and after the scene has gone: it only raises a flag.
+        const bool held = phone::Get<phone::BackCamera>().HasCameraPermission(
+            [answer = _permissionAnswer](bool granted) { (granted ? answer->granted : answer->denied) = true; });
+        if (!held) return;
+    }
     SetCameraPermissionPersistedPrefsValue(IsArSupported());
 }
 
@@ -126,17 +175,17 @@ void BaseCreatureScene::UpdateSceneObjects(bool firstLaunch) {
     GyroCamera* gyro = GetGyroCameraTracker();
     if (firstLaunch) ClientTracking::IsArAvailable(IsArAvailable()).Fire();
     if (!IsArScene()) {
-        if (environment) environment->SetActive(true);
-        if (background) background->SetActive(false);
-        if (camera) camera->StopCamera();
-        if (gyro) gyro->StopTracker();
+        ShowNormalView();
         return;
     }
+    if (background) background->SetActive(true); // the picture starts on its own object
     if (camera && camera->StartCamera()) {
         if (environment) environment->SetActive(false);
-        if (background) background->SetActive(true);
         if (gyro) gyro->StartTracker();
-        if (Camera* main = Camera::Main()) main->background.reset(); // the picture behind stays visible
+        if (Camera* main = Camera::Main()) {
+            if (!_cameraBackground) _cameraBackground = main->background;
+            main->background.reset(); // the picture behind stays visible
+        }
         if (firstLaunch && !std::exchange(cameraWarmUp, true)) {
             SetArScene(false);
             UpdateSceneObjects(false);
@@ -147,7 +196,16 @@ void BaseCreatureScene::UpdateSceneObjects(bool firstLaunch) {
     }
     SetArScene(false);
     if (auto* switcher = GetSwitcher()) switcher->SetValue(false);
-    if (environment) environment->SetActive(true);
+    ShowNormalView();
+}
+
+void BaseCreatureScene::ShowNormalView() {
+    if (auto* environment = GetEnvironment()) environment->SetActive(true);
+    if (auto* background = GetAugmentedBg()) background->SetActive(false);
+    if (auto* camera = GetBackCamera()) camera->StopCamera();
+    if (auto* gyro = GetGyroCameraTracker()) gyro->StopTracker();
+    if (Camera* main = Camera::Main(); main && _cameraBackground)
+        main->background = *std::exchange(_cameraBackground, {});
 }
 
 void BaseCreatureScene::DoClose() {
@@ -156,11 +214,14 @@ void BaseCreatureScene::DoClose() {
 }
 
 void BaseCreatureScene::OnFrame() {
+    if (_permissionAnswer->granted.exchange(false)) _checkNextPermissionState = true;
+    if (_permissionAnswer->denied.exchange(false)) _showDeniedError = true;
     if (_checkNextPermissionState.exchange(false)) {
         SetCameraPermissionPersistedPrefsValue(true);
         if (auto* switcher = GetSwitcher()) switcher->UpdateValue(true);
         SwitchCatchScene(true);
     } else if (_showDeniedError.exchange(false)) {
+        SetCameraPermissionPersistedPrefsValue(false);
         if (auto* switcher = GetSwitcher()) switcher->UpdateValue(false);
         FadeNotification::ShowError(Localized("key.notification.turnOnARPermission"));
     }

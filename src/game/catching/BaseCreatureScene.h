@@ -5,6 +5,13 @@
 #include "engine/Forward.h"
 #include "shell/dialogs/ScreenBehavior.h"
 
+#include <atomic>
+#include <memory>
+
+namespace phone {
+class CameraPicture;
+}
+
 namespace KorvelithGo {
 
 class CatchEnvironment;
@@ -31,25 +38,60 @@ private:
     bool _on = false;
 };
 
-/// The phone's camera picture behind the scene.
+/// The phone's camera picture behind the scene, on an image of its own object that covers the screen.
 class CameraAsBackground final : public Component {
 public:
     /// False when there is no camera picture to show.
     bool StartCamera();
     void StopCamera();
+    /// Follows the picture's turn, mirroring and the part of it that the lens sees.
+    void OnLateFrame() override;
 
 private:
-    bool _playing = false;
+    std::shared_ptr<phone::CameraPicture> _picture;
+    Ref<Image> _image;
 };
 
-/// The rig that turns the camera with the phone.
+/// Turns a transform as the phone is turned.
+class GyroTrackerBase {
+public:
+    explicit GyroTrackerBase(Ref<GameObject> turned) : cameraTransform(std::move(turned)) {}
+    virtual ~GyroTrackerBase() = default;
+
+    virtual void StartTracker() = 0;
+    virtual void UpdateTracking() = 0;
+    virtual void StopTracker() = 0;
+
+    /// The object whose local rotation it sets.
+    Ref<GameObject> cameraTransform;
+};
+
+/// On the phone's sensor angles: each frame the transform moves a fifth of the way to the phone's attitude.
+class PhoneGyroTracker final : public GyroTrackerBase {
+public:
+    using GyroTrackerBase::GyroTrackerBase;
+
+    void StartTracker() override {}
+    void UpdateTracking() override;
+    void StopTracker() override;
+};
+
+/// The rig that turns the camera with the phone; it sits on the camera itself.
 class GyroCamera final : public Component {
 public:
     void StartTracker();
     void StopTracker();
+    void OnFrame() override;
     void OnDisable() override { StopTracker(); }
+    void OnDestroy() override { StopTracker(); }
 
+    bool gyroSupported = false;
     bool isArEnabled = false;
+    bool initDone = false;
+    std::unique_ptr<GyroTrackerBase> gyroTracker;
+
+private:
+    void Init();
 };
 
 class BaseCreatureScene : public ScreenBehavior {
@@ -85,7 +127,18 @@ public:
     void OnFrame() override;
 
 private:
+    /// The scenery in place of the camera picture.
+    void ShowNormalView();
+
+    /// Shared with the phone's answer, which may come after the scene has gone, and from another thread.
+    struct PermissionAnswer {
+        std::atomic<bool> granted = false, denied = false;
+    };
+
+    std::shared_ptr<PermissionAnswer> _permissionAnswer = std::make_shared<PermissionAnswer>();
     std::atomic<bool> _checkNextPermissionState = false, _showDeniedError = false;
+    /// The main camera's own background, while the camera picture shows through.
+    std::optional<std::optional<Color>> _cameraBackground;
 };
 
 } // namespace KorvelithGo

@@ -19,6 +19,7 @@
 #include "game/catching/CreatureFeedReaction.h"
 #include "game/catching/GotchaPanel.h"
 #include "game/catching/SightComponent.h"
+#include "game/collection/bag/ItemsController.h"
 #include "game/collection/storage/CreaturePanel.h"
 #include "game/collection/storage/StorageControllerMain.h"
 #include "game/shop/ShopController.h"
@@ -43,6 +44,7 @@
 #include "shell/GameObjectEx.h"
 #include "shell/audio/SoundManager.h"
 #include "shell/creatures/Creatures.h"
+#include "shell/dialogs/BackButtonBehaviour.h"
 #include "shell/dialogs/FadeNotification.h"
 #include "shell/resources/Prefabs.h"
 #include "shell/resources/Sprites.h"
@@ -633,7 +635,29 @@ void CatchCreatureController::Close() {
 }
 
 void CatchCreatureController::ShowItems() {
-    NotBuiltYet("collection"); // the bag on foods and balls, whose choice feeds or prepares a ball
+    BackButtonBehaviour::SetPriorityOrder("/GotchaScreen", "/ItemsPanel");
+    GameContext::i->ItemsPanel().ShowFood(Bind(this, &CatchCreatureController::OnItemChosen),
+                                          Bind(this, [this](ItemType) { RefreshCatching(); }));
+}
+
+void CatchCreatureController::OnItemChosen(ItemType kind) {
+    GameContext::i->ItemsPanel().Hide();
+    if (!Object().IsActive()) return;
+    if (ItemTypeEx::IsFood(kind)) {
+        if (IsCreatureNotHungry()) {
+            FadeNotification::Show(Localized("key.ServiceException.Cause.CREATURE_FED_ALREADY"));
+            return;
+        }
+        SoundManager::PlaySound(SoundResources::state_change);
+        if (feed) feed->CreateFood(kind, Bind(this, &CatchCreatureController::UseFood));
+        ball->SetActive(false);
+        Show(ballsQuantityContainer, false);
+    } else if (ItemTypeEx::IsBall(kind)) {
+        if (feed) feed->SetActive(false);
+        ball->SetActive(true);
+        Show(ballsQuantityContainer, true);
+        PrepareBall(kind);
+    }
 }
 
 void CatchCreatureController::ShowStorage() {

@@ -61,6 +61,9 @@ public:
 
     // The scene, filled by its view.
     Ref<AugmentedRealitySwitcher> sceneTypeSwitcher;
+    Ref<RectTransform> viewSwitchKnob;
+    Ref<Graphic> viewSwitchLabel, viewSwitchTrack;
+    Ref<Image> foodPicture;
     Ref<GameObject> descBlock, creatureContainer, catchUi, exitButton, infoTextContainer, augmentedBg;
     Ref<Text> description, infoText, ballsQuantity;
     Ref<Image> candyType, feedWith;
@@ -88,6 +91,8 @@ private:
     void PlaceCamera(Vec3 position);
     Vec3 LookAtPoint() const;
     void PrepareBall(std::optional<ItemType> requested);
+    /// The bag's choice: a food to feed, or a ball to throw next.
+    void OnItemChosen(ItemType kind);
     void SetInfo(bool shop, bool storage);
     void ShowThrowingInterface(bool shown);
     void GotchaDragUpdate(const bool& dragging);

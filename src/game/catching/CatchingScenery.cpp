@@ -202,7 +202,7 @@ CatchBall& AddBall(GameObject& parent) {
     ball.simple = model("Models/Catching/BallSimple");
     ball.normal = model("Models/Catching/BallNormal");
     ball.good = model("Models/Catching/BallGood");
-    object.Add<BlobShadow>(0.16f).groundHeight = 0;
+    object.AddChild("Shadow").Add<BlobShadow>(0.16f).groundHeight = 0;
 
     GameObject& spin = object.AddChild("Spin");
     spin.Pose().SetLocalPosition({0, 0.12f, 0});

@@ -1,6 +1,8 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/catching/ActResultInfoComponent.h"
 #include "game/catching/BallCatchEffect.h"
@@ -58,7 +60,8 @@ kit::Node RewardPanel(GotchaPanel& panel) {
 
 kit::Node Caption(CatchCreatureController& scene) {
     return kit::HudPill({kit::Picture(72).Into(scene.candyType), kit::Body().Bold().Lines(1).Into(scene.description),
-                         kit::Badge(kit::gold).Into(scene.tierText)})
+                         kit::Badge(kit::gold).Into(scene.tierText),
+                         kit::Picture(72).Named("FedWith").Into(scene.feedWith).Hidden()})
         .Docked(anchor::top, kit::margin, 2 * kit::margin)
         .Into(scene.creatureInfo);
 }
@@ -100,6 +103,84 @@ kit::Node ThrowingBar(CatchCreatureController& scene) {
                      })
         .Filling()
         .Into(scene.catchUi);
+}
+
+/// The switch between the scenery and the camera picture: a camera beside a track whose knob slides.
+kit::Node ViewSwitch(CatchCreatureController& scene) {
+    const kit::Node knob = kit::Node("Knob")
+                               .Backed(kit::card, 23)
+                               .Raised()
+                               .Size(46)
+                               .Pinned(anchor::right, {-58, 3})
+                               .Edit<RectTransform>([](RectTransform& rect) { rect.SetPivot(anchor::right); })
+                               .Into(scene.viewSwitchKnob);
+    return kit::HudPill({
+                            kit::Glyph("camera", 60).Into(scene.viewSwitchLabel),
+                            kit::Node("Track")
+                                .Backed(AugmentedRealitySwitcher::InActiveColor, 32)
+                                .Size(124, 64)
+                                .Holding({knob})
+                                .Into(scene.viewSwitchTrack),
+                        })
+        .Named("ViewSwitch")
+        .OnClick(Bind(&scene,
+                      [&scene] {
+                          if (scene.sceneTypeSwitcher) scene.sceneTypeSwitcher->Click();
+                      }))
+        .Pinned(anchor::topLeft, {kit::margin, -17 * kit::step})
+        .Then([&scene](GameObject& object) {
+            auto& switcher = object.Add<AugmentedRealitySwitcher>();
+            switcher.checkMark = scene.viewSwitchKnob;
+            switcher.label = scene.viewSwitchLabel;
+            switcher.background = scene.viewSwitchTrack;
+            switcher.onClick = Bind(&scene, [&scene] { scene.SwitchCatchScene(); });
+            scene.sceneTypeSwitcher = &switcher;
+        });
+}
+
+/// The chosen food, where the ball was: a tap throws it to the creature.
+kit::Node FoodButton(CatchCreatureController& scene) {
+    return kit::Node("Food")
+        .Backed(kit::card, 90)
+        .Raised()
+        .Size(180)
+        .Holding({kit::Picture(132).Into(scene.foodPicture).Pinned(anchor::center)})
+        .Pinned(anchor::bottom, {0, 330})
+        .Then([&scene](GameObject& object) {
+            auto& food = object.Add<CatchingFeed>();
+            food.image = scene.foodPicture;
+            scene.feed = &food;
+        })
+        .OnClick(Bind(&scene,
+                      [&scene] {
+                          if (scene.feed) scene.feed->OnClick();
+                      }))
+        .Hidden();
+}
+
+/// Turn the phone this way: the creature lies beyond that edge of the screen.
+kit::Node TurnArrows(std::string name, const char* glyph, Vec2 side, Ref<GameObject>& into) {
+    // On a pill of their own, since the camera's picture may be of any colour.
+    return kit::HudPill({kit::Row({kit::Glyph(glyph, 120).Inked(kit::gold), kit::Glyph(glyph, 120).Inked(kit::gold)})
+                             .Spacing(-60)})
+        .Pinned(side, {side.x == 0 ? kit::margin : -kit::margin, 0})
+        .Named(std::move(name))
+        .Hidden()
+        .Into(into);
+}
+
+/// Under the world's camera, which lets it show through in the camera view.
+void AddCameraPicture(CatchCreatureController& scene, GameObject& root) {
+    GameObject& canvas = kit::ScreenCanvas(root, "CameraCanvas", kit::order::behindWorld);
+    kit::Hud(canvas, {kit::Node("CameraPicture")
+                          .Filling()
+                          .Then([&scene](GameObject& object) {
+                              object.Add<Image>().fit = Image::Fit::Cover;
+                              scene.backCamera = &object.Add<CameraAsBackground>();
+                              scene.backgroundImg = &object.Get<RectTransform>();
+                          })
+                          .Into(scene.augmentedBg)});
+    scene.augmentedBg->SetActive(false);
 }
 
 void AddEffects(CatchCreatureController& scene, GameObject& world) {
@@ -161,8 +242,9 @@ void BuildGotchaScreen(GameObject& root) {
     GameObject& container = world.AddChild("CreatureContainer");
     container.Add<BlobShadow>(0.45f).groundHeight = 0;
     scene.creatureContainer = &container;
+    scene.gyroCameraTracker = &camera.Object().Add<GyroCamera>();
     scene.ball = &scenery::AddBall(world);
-    scene.ballShadow = &scene.ball->Object();
+    scene.ballShadow = scene.ball->Object().Find("Shadow");
     scene.sightTemplate = Prefabs::particles.catchCreature.Get();
     scene.runAwayParticle = Template::Find(catchingTemplates::runAway);
     scene.feedHitting = Prefabs::particles.creatureOnFeedHitting.Get();
@@ -170,12 +252,17 @@ void BuildGotchaScreen(GameObject& root) {
     scene.feedReaction = Prefabs::particles.creatureOnFeedReaction.Get();
     AddEffects(scene, world);
 
+    AddCameraPicture(scene, root);
     GameObject& canvas = kit::ScreenCanvas(root);
     kit::Hud(
         canvas,
         {
             Caption(scene),
             ThrowingBar(scene),
+            ViewSwitch(scene),
+            FoodButton(scene),
+            TurnArrows("LeftArrows", "chevron-left", anchor::left, scene.leftArrows),
+            TurnArrows("RightArrows", "chevron-right", anchor::right, scene.rightArrows),
             kit::Title()
                 .Outlined()
                 .Inked(kit::gold)

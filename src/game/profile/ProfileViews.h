@@ -11,5 +11,6 @@ void RegisterDebugViews();
 void RegisterInfoViews();
 void RegisterMentorshipViews();
 void RegisterProfileScreenViews();
+void RegisterBuddyViews();
 
 } // namespace KorvelithGo

@@ -33,6 +33,7 @@ void RegisterProfile() {
     RegisterInfoViews();
     RegisterMentorshipViews();
     RegisterProfileScreenViews();
+    RegisterBuddyViews();
     UpdateHandlers::Add<FRateUsUpdate>(OnRateUs);
     GameContext::onFirstScene.AddListener(OnFirstScene);
 }

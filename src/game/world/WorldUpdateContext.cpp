@@ -18,6 +18,7 @@
 #include "protocol/messages/GeoCoordsWithAccuracy.h"
 #include "service/Services.h"
 #include "shell/GameContext.h"
+#include "shell/widgets/EnergySaver.h"
 #include "state/LocalizationManager.h"
 #include "state/SessionReset.h"
 #include "state/UserProfile.h"
@@ -137,7 +138,7 @@ Ptr<FUpdateRequest> WorldUpdateContext::BuildRequest(const maps::Coordinates& lo
     request->clientRequest = New<FClientRequest>();
     request->clientRequest->coordsWithAccuracy = GeoCoordsWithAccuracy::of(location);
     request->clientPlatform = GetClientPlatform();
-    request->blackScreen = false; // NotBuiltYet("profile"): true while the energy saver's lock screen is shown
+    request->blackScreen = EnergySaver::i && EnergySaver::i->IsOn();
     request->language = ToString(LocalizationManager::CurrentLanguage());
     if (UserProfile::config) request->configCacheHash = UserProfile::config->GetMd5Hash();
     if (GameContext::i) request->clientScreen = GameContext::i->GetShownScreen();

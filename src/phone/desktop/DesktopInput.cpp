@@ -7,6 +7,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
 #include "engine/ui/ScrollView.h"
+#include "phone/desktop/DesktopGyroscope.h"
 #include "phone/desktop/DesktopScreen.h"
 
 #include <SDL.h>
@@ -150,7 +151,10 @@ void DesktopInput::HandleButton(const SDL_Event& event) {
 
 void DesktopInput::MoveMouse(int x, int y) {
     const Vec2 before = std::exchange(_mouse, engine::Window::Current()->ToScreen(Vec2(x, y) + 0.5f));
-    if (_rightHeld) _rightDrag += _mouse - before;
+    if (_rightHeld) {
+        _rightDrag += _mouse - before;
+        phone::Get<DesktopGyroscope>().Turn(_mouse - before);
+    }
     if (_leftHeld && _mouse != before) Input::FeedTouch(0, _mouse, true);
 }
 

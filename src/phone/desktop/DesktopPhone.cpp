@@ -1,10 +1,12 @@
 #include "phone/desktop/DesktopPhone.h"
 
+#include "phone/desktop/DesktopBackCamera.h"
 #include "phone/desktop/DesktopBrowser.h"
 #include "phone/desktop/DesktopDevice.h"
 #include "phone/desktop/DesktopErrorReporter.h"
 #include "phone/desktop/DesktopFacebookAuth.h"
 #include "phone/desktop/DesktopGoogleAuth.h"
+#include "phone/desktop/DesktopGyroscope.h"
 #include "phone/desktop/DesktopLinks.h"
 #include "phone/desktop/DesktopLocation.h"
 #include "phone/desktop/DesktopPushNotifications.h"
@@ -17,11 +19,13 @@
 namespace phone {
 
 void Phone::AddPlatformFacilities() {
+    Add<DesktopBackCamera>();
     Add<DesktopBrowser>();
     Add<DesktopDevice>();
     Add<DesktopErrorReporter>();
     Add<DesktopFacebookAuth>();
     Add<DesktopGoogleAuth>();
+    Add<DesktopGyroscope>();
     Add<DesktopLinks>();
     Add<DesktopLocation>();
     Add<DesktopPushNotifications>();

@@ -8,6 +8,7 @@
 #include "shell/kit/Kit.h"
 #include "shell/resources/Prefabs.h"
 #include "shell/widgets/ButtonMarkers.h"
+#include "shell/widgets/EnergySaver.h"
 #include "util/BuildSettings.h"
 
 namespace KorvelithGo {
@@ -75,22 +76,29 @@ kit::Node CloseEffect() {
 
 void BuildGlobalCanvas(GameContext& context) {
     context.globalCanvas = kit::ScreenCanvas(context.Object(), "GlobalCanvas", kit::order::panels);
-    kit::Hud(*context.globalCanvas, {
-                                        kit::Area().Named("Panels").Into(context.globalPanelsContainer),
-                                        CloseEffect().Hidden().Into(context.closeEffect),
-                                        kit::Caption()
-                                            .Outlined()
-                                            .Pinned(anchor::topLeft, {2 * kit::margin, -3 * kit::gap})
-                                            .Named("GpsDisplay")
-                                            .Hidden()
-                                            .Into(context.gpsDisplay),
-                                        kit::Node("Fader")
-                                            .Backed(kit::night, 0)
-                                            .Blocking()
-                                            .With<SceneFade>()
-                                            .Hidden()
-                                            .Into(context.transitionFader),
-                                    });
+    Ref<GameObject> lockScreen;
+    kit::Hud(*context.globalCanvas,
+             {
+                 kit::Area().Named("Panels").Into(context.globalPanelsContainer),
+                 CloseEffect().Hidden().Into(context.closeEffect),
+                 kit::Caption()
+                     .Outlined()
+                     .Pinned(anchor::topLeft, {2 * kit::margin, -3 * kit::gap})
+                     .Named("GpsDisplay")
+                     .Hidden()
+                     .Into(context.gpsDisplay),
+                 kit::Node("Fader")
+                     .Backed(kit::night, 0)
+                     .Blocking()
+                     .With<SceneFade>()
+                     .Hidden()
+                     .Into(context.transitionFader),
+                 kit::Node("LockScreen").Backed(kit::blackout, 0).Blocking().Filling().Hidden().Into(lockScreen),
+             });
+    auto& saver = context.globalCanvas->Add<EnergySaver>();
+    saver.lockScreen = lockScreen;
+    saver.Image = lockScreen->FindInChildren<Graphic>(Search::IncludeInactive);
+    saver.SetLockScreenAlpha(0);
     context.LoadingIndicator = {"LoadingIndicator", BuildSpinner};
     context.fpsDisplay = {"FpsDisplay", BuildFpsDisplay};
 }

@@ -7,6 +7,8 @@ namespace KorvelithGo::kit {
 
 /// The order of the canvases. Cameras that draw the world have lower ones, and so does a canvas behind them.
 namespace order {
+/// A picture that the world's cameras draw over.
+inline constexpr int behindWorld = -10;
 inline constexpr int screens = 50;
 inline constexpr int loadingScreen = 60;
 inline constexpr int overLoadingScreen = 70;

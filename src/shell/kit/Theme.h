@@ -13,6 +13,8 @@ inline constexpr Color action = Color::Hex(0x17A398);
 inline constexpr Color gold = Color::Hex(0xF2B33D);
 inline constexpr Color danger = Color::Hex(0xE5484D);
 inline constexpr Color night = Color::Hex(0x1D1B3A);
+/// The battery saver's cover: true black lights no pixel of a phone's screen.
+inline constexpr Color blackout = Color::Hex(0x000000);
 
 inline constexpr Color water = Color::Hex(0x3B9BEF);
 inline constexpr Color wind = Color::Hex(0x6FD3C0);

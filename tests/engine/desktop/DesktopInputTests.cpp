@@ -3,6 +3,7 @@
 #include "engine/ui/Box.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
+#include "phone/desktop/DesktopGyroscope.h"
 #include "phone/desktop/DesktopInput.h"
 #include "tests/support/RenderTest.h"
 
@@ -45,13 +46,18 @@ protected:
     phone::DesktopInput& desktop = phone::DesktopInput::Get();
 };
 
-TEST_F(Desktop, TheLeftButtonIsAFingerOnTheScreenAndTheRightOneIsNot) {
+TEST_F(Desktop, TheLeftButtonIsAFingerOnTheScreenAndTheRightOneTurnsThePhone) {
+    auto& gyroscope = phone::Get<phone::DesktopGyroscope>();
+    const float yaw = gyroscope.yaw, pitch = gyroscope.pitch;
     Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 20, 100);
     Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 100, 100);
     Move(110, 80);
     RunFrames();
     EXPECT_EQ(Input::TouchCount(), 0);
     EXPECT_LT(glm::distance(desktop.RightDrag(), Vec2(20, 40)), 0.01f);
+    // To the right and up: the phone turns right and raises its camera's view.
+    EXPECT_NEAR(gyroscope.yaw, yaw + 20 * phone::DesktopGyroscope::degreesPerPixel, 1e-3f);
+    EXPECT_NEAR(gyroscope.pitch, pitch - 40 * phone::DesktopGyroscope::degreesPerPixel, 1e-3f);
 
     Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 150, 860);
     Move(160, 800);

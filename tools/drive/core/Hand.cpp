@@ -85,6 +85,21 @@ void Hand::Drag(Vec2 from, Vec2 way, double seconds, double pause) {
     Rest();
 }
 
+void Hand::Curl(Vec2 from, float radius, float turns, double seconds, Vec2 way, double flickSeconds) {
+    const auto clamped = [&](Vec2 point) { return glm::clamp(point, Vec2(0), ScreenBounds().max - 1.f); };
+    const Vec2 middle = from + Vec2(radius, 0);
+    Touch(from, true);
+    for (int frame = 1, frames = FramesIn(seconds); frame <= frames; ++frame) {
+        // Clockwise on the screen, whose y runs up: from the left of the middle over its top.
+        const float angle = glm::pi<float>() - 2 * glm::pi<float>() * turns * float(frame) / float(frames);
+        Touch(clamped(middle + radius * Vec2(std::cos(angle), std::sin(angle))), true);
+    }
+    for (int frame = 1, frames = FramesIn(flickSeconds); frame <= frames; ++frame)
+        Touch(clamped(from + way * (float(frame) / float(frames))), true);
+    Touch(clamped(from + way), false);
+    Rest();
+}
+
 void Hand::Pinch(float factor, double seconds) {
     const Vec2 middle = ScreenBounds().Center();
     const float start = middle.x * 0.8f / std::max(factor, 1.f);

@@ -23,6 +23,9 @@ public:
     void Hold(engine::Vec2 point, double seconds);
     /// At an even speed. With no `pause` at the end it is a flick.
     void Drag(engine::Vec2 from, engine::Vec2 way, double seconds, double pause = 0);
+    /// Round and round a circle that starts at `from` and has its middle to the right of it, clockwise for positive
+    /// turns, and then a flick along `way` without letting go in between.
+    void Curl(engine::Vec2 from, float radius, float turns, double seconds, engine::Vec2 way, double flickSeconds);
     /// Two fingers around the middle of the screen, whose distance grows by `factor`.
     void Pinch(float factor, double seconds);
     void Type(std::string text);

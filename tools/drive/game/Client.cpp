@@ -30,6 +30,7 @@ sandbox::Server& Client::Sandbox(Session& session) {
 void Client::AddCommands(CommandTable& table) {
     AddBattleCommands(table);
     AddPhoneCommands(table);
+    AddMotionCommands(table);
     AddSandboxCommands(table);
     AddWorldCommands(table);
     AddCatchingCommands(table);

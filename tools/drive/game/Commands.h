@@ -7,6 +7,7 @@ namespace drive {
 
 void AddBattleCommands(CommandTable& table);
 void AddPhoneCommands(CommandTable& table);
+void AddMotionCommands(CommandTable& table);
 void AddSandboxCommands(CommandTable& table);
 void AddWorldCommands(CommandTable& table);
 void AddCatchingCommands(CommandTable& table);

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Box.h"
 #include "engine/ui/Text.h"
+#include "game/profile/buddy/BuddyPanel.h"
 #include "game/profile/journal/JournalController.h"
 #include "game/profile/mentorship/MentorshipController.h"
 #include "game/profile/nickname/NicknamePanel.h"
@@ -9,12 +10,15 @@
 #include "game/world/avatar/AvatarItemSetup.h"
 #include "game/world/avatar/AvatarPlayerSetup.h"
 #include "protocol/messages/FAvaUpdate.h"
+#include "protocol/messages/FBuddy.h"
 #include "protocol/messages/FConfig.h"
 #include "protocol/messages/FUserInfo.h"
 #include "shell/GameContext.h"
 #include "shell/GameObjectEx.h"
 #include "shell/audio/SoundManager.h"
 #include "shell/audio/SoundResources.h"
+#include "shell/creatures/CreaturePlacing.h"
+#include "shell/creatures/CreatureWrapper.h"
 #include "shell/creatures/Creatures.h"
 #include "shell/resources/Prefabs.h"
 #include "shell/widgets/AdditionalOptionsPanel.h"
@@ -41,7 +45,7 @@ void AccountPanelScreen::Prepare(bool silent) {
                 FUserInfo::GetAvatarAppearType(user.avatarAppearanceDetails), &*avatarContainer))
             AvatarItemSetup::Of(*figure).UpdateStyle(user.avatarAppearanceDetails);
     figureStandIn->SetActive(!figures);
-    // NotBuiltYet("buddy panel"): the buddy's model stands beside the figure here once the buddy panel is built.
+    ShowBuddyModel(ava);
 
     progressFiller->SetFillAmount(ava.exp);
     userName->SetText(user.nickname);
@@ -61,6 +65,26 @@ void AccountPanelScreen::Prepare(bool silent) {
     clanLogoBlue->SetActive(user.alliance == AllianceType::BLUE);
     clanLogoRed->SetActive(red);
     ShowRenameChoices();
+}
+
+void AccountPanelScreen::ShowBuddyModel(const FAvaUpdate& ava) {
+    if (!ava.buddy) {
+        GameObjectEx::ClearChildren(*buddyConainer);
+        _creatureModel = nullptr;
+        avatarContainer->Pose().SetLocalPosition(Vec3(0));
+        return;
+    }
+    avatarContainer->Pose().SetLocalPosition(avatarPosWithBuddy->Pose().LocalPosition());
+    if (_creatureModel && _buddyKind == ava.buddy->creature) return;
+    GameObjectEx::ClearChildren(*buddyConainer);
+    _buddyKind = ava.buddy->creature;
+    _creatureModel = &Prefabs::creatures().InstantiateCreature(
+        ava.buddy->creature, ava.buddy->ancient, *buddyConainer, [](GameObject& model, bool loaded) {
+            GameObjectEx::SetLayersRecursively(model, "CreatureDetails");
+            if (!loaded) return;
+            if (auto* placing = model.FindInChildren<CreaturePlacingManager>(Search::IncludeInactive))
+                placing->SetPosition(false);
+        });
 }
 
 void AccountPanelScreen::ShowRenameChoices() {
@@ -98,6 +122,12 @@ void AccountPanelScreen::ShowArtifacts() {
 void AccountPanelScreen::ShowJournal() {
     GameContext::i->JournalPanel().Show();
     CloseMenu();
+}
+
+void AccountPanelScreen::ShowBuddy() {
+    CloseMenu();
+    Object().SetActive(false);
+    GameContext::i->BuddyPanel().ShowWithFadeEffect();
 }
 
 void AccountPanelScreen::ShowStyle() {

@@ -9,6 +9,7 @@
 namespace KorvelithGo {
 
 class AdditionalOptionsPanel;
+class CreatureWrapper;
 
 class AccountPanelScreen final : public ScreenBehavior {
 public:
@@ -24,6 +25,7 @@ public:
     void CloseMenu(bool skipMenuAnim);
     void ShowArtifacts();
     void ShowJournal();
+    void ShowBuddy();
     void ShowStyle();
     void ShowMentorship();
     void RenameAvatar();
@@ -31,6 +33,8 @@ public:
     Ref<AdditionalOptionsPanel> menu;
     Ref<GameObject> menuItemMentorship;
     Ref<GameObject> avatarContainer;
+    /// The buddy's model, and where the figure stands beside it.
+    Ref<GameObject> buddyConainer, avatarPosWithBuddy;
     /// Shows while no figure can be made.
     Ref<GameObject> figureStandIn;
     Ref<GameObject> backgroundBlue, backgroundRed;
@@ -43,6 +47,10 @@ public:
 
 private:
     void ShowRenameChoices();
+    void ShowBuddyModel(const FAvaUpdate& ava);
+
+    Ref<CreatureWrapper> _creatureModel;
+    CreatureType _buddyKind{};
 };
 
 } // namespace KorvelithGo

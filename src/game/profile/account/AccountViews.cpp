@@ -24,6 +24,9 @@ kit::Node Menu(AccountPanelScreen& screen) {
                                 kit::MenuRow("key.account.menu.journal", kit::Glyph("book-open-variant", 60))
                                     .Named("Journal")
                                     .OnClick(Bind(&screen, &AccountPanelScreen::ShowJournal)),
+                                kit::MenuRow("key.account.menu.buddy", kit::Glyph("paw", 60))
+                                    .Named("BuddyMenu")
+                                    .OnClick(Bind(&screen, &AccountPanelScreen::ShowBuddy)),
                                 kit::MenuRow("key.account.menu.mentorship", kit::Glyph("account-star", 60))
                                     .Named("Mentorship")
                                     .Into(screen.menuItemMentorship)
@@ -49,7 +52,15 @@ void BuildAccount(GameObject& root) {
                             kit::Area().Backed(kit::water.Lighter(0.7f)).Into(screen.backgroundBlue),
                             kit::Area().Backed(kit::fire.Lighter(0.7f)).Into(screen.backgroundRed).Hidden(),
                             kit::Glyph("account-circle", 420).Tinted(kit::water).Into(screen.figureStandIn),
-                            kit::ModelView(screen.avatarContainer, 2.3f),
+                            kit::ModelView(2.3f).Edit<kit::ModelStage>([&screen](kit::ModelStage& stage) {
+                                // The figure alone in the middle, or to the left of its buddy.
+                                GameObject& ground = *stage.container;
+                                screen.avatarContainer = &ground.AddChild("Figure");
+                                screen.avatarPosWithBuddy = &ground.AddChild("FigureBesideBuddy");
+                                screen.avatarPosWithBuddy->Pose().SetLocalPosition({-0.5f, 0, 0});
+                                screen.buddyConainer = &ground.AddChild("Buddy");
+                                screen.buddyConainer->Pose().SetLocalPosition({0.75f, 0, -0.3f});
+                            }),
                             kit::Row({Emblem(kit::water, screen.clanLogoBlue), Emblem(kit::fire, screen.clanLogoRed)})
                                 .Pinned({1, 1}, {-kit::step * 3, -kit::step * 3}),
                         })

@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/profile/settings/DevInfoPanel.h"
+#include "phone/Gyroscope.h"
 #include "protocol/messages/FConfig.h"
 #include "protocol/messages/FServiceError.h"
 #include "protocol/messages/FUserInfo.h"
@@ -21,6 +22,7 @@
 #include "shell/dialogs/ModalDialog.h"
 #include "shell/dialogs/TextInputDialog.h"
 #include "shell/resources/Prefabs.h"
+#include "shell/widgets/EnergySaver.h"
 #include "state/EventBus.h"
 #include "state/LocalizationManager.h"
 #include "state/Options.h"
@@ -45,8 +47,15 @@ std::string DebugLabel(bool disabled) {
 
 void SettingsPanel::OnCreate() {
     DialogBehaviour::OnCreate();
-    // NotBuiltYet("energy saver"): with a gyroscope the battery saver's switch shows here; no phone offers one yet.
-    batterySaverRow->SetActive(false);
+    const bool gyroscope = phone::Get<phone::Gyroscope>().IsPresent();
+    batterySaverRow->SetActive(gyroscope && EnergySaver::i);
+    if (gyroscope && EnergySaver::i) {
+        batterySaverToggle->SetOn(EnergySaver::i->IsEnabled());
+        batterySaverToggle->onValueChanged.AddListener([](bool on) {
+            if (EnergySaver::i) EnergySaver::i->ToggleEnabled(on);
+        });
+        batterySaverToggle->onValueChanged.AddListener(&SettingsPanel::changeStateSound);
+    }
     musicToggle->SetOn(Audio().MusicEnabled());
     musicToggle->onValueChanged.AddListener(&SettingsPanel::setMusicEnabled);
     soundsToggle->SetOn(Audio().SoundEnabled());

@@ -44,6 +44,7 @@ public:
     Ref<Toggle> soundsToggle;
     Ref<Toggle> vibrationToggle;
     Ref<GameObject> batterySaverRow;
+    Ref<Toggle> batterySaverToggle;
     Ref<GameObject> languageSelectDialog;
     Ref<GameObject> languageOptionsList;
     Template languageOptionView;

@@ -87,7 +87,8 @@ void BuildSettings(GameObject& root) {
                         kit::SettingRow("key.settings.sounds", kit::Switch().Named("Sounds").Into(panel.soundsToggle)),
                         kit::SettingRow("key.settings.vibration",
                                         kit::Switch().Named("Vibration").Into(panel.vibrationToggle)),
-                        kit::SettingRow("key.settings.batterySaver", kit::Switch().Named("BatterySaver"))
+                        kit::SettingRow("key.settings.batterySaver",
+                                        kit::Switch().Named("BatterySaver").Into(panel.batterySaverToggle))
                             .Into(panel.batterySaverRow),
                         kit::SettingRow("key.settings.language",
                                         kit::SecondaryButton()

@@ -33,6 +33,17 @@ void Drag(Session& session, Words& words) {
     hand.Drag(hand.Aim(target), way, seconds);
 }
 
+void Curl(Session& session, Words& words) {
+    const Target target(words.Word());
+    const glm::dvec2 circle = words.Pair();
+    const double seconds = words.Seconds();
+    if (!words.Take("then")) Fail("say then DX,DY SECONDS for the flick");
+    const engine::Vec2 way = words.Pair();
+    const double flick = words.Seconds();
+    Hand hand(session);
+    hand.Curl(hand.Aim(target), float(circle.x), float(circle.y), seconds, way, flick);
+}
+
 void Pinch(Session& session, Words& words) {
     const auto factor = float(words.Number());
     if (factor <= 0) Fail("the factor must be above 0");
@@ -61,6 +72,8 @@ void AddTouchCommands(CommandTable& table) {
     table.Add({"tap", "TARGET", "fails when it stays covered, out of view or disabled", Tap});
     table.Add({"hold", "TARGET SECONDS", "presses and lets go; also on what is disabled", Hold});
     table.Add({"drag", "TARGET DX,DY SECONDS", "at an even speed, letting go on the move; y is up", Drag});
+    table.Add({"curl", "TARGET RADIUS,TURNS SECONDS then DX,DY SECONDS",
+               "circles from the target, clockwise for positive turns, then flicks without letting go", Curl});
     table.Add({"pinch", "FACTOR SECONDS", "spreads two fingers, or closes them for a factor below 1", Pinch});
     table.Add({"type", "TEXT", "into the field that is being edited", Type});
     table.Add({"key", "NAME [TIMES]", "Enter, Backspace, Delete, Left, Right, Home, End or F7", PressKey});
