@@ -48,6 +48,11 @@ public:
     Hooks<const std::string&> onVideoRewarded;
     /// The phone reported where it is, before the reply is built.
     Hooks<const maps::Coordinates&> onPlace;
+    /// A world refresh: add the feature's items to its reply.
+    Hooks<const FUpdateRequest&, std::vector<Ptr<FBaseItemUpdate>>&> onWorldUpdate;
+    /// Using a building of a kind that a feature has, rather than a stop.
+    std::map<BuildingType, std::function<Ptr<FUpdate>(Call&, const FClientRequest&, const Ptr<FBuilding>&)>>
+        buildingUsers;
     /// For items that are not kept in the bag, such as eggs: takes a count of them, and tells how many found room.
     std::map<ItemType, std::function<int(Call&, ItemType, int)>> itemKeepers;
 

@@ -252,6 +252,11 @@ void RegisterFights(Features& features) {
                              {{LogDetailsType::CREATURE_NAME, std::string(EnumName(encounter.wild->type))}});
         encounter = {};
     });
+    // An offer goes with every refresh until it is fought or given up: a busy client drops it.
+    features.onWorldUpdate.push_back([](Call& call, const FUpdateRequest&, std::vector<Ptr<FBaseItemUpdate>>& items) {
+        const Encounter& encounter = call.Own<Encounter>();
+        if (encounter.wild && !encounter.fighting) items.push_back(Details(call));
+    });
     features.AddControl("encounter SPECIES [LEVEL]", "offers a wild creature to fight", Offer);
 }
 

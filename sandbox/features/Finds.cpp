@@ -31,6 +31,11 @@ Ptr<FBuilding> FindStop(Call& call, const FBuildingRequest& request) {
 Ptr<FUpdate> UseBuilding(Call& call, Ptr<FClientRequest> request, Ptr<FBuildingRequest> building) {
     Require(building != nullptr);
     if (Ptr<FUpdate> dungeon = UseDungeonBuilding(call, *building)) return dungeon;
+    if (building->coords) {
+        const Ptr<FBuilding> found = FindBuilding(call, building->id, building->coords->toGroundLevel());
+        const auto& users = call.game.features.buildingUsers;
+        if (found && users.contains(found->type)) return users.at(found->type)(call, *request, found);
+    }
     return SpinStop(call, *request, *FindStop(call, *building));
 }
 

@@ -9,6 +9,7 @@ void RegisterAltars(Features& features);
 void RegisterDungeons(Features& features);
 void RegisterSpells(Features& features);
 void RegisterPersonalization(Features& features);
+void RegisterArenas(Features& features);
 void RegisterBelongings(Features& features);
 void RegisterBuddy(Features& features);
 void RegisterCollection(Features& features);
@@ -29,6 +30,7 @@ void RegisterWorld(Features& features);
 
 void RegisterFeatures(Features& features) {
     RegisterAccounts(features);
+    RegisterArenas(features);
     RegisterBelongings(features);
     RegisterBuddy(features);
     RegisterCollection(features);

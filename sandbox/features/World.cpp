@@ -92,6 +92,8 @@ Ptr<FUpdate> GetUpdate(Call& call, Ptr<FUpdateRequest> request) {
             items.push_back(ChestsAround(call, *place));
         }
     }
+    for (const auto& hook : call.game.features.onWorldUpdate)
+        hook(call, *request, items);
     return BuildUpdate(call, items);
 }
 

@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/PhoneSheets.h"
+#include "game/arena/Register.h"
 #include "game/battle/Battle.h"
 #include "game/catching/Catching.h"
 #include "game/collection/Register.h"
@@ -32,6 +33,7 @@ void RegisterFeatures() {
     RegisterCollection();
     RegisterCatching();
     RegisterBattle();
+    RegisterArena();
     RegisterProfile();
     RegisterShop();
     RegisterVideos();

@@ -8,7 +8,6 @@
 #include "state/SessionTimers.h"
 #include "state/UserProfile.h"
 #include "util/Log.h"
-#include "util/NotBuiltYet.h"
 
 #include <fmt/format.h>
 
@@ -42,8 +41,7 @@ void FAllianceChooseRequest::TryShowChooseScreen() {
     const auto self = Ptr<FBaseItemUpdate>(shared_from_this()).As<FAllianceChooseRequest>();
     if (!Prompts::canShowSuddenDialog()) return AttemptLater(self, retrySeconds);
     if (UserProfile::userInfo->alliance) return;
-    // Behind a fade, the alliance choice with this request; closing it unchosen tells the server that it was seen.
-    NotBuiltYet("arena");
+    if (Prompts::showAllianceChoice) Prompts::showAllianceChoice(self);
 }
 
 void Prompts::Register() {

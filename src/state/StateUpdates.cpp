@@ -6,10 +6,8 @@
 #include "protocol/UpdateHandlers.h"
 #include "protocol/messages/FAccount.h"
 #include "protocol/messages/FArenaBattleResult.h"
-#include "protocol/messages/FArenaDetails.h"
 #include "protocol/messages/FCatchCreatureResult.h"
 #include "protocol/messages/FEncounterBattleResult.h"
-#include "protocol/messages/FEncounterDetails.h"
 #include "protocol/messages/FEncounterUpdate.h"
 #include "protocol/messages/FFightUpdate.h"
 #include "protocol/messages/FHatchedEggs.h"
@@ -95,7 +93,7 @@ void Announce(const T& payload) {
 template <class T>
 void Ignore(const Ptr<T>&) {}
 
-constexpr char arena[] = "arena", battle[] = "battle", quests[] = "quests";
+constexpr char quests[] = "quests";
 
 /// The main step of a feature that is not built yet. Each feature drops its lines below as it adds its own.
 template <const char* Feature, class T>
@@ -111,9 +109,7 @@ void OnHatchedEggs(const Ptr<FHatchedEggs>& update) {
 
 void RegisterUpdatesNotBuiltYet() {
     UpdateHandlers::Add<FHatchedEggs>(OnHatchedEggs);
-    UpdateHandlers::Add<FArenaDetails>(Awaits<arena>);
     UpdateHandlers::Add<FObeliskDetails>(Awaits<quests>);
-    UpdateHandlers::Add<FEncounterDetails>(Awaits<battle>);
     UpdateHandlers::Add<FQuestUpdate>(Awaits<quests>);
     UpdateHandlers::Add<FQuestCompleted>(Awaits<quests>);
 }

@@ -1,5 +1,7 @@
 #include "game/battle/BaseBattle.h"
 
+#include "game/arena/Register.h"
+
 #include "protocol/messages/FArenaBattleResult.h"
 #include "protocol/messages/FBuildingRequest.h"
 #include "protocol/messages/FClientRequest.h"
@@ -203,7 +205,7 @@ void ArenaBattle::FinishBattle() {
         .OnFail([callbacks](Ptr<FServiceError> error) {
             // The server's own fault is its to report; the player hears nothing of it.
             if (error->cause != "SERVER_ERROR") FadeNotification::ShowError(error);
-            NotBuiltYet("arena"); // the arena dialog closes here
+            Arenas::CloseDialog();
             callbacks.end.failed();
         });
 }

@@ -1,5 +1,7 @@
 #include "game/battle/BattleResult.h"
 
+#include "game/arena/Register.h"
+
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/CircleAnimationUtil.h"
@@ -123,7 +125,7 @@ void ArenaBattleResultController::Close() {
     Object().SetActive(false);
     arenaResult->SetActive(false);
     EncounterResult->SetActive(false);
-    // The arena dialog that the battle came from closes with it: NotBuiltYet("arena").
+    Arenas::CloseDialog(); // the dialog that the battle came from
     onClose();
 }
 

@@ -1,5 +1,8 @@
 #include "game/world/WorldUpdateContext.h"
 
+#include "game/arena/Register.h"
+#include "protocol/messages/FArenaDetails.h"
+
 #include "game/world/BuildingController.h"
 #include "game/world/LocationManager.h"
 #include "game/world/WorldContext.h"
@@ -108,7 +111,12 @@ void WorldUpdateContext::LoadDataImpl(const std::optional<maps::Coordinates>& lo
     Ptr<FBuildingRequest> updateBuilding;
     std::optional<BuildingType> updateBuildingType;
     int64_t ifModifiedSince = 0;
-    // NotBuiltYet("arena"): the open arena's panel names its building, and the contest screen its contest.
+    if (const Ptr<FArenaDetails> arena = Arenas::OpenBuilding()) {
+        updateBuilding = arena->CreateBuildingRequest();
+        updateBuildingType = BuildingType::ARENA; // a library too
+        ifModifiedSince = arena->lastUpdateTime;
+    }
+    // NotBuiltYet("duels"): the contest screen names its contest.
 
     // 3. to 6.
     if (UpdateInProgress() || UpdateInCooldown()) return;

@@ -1,5 +1,7 @@
 #include "game/world/menu/MainMenuDialog.h"
 
+#include "game/arena/Register.h"
+
 #include "game/profile/info/InfoPanel.h"
 #include "game/profile/settings/SettingsPanel.h"
 
@@ -116,7 +118,7 @@ void MainMenuDialog::OpenCredex() {
 }
 
 void MainMenuDialog::OpenActiveObjects() {
-    NotBuiltYet("arena"); // the list of owned arenas and libraries
+    Arenas::ShowActiveObjects();
 }
 
 void MainMenuDialog::OpenMagic() {
