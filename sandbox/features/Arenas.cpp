@@ -218,7 +218,7 @@ int NextLevelPrestige(const FConfig& config, int level) {
     return table[size_t(std::clamp(level, 0, int(table.size()) - 1))];
 }
 
-Defender Bot(Call& call, AllianceType alliance, uint64_t seed, int index) {
+Defender Bot(AllianceType alliance, uint64_t seed, int index) {
     const ArenaRules& rules = Rules();
     engine::Random random(seed + uint64_t(index) * 7919);
     Defender bot;
@@ -228,7 +228,8 @@ Defender Bot(Call& call, AllianceType alliance, uint64_t seed, int index) {
     bot.appearance = alliance == AllianceType::RED ? -101 : -100;
     const CreatureType species =
         rules.botSpecies.empty() ? CreatureType{} : rules.botSpecies[random.Int(0, int(rules.botSpecies.size()))];
-    bot.creature = MakeCreature(species, std::max(1, CreatureLevelCap(call) / 2 - 2 + random.Int(0, 3)), random);
+    // Modest, so that a player who brings a few creatures can win.
+    bot.creature = MakeCreature(species, 2 + random.Int(0, 3), random);
     bot.creature.id = fmt::format("bot-{}-{}", seed % 100000, index);
     return bot;
 }
@@ -239,7 +240,7 @@ void Garrison(Call& call, ArenaState& state, AllianceType owner, int defenders, 
     state.prestige = NextLevelPrestige(call.Config(), state.level) / 3;
     state.defenders.clear();
     for (int i = 0; i < defenders; ++i)
-        state.defenders.push_back(Bot(call, owner, seed, i));
+        state.defenders.push_back(Bot(owner, seed, i));
 }
 
 int CombinedName(uint64_t hash, BuildingType type) {
