@@ -88,7 +88,8 @@ void EncounterPanelController::Show(Ptr<FEncounterDetails> details) {
     _attacker = nullptr;
     wildCreatureName->SetText(LocalizedTitles::Creature(std::nullopt, details->creatureName));
     wildCreatureCp->SetText(Localized("key.creature.details.cpValue", details->creatureCp));
-    wildCreatureElementImage->SetTexture(Sprites::GetElementSmall(details->creatureElementType));
+    // The small element pictures are not drawn yet; the medium one stands in.
+    wildCreatureElementImage->SetTexture(Sprites::GetElement(details->creatureElementType));
     GameObjectEx::ClearChildren(*mainPodium->creaturePos);
     Prefabs::creatures().InstantiateCreature(
         details->creatureName, false, *mainPodium->creaturePos, [](GameObject& model, bool loaded) {

@@ -19,9 +19,9 @@ namespace {
 // --------------------------------------------------------------------------------------------------------
 
 kit::Node Challenger(EncounterPanelController& panel) {
-    return kit::Node("Podium").Height(640).With<CreaturePodium>().Into(panel.mainPodium).Then([](GameObject& object) {
+    return kit::Node("Podium").Height(340).With<CreaturePodium>().Into(panel.mainPodium).Then([](GameObject& object) {
         auto& place = object.Get<CreaturePodium>();
-        kit::ModelView(place.stage, 1.4f).Named("View").Filling().BuildUnder(object);
+        kit::ModelView(place.stage, 1.0f).Named("View").Filling().BuildUnder(object);
         place.creaturePos = &place.stage->AddChild("Creature");
         place.avatarPos = &place.stage->AddChild("Owner");
     });
@@ -36,7 +36,7 @@ void BuildEncounterPanel(GameObject& root) {
     const kit::Node wild =
         kit::Column({
                         kit::Row({
-                                     kit::Picture(72).Into(panel.wildCreatureElementImage),
+                                     kit::Picture(72).Named("WildElement").Into(panel.wildCreatureElementImage),
                                      kit::Title().Lines(1).Named("WildName").Into(panel.wildCreatureName),
                                  })
                             .Spacing(kit::step)
@@ -82,12 +82,12 @@ void BuildEncounterPanel(GameObject& root) {
                                                .Named("ChooseFighter")
                                                .OnClick(Bind(&panel, [&panel] { panel.ChooseCreature(); }))
                                                .Into(panel.selectButton),
+                                           kit::PrimaryButton("key.encounter.fight")
+                                               .Named("EncounterFight")
+                                               .OnClick(Bind(&panel, &EncounterPanelController::Fight))
+                                               .Into(panel.fightButton),
                                        })
                              .Spacing(kit::gap),
-                         kit::PrimaryButton("key.encounter.fight")
-                             .Named("EncounterFight")
-                             .OnClick(Bind(&panel, &EncounterPanelController::Fight))
-                             .Into(panel.fightButton),
                          kit::CloseButton(Bind(&panel, &EncounterPanelController::Close)),
                      });
     root.SetActive(false);
