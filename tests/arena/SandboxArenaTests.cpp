@@ -1,0 +1,182 @@
+#include "engine/net/Http.h"
+#include "engine/storage/Files.h"
+#include "protocol/messages/FActiveObject.h"
+#include "protocol/messages/FActiveObjectsUpdate.h"
+#include "protocol/messages/FArenaBattleResult.h"
+#include "protocol/messages/FArenaDetails.h"
+#include "protocol/messages/FAttackArenaRequest.h"
+#include "protocol/messages/FBuildingRequest.h"
+#include "protocol/messages/FClientRequest.h"
+#include "protocol/messages/FFightCreature.h"
+#include "protocol/messages/FFightItem.h"
+#include "protocol/messages/FFightRequest.h"
+#include "protocol/messages/FFightUpdate.h"
+#include "protocol/messages/FServiceError.h"
+#include "protocol/messages/FUpdate.h"
+#include "protocol/messages/FUpdateRequest.h"
+#include "protocol/messages/FUserCreature.h"
+#include "protocol/messages/FUserCreaturesList.h"
+#include "protocol/messages/GeoCoords.h"
+#include "protocol/messages/GeoCoordsWithAccuracy.h"
+#include "sandbox/Server.h"
+#include "service/Services.h"
+#include "service/auth/AuthController.h"
+#include "service/telemetry/LogQueue.h"
+#include "shell/boot/ShellScreens.h"
+#include "state/StateUpdates.h"
+#include "tests/shell/ShellTest.h"
+
+namespace KorvelithGo {
+namespace {
+
+const maps::Coordinates here{50.7761, 6.0841};
+
+/// The sandbox's arenas, asked through the client's own calls.
+class SandboxArenas : public ShellTest {
+protected:
+    SandboxArenas() {
+        [[maybe_unused]] static const bool once = (RegisterStateUpdates(), RegisterUpdatesNotBuiltYet(), true);
+        scene.Service<ShellScreens>();
+        Prefabs::Init();
+        logQueue.emplace(Files::DataFolder() / "sendLogQueue");
+        Options::SetTestHost(server.Url());
+        Http::SetLockStep([this] { return server.HeldReplies(); });
+        server.Command("player");
+        context.auth->StartRoutine(context.auth->Init());
+        RunSeconds(3);
+    }
+
+    /// A world refresh at `here`, naming a building and the time of the state held of it.
+    Ptr<FUpdate> Refresh(const std::string& building = {}, int64_t since = 0) {
+        auto request = New<FUpdateRequest>();
+        request->clientRequest = New<FClientRequest>();
+        request->clientRequest->coordsWithAccuracy = GeoCoordsWithAccuracy::of(here);
+        if (!building.empty()) {
+            request->updateBuilding =
+                New<FBuildingRequest>(building, New<GeoCoords>(here.latitude, here.longitude), std::nullopt);
+            request->updateBuildingIfModifiedSince = since;
+        }
+        Ptr<FUpdate> reply;
+        Services::map.GetUpdate(request).OnSuccess([&reply](Ptr<FUpdate> update) { reply = update; });
+        RunSeconds(1);
+        return reply;
+    }
+
+    Ptr<FBuildingRequest> Building(const std::string& id) {
+        return New<FBuildingRequest>(id, New<GeoCoords>(here.latitude, here.longitude), std::nullopt);
+    }
+
+    Ptr<FArenaDetails> Details(const std::string& id) {
+        Ptr<FArenaDetails> details;
+        Services::battle.GetArenaDetails(Building(id)).OnSuccess([&](Ptr<FArenaDetails> made) { details = made; });
+        RunSeconds(1);
+        return details;
+    }
+
+    Ptr<FFightUpdate> Attack(const std::string& id) {
+        auto request = New<FAttackArenaRequest>();
+        request->buildingRequest = Building(id);
+        request->coords = New<GeoCoords>(here.latitude, here.longitude);
+        Ptr<FFightUpdate> fight;
+        Services::battle.AttackArena(request).OnSuccess([&](Ptr<FFightUpdate> made) { fight = made; });
+        RunSeconds(1);
+        if (!fight) throw std::runtime_error("no fight");
+        return fight;
+    }
+
+    /// Each defender's damage, all of it dealt by the first attacker, who receives `received`.
+    Ptr<FArenaBattleResult> Report(const std::string& id, const FFightUpdate& fight, std::vector<float> dealt,
+                                   float received) {
+        auto request = New<FFightRequest>();
+        for (size_t i = 0; i < dealt.size(); ++i) {
+            auto item = New<FFightItem>();
+            item->attackerId = fight.attackers.at(0)->id;
+            item->defenderId = fight.defenders.at(i)->id;
+            item->defenderDamageReceived = dealt[i];
+            item->attackerDamageReceived = i == 0 ? received : 0;
+            request->items.push_back(item);
+        }
+        Ptr<FArenaBattleResult> result;
+        Services::battle.UpdateBattleDetails(Building(id), FClientRequest::CurrentLocation(), request)
+            .OnSuccess([&](Ptr<FUpdate> update) { result = update->FindFirst<FArenaBattleResult>(); });
+        RunSeconds(1);
+        return result;
+    }
+
+    float HealthOf(const std::string& id) {
+        float hp = -1;
+        Services::userCreature.GetUserCreatures().OnSuccess([&](Ptr<FUserCreaturesList> list) {
+            for (const auto& creature : list->userCreatures)
+                if (creature->id == id) hp = creature->hp;
+        });
+        RunSeconds(1);
+        return hp;
+    }
+
+    sandbox::Server server{{.clock = clock}};
+    std::optional<LogQueue> logQueue;
+};
+
+TEST_F(SandboxArenas, ARefreshBringsTheOpenBuildingOnlyWhenItChanged) {
+    server.Command("arena fort enemy 2");
+    Refresh();
+    const Ptr<FArenaDetails> held = Details("fort");
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->defenders.size(), 2u);
+    EXPECT_FALSE(Refresh("fort", held->lastUpdateTime)->FindFirst<FArenaDetails>());
+    EXPECT_TRUE(Refresh("fort", held->lastUpdateTime - 1)->FindFirst<FArenaDetails>());
+}
+
+TEST_F(SandboxArenas, JudgesTheFightFromTheSumsNegativeOnesIncluded) {
+    server.Command("arena fort enemy 2");
+    Refresh();
+    Ptr<FFightUpdate> fight = Attack("fort");
+    ASSERT_EQ(fight->defenders.size(), 2u);
+    const std::string mine = fight->attackers.at(0)->id;
+    const float before = HealthOf(mine);
+    // One defender short of its health by one point: beaten once, no victory, and the building holds.
+    Ptr<FArenaBattleResult> result = Report("fort", *fight, {fight->defenders[0]->hp, fight->defenders[1]->hp - 1}, 12);
+    ASSERT_TRUE(result);
+    EXPECT_FALSE(result->victory);
+    EXPECT_EQ(result->creaturesDefeated, 1);
+    EXPECT_LT(result->prestigeChange, 0);
+    EXPECT_FLOAT_EQ(HealthOf(mine), before - 12);
+    EXPECT_TRUE(Details("fort")->ownerAlliance.has_value());
+
+    // Both beaten, with health given back: victory, and the building falls to nobody.
+    fight = Attack("fort");
+    result = Report("fort", *fight, {fight->defenders[0]->hp, fight->defenders[1]->hp}, -5);
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->victory);
+    EXPECT_EQ(result->creaturesDefeated, 2);
+    EXPECT_FLOAT_EQ(HealthOf(mine), before - 12 + 5);
+    const Ptr<FArenaDetails> after = Details("fort");
+    EXPECT_FALSE(after->ownerAlliance.has_value());
+    EXPECT_TRUE(after->defenders.empty());
+}
+
+TEST_F(SandboxArenas, ALostBuildingIsListedWithTimeLeft) {
+    server.Command("arena hall neutral");
+    Refresh();
+    Ptr<FUserCreaturesList> candidates;
+    Services::battle.GetCreaturesForDefendArena(Building("hall")).OnSuccess([&](Ptr<FUserCreaturesList> list) {
+        candidates = list;
+    });
+    RunSeconds(1);
+    ASSERT_TRUE(candidates && !candidates->userCreatures.empty());
+    Services::battle.AddDefenderToArena(Building("hall"), FClientRequest::CurrentLocation(),
+                                        candidates->userCreatures[0]->id);
+    RunSeconds(1);
+    server.Command("arena-lose hall");
+    Ptr<FActiveObjectsUpdate> owned;
+    Services::player.GetActiveObjects().OnSuccess([&](Ptr<FActiveObjectsUpdate> update) { owned = update; });
+    RunSeconds(1);
+    ASSERT_TRUE(owned);
+    ASSERT_EQ(owned->objectList.size(), 1u);
+    EXPECT_TRUE(owned->objectList[0]->lost);
+    EXPECT_GT(owned->objectList[0]->timeLeft, 0);
+    EXPECT_EQ(HealthOf(candidates->userCreatures[0]->id), candidates->userCreatures[0]->hp);
+}
+
+} // namespace
+} // namespace KorvelithGo
