@@ -732,6 +732,9 @@ void ArenaPanel::ChooseForSlot(Ref<CreatureTileController> slotTile, Ptr<FUserCr
         return;
     }
     CreatureTileController* other = GetCreatureTile(c->id);
+    // A creature in the slot list without a tile: the grid and the list disagree.
+    if (_selectedAttackers.IndexOf(c->id) >= 0 && !other)
+        throw std::runtime_error("Can't find creature tile with id=" + c->id);
     const int otherIndex = _selectedAttackers.Choose(cellIndex, pressed, c->id);
     if (other && other != slotTile.Get() && otherIndex >= 0) {
         if (cr) {
