@@ -48,6 +48,8 @@ public:
     Hooks<const std::string&> onVideoRewarded;
     /// The phone reported where it is, before the reply is built.
     Hooks<const maps::Coordinates&> onPlace;
+    /// The buildings of a tile that a refresh sends: a feature fills in its kinds' state for this player.
+    Hooks<const std::vector<Ptr<FBuilding>>&> onDressBuildings;
     /// A world refresh: add the feature's items to its reply.
     Hooks<const FUpdateRequest&, std::vector<Ptr<FBaseItemUpdate>>&> onWorldUpdate;
     /// Using a building of a kind that a feature has, rather than a stop.

@@ -362,8 +362,23 @@ std::pair<std::string, ArenaState*> Find(Call& call, const FBuildingRequest& req
     return {request.id, &StateOf(call, *building)};
 }
 
+/// The details change, and so does the map's tile, which shows the owner.
 void Touch(Call& call, ArenaState& state) {
     state.updated = call.now;
+    TouchTile(call, *BuildingTileOf({state.latitude, state.longitude}));
+}
+
+/// The map shows each arena as this player's world holds it.
+void DressArenas(Call& call, const std::vector<Ptr<FBuilding>>& buildings) {
+    for (const Ptr<FBuilding>& building : buildings) {
+        if (building->type != BuildingType::ARENA && building->type != BuildingType::LIBRARY) continue;
+        if (!building->arena) building->arena = New<FArena>();
+        const ArenaState& state = StateOf(call, *building);
+        building->arena->allianceType = state.owner;
+        building->arena->buildingAlias = state.alias;
+        building->arena->combinedName = state.combinedName;
+        building->arena->protectionTtl = Protected(call, state) ? float(state.protectedUntil - call.now) / 1000 : 0;
+    }
 }
 
 Ptr<FUpdate> Use(Call& call, const FClientRequest&, const Ptr<FBuilding>& building) {
@@ -750,6 +765,7 @@ void RegisterArenas(Features& features) {
     features.buildingUsers[BuildingType::ARENA] = Use;
     features.buildingUsers[BuildingType::LIBRARY] = Use;
     features.onWorldUpdate.push_back(OnWorldUpdate);
+    features.onDressBuildings.push_back(DressArenas);
     features.On(Methods::BattleService::GetArenaDetails, Details);
     features.On(Methods::BattleService::AddDefenderToArena, AddDefender);
     features.On(Methods::BattleService::RemoveCreatureFromArena, RemoveDefender);

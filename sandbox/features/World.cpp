@@ -56,6 +56,8 @@ Ptr<FBuildingUpdate> BuildingsNear(Call& call, const FUpdateRequest* request, co
         state->time = std::max(changed, int64_t{1});
         state->buildings = buildings;
         DressStops(call, state->buildings);
+        for (const auto& hook : call.game.features.onDressBuildings)
+            hook(call, state->buildings);
         update->tileBuildings[key] = state;
     }
     return update->tileBuildings.empty() ? nullptr : update;
