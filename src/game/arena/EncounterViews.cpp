@@ -167,6 +167,18 @@ void BuildRow(GameObject& root) {
         .BuildOn(root);
 }
 
+/// A bar that fills as the time runs out, and the time left beside it.
+kit::Node ProgressTimer(std::string name, Ref<TextProgressTimer>& timer, Color colour) {
+    return kit::Row({kit::Bar(colour, 24).Grow(), kit::Caption().Bold().With<TextProgressTimer>().Into(timer)})
+        .Spacing(kit::step)
+        .Named(std::move(name))
+        .Then([](GameObject& row) {
+            auto* made = row.FindInChildren<TextProgressTimer>(Search::IncludeInactive);
+            GameObject* fill = row.Find("Fill", Search::IncludeInactive);
+            if (made && fill) made->filler = fill->TryGet<Box>();
+        });
+}
+
 kit::Node Tribute(ActiveObjectsPanel& panel) {
     const kit::Node amounts = kit::Row({
                                            kit::Glyph("diamond", 48).Tinted(kit::dungeon),
@@ -184,12 +196,7 @@ kit::Node Tribute(ActiveObjectsPanel& panel) {
                          kit::Caption("key.activeObjects.noArenas").Inked(kit::softInk).Into(panel.arenaDescription),
                          kit::Column({amounts}).Into(panel.arenaResources),
                          kit::Caption().Inked(kit::softInk).Named("TotalArenas").Into(panel.totalArenas),
-                         kit::Row({kit::Bar(kit::gold, 24).Grow(), kit::Caption().Bold()})
-                             .Spacing(kit::step)
-                             .With<TextProgressTimer>(
-                                 [](TextProgressTimer& timer) { timer.filler = timer.Object().FindInChildren<Box>(); })
-                             .Into(panel.tributeButtonTimer)
-                             .Into(panel.tributeTimerObj),
+                         ProgressTimer("TributeWait", panel.tributeButtonTimer, kit::gold).Into(panel.tributeTimerObj),
                          kit::PrimaryButton("key.activeObjects.collect", kit::Tone::Gold)
                              .Named("CollectTribute")
                              .OnClick(Bind(&panel, &ActiveObjectsPanel::CollectTribute))
@@ -197,14 +204,6 @@ kit::Node Tribute(ActiveObjectsPanel& panel) {
                      })
         .Padding(kit::gap)
         .Spacing(kit::gap);
-}
-
-kit::Node ProgressTimer(std::string name, Ref<TextProgressTimer>& timer, Color colour) {
-    return kit::Row({kit::Bar(colour, 24).Grow(), kit::Caption().Bold()})
-        .Spacing(kit::step)
-        .Named(std::move(name))
-        .With<TextProgressTimer>([](TextProgressTimer& made) { made.filler = made.Object().FindInChildren<Box>(); })
-        .Into(timer);
 }
 
 kit::Node Library(ActiveObjectsPanel& panel) {
