@@ -88,8 +88,7 @@ void EncounterPanelController::Show(Ptr<FEncounterDetails> details) {
     _attacker = nullptr;
     wildCreatureName->SetText(LocalizedTitles::Creature(std::nullopt, details->creatureName));
     wildCreatureCp->SetText(Localized("key.creature.details.cpValue", details->creatureCp));
-    // The small element pictures are not drawn yet; the medium one stands in.
-    wildCreatureElementImage->SetTexture(Sprites::GetElement(details->creatureElementType));
+    wildCreatureElementImage->SetTexture(Sprites::GetElementSmall(details->creatureElementType));
     GameObjectEx::ClearChildren(*mainPodium->creaturePos);
     Prefabs::creatures().InstantiateCreature(
         details->creatureName, false, *mainPodium->creaturePos, [](GameObject& model, bool loaded) {
