@@ -22,6 +22,7 @@
 #include "game/world/WorldContext.h"
 #include "game/world/WorldUpdateContext.h"
 #include "game/world/avatar/AvatarItemSetup.h"
+#include "map/OrbitCamera.h"
 #include "phone/Links.h"
 #include "protocol/messages/FArenaDetails.h"
 #include "protocol/messages/FAttackArenaRequest.h"
@@ -306,7 +307,10 @@ void ArenaPanel::OnFightStarted(Ptr<FFightUpdate> fight) {
     GameContext::i->ShowScreen(Prefabs::screens[ClientScreen::BATTLE],
                                Bind(this,
                                     [this, building, fight](GameObject& screen) {
-                                        if (CameraControl* camera = CameraControl::Main()) camera->ExitZoom();
+                                        // The battle's camera is the main one now: the map's orbit is
+                                        // switched on by name.
+                                        if (WorldContext::i && WorldContext::i->goOrbit)
+                                            WorldContext::i->goOrbit->orbitEnabled = true;
                                         Hide();
                                         auto& battle = screen.Get<BattleController>();
                                         SmartCoroutine::Start(&battle, battle.StartArenaBattle(building, fight));
