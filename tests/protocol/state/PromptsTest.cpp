@@ -31,8 +31,10 @@ protected:
             ++asked;
             return free;
         });
+        Prompts::showAllianceChoice = Bind(this, [this](Ptr<FAllianceChooseRequest>) { ++choicesShown; });
     }
     ~Prompting() override {
+        Prompts::showAllianceChoice = nullptr;
         SessionReset::Run();
         UpdateHandlers::Clear();
     }
@@ -46,9 +48,8 @@ protected:
 
     bool free = false;
     int asked = 0;
+    int choicesShown = 0;
 };
-
-const auto choiceOpened = ElementsAre(HasSubstr("Not built yet: arena"));
 
 TEST_F(Prompting, AllianceChoiceWaitsForAFreeMomentInStepsOfThreeSeconds) {
     New<FAllianceChooseRequest>()->Handle();
@@ -56,9 +57,11 @@ TEST_F(Prompting, AllianceChoiceWaitsForAFreeMomentInStepsOfThreeSeconds) {
     EXPECT_EQ(During(10), std::pair(std::vector<std::string>{}, 4)); // at 1, 4, 7 and 10 seconds
     free = true;
     const auto [faults, asked] = During(2.2);
-    EXPECT_THAT(faults, choiceOpened);
+    EXPECT_THAT(faults, IsEmpty());
     EXPECT_EQ(asked, 1);
+    EXPECT_EQ(choicesShown, 1);
     EXPECT_EQ(During(30).second, 0);
+    EXPECT_EQ(choicesShown, 1);
 }
 
 TEST_F(Prompting, AllianceChoiceIsNotShownToWhoeverHasAnAlliance) {
@@ -66,6 +69,7 @@ TEST_F(Prompting, AllianceChoiceIsNotShownToWhoeverHasAnAlliance) {
     UserProfile::userInfo->alliance = AllianceType::BLUE;
     New<FAllianceChooseRequest>()->Handle();
     EXPECT_EQ(During(30), std::pair(std::vector<std::string>{}, 1));
+    EXPECT_EQ(choicesShown, 0);
 }
 
 TEST_F(Prompting, SessionResetCancelsTheAttemptsStillToCome) {
@@ -76,9 +80,11 @@ TEST_F(Prompting, SessionResetCancelsTheAttemptsStillToCome) {
     SessionReset::Run();
     free = true;
     EXPECT_EQ(During(30), std::pair(std::vector<std::string>{}, 0));
+    EXPECT_EQ(choicesShown, 0);
 
     New<FAllianceChooseRequest>()->Handle(); // the next user's are kept
-    EXPECT_THAT(During(1.1).first, choiceOpened);
+    During(1.1);
+    EXPECT_EQ(choicesShown, 1);
 }
 
 TEST_F(Prompting, NoticesAreLeftToTheWorldsQueue) {
