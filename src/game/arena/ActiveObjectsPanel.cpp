@@ -1,5 +1,8 @@
 #include "game/arena/ActiveObjectsPanel.h"
 
+#include "game/collection/remaster/RemasterPanel.h"
+#include "game/collection/storage/StorageControllerMain.h"
+
 #include "engine/format/NumberFormat.h"
 #include "engine/ui/Box.h"
 #include "engine/ui/Button.h"
@@ -34,7 +37,6 @@
 #include "state/LocalizedTitles.h"
 #include "state/TimeSpanEx.h"
 #include "state/UserProfile.h"
-#include "util/NotBuiltYet.h"
 #include "util/SmartCoroutine.h"
 
 #include <fmt/format.h>
@@ -225,7 +227,11 @@ void ActiveObjectsPanel::RemasterCreature() {
     } else if (!_canRemaster) {
         FadeNotification::ShowError(Localized("key.activeObjects.error.cannotRemaster"));
     } else {
-        NotBuiltYet("collection"); // the storage as chooser with the remaster strip, then the remaster dialog
+        RemasterPanel::ChooseCreature(Bind(this, [this] {
+            _canRemaster = false;
+            GameContext::i->Storage().Hide();
+            Refresh();
+        }));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "game/arena/ArenaPanel.h"
 
+#include "game/collection/heal/BaseUseBottlePanel.h"
+
 #include "engine/core/Time.h"
 #include "engine/format/NumberFormat.h"
 #include "engine/format/Strings.h"
@@ -61,7 +63,6 @@
 #include "state/TimeSpanEx.h"
 #include "state/UserProfile.h"
 #include "util/Log.h"
-#include "util/NotBuiltYet.h"
 #include "util/SmartCoroutine.h"
 
 #include <fmt/format.h>
@@ -669,9 +670,17 @@ void ArenaPanel::ShowPossibleAttackers(const Ptr<FUserCreaturesList>& creatures)
         tile.SetModel(creature);
         SetSlotAction(tile, creature, 0);
         tile.healBtn->onClick.RemoveAllListeners();
-        tile.healBtn->onClick.AddListener([] {
-            NotBuiltYet("collection"); // the potion chooser; its closing redraws the tile and asks for a new proposal
-        });
+        const Ref<CreatureTileController> healed = &tile;
+        tile.healBtn->onClick.AddListener(Bind(this, [this, healed, creature] {
+            // Over the whole dialog; its closing redraws the tile and asks for a new proposal.
+            UsePotionPanel::ShowUsePotionDialog(creature, *Object().Parent(),
+                                                Bind(this,
+                                                     [this, healed] {
+                                                         if (healed) healed->Refresh();
+                                                         SelectCreatues();
+                                                     }),
+                                                nullptr);
+        }));
         ids.push_back(creature->id);
     }
     _selectedAttackers.Propose(ids);

@@ -1,5 +1,7 @@
 #include "game/arena/EncounterPanelController.h"
 
+#include "game/collection/heal/BaseUseBottlePanel.h"
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Shine.h"
@@ -34,7 +36,6 @@
 #include "state/LocalizationManager.h"
 #include "state/LocalizedTitles.h"
 #include "util/Log.h"
-#include "util/NotBuiltYet.h"
 #include "util/SmartCoroutine.h"
 
 #include <fmt/format.h>
@@ -157,9 +158,15 @@ void EncounterPanelController::ChooseCreature(Ptr<FUserCreature> cr) {
     tile.Listener->onClick.RemoveAllListeners();
     tile.Listener->onClick.AddListener(Bind(this, [this] { ShowSelectCreatureDialog(*myCreatureTile); }));
     tile.healBtn->onClick.RemoveAllListeners();
-    tile.healBtn->onClick.AddListener([] {
-        NotBuiltYet("collection"); // the potion chooser for the attacker; its closing redraws the tile
-    });
+    tile.healBtn->onClick.AddListener(Bind(this, [this, cr] {
+        const Ref<CreatureTileController> attacker = myCreatureTile;
+        UsePotionPanel::ShowUsePotionDialog(cr, *Object().Parent(),
+                                            Bind(this,
+                                                 [attacker] {
+                                                     if (attacker) attacker->Refresh();
+                                                 }),
+                                            nullptr);
+    }));
     myCreatureInfo->SetActive(true);
     fightButton->Object().SetActive(true);
     myPossibleAttackersPanel->SetActive(false);
