@@ -2,6 +2,8 @@
 // defenders, attacking with the player's creatures and the outcome from the reported sums, prestige and levels, the
 // tribute of the arenas held, the library's points, the owned list, and the choice of an alliance.
 
+#include "sandbox/features/Arenas.h"
+
 #include "protocol/messages/FActiveObject.h"
 #include "protocol/messages/FActiveObjectsUpdate.h"
 #include "protocol/messages/FAllianceChooseRequest.h"
@@ -760,6 +762,19 @@ void PassTime(Call& call, Words& words) {
 }
 
 } // namespace
+
+bool LibraryReady(Call& call) {
+    const ArenaBook& book = call.Own<ArenaBook>();
+    const int held = HeldOf(call, BuildingType::LIBRARY);
+    return held > 0 && book.libraryFrom && (call.now - book.libraryFrom) / 1000 * held >= Rules().libraryRequired &&
+           book.libraryWaitUntil <= call.now;
+}
+
+void RestLibrary(Call& call) {
+    ArenaBook& book = call.Own<ArenaBook>();
+    book.libraryFrom = call.now;
+    book.libraryWaitUntil = call.now + int64_t(Rules().libraryWaitCooldown) * 1000;
+}
 
 void RegisterArenas(Features& features) {
     features.buildingUsers[BuildingType::ARENA] = Use;

@@ -9,6 +9,7 @@
 #include "protocol/messages/FResistModifyResult.h"
 #include "protocol/messages/FUserCreature.h"
 #include "protocol/messages/FUserCreatureUpdate.h"
+#include "sandbox/features/Arenas.h"
 #include "sandbox/rules/Bestiary.h"
 #include "sandbox/rules/Player.h"
 #include "sandbox/rules/Species.h"
@@ -179,8 +180,10 @@ int Redraw(Call& call, int place, int count) {
     return count < 2 ? place : (place + call.random.Int(1, count)) % count;
 }
 
-/// A remaster happens at a library of the player's, which then rests a while.
+/// A remaster happens at a library of the player's, which then rests a while: one held on the map, or one that the
+/// control hands out.
 void UseLibrary(Call& call) {
+    if (LibraryReady(call)) return RestLibrary(call);
     Libraries& libraries = call.Own<Libraries>();
     if (libraries.held <= 0) throw Refusal("BAD_REQUEST");
     if (call.now < libraries.nextRemaster) throw Refusal("TRY_AGAIN_LATER");

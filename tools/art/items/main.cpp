@@ -177,6 +177,43 @@ Svg LayerShield(int layer) {
     return Framed(shield);
 }
 
+/// The small badge in a creature tile's corner that says what holds the creature.
+Svg TileMark(Color ground, const std::function<void(Svg&)>& glyph) {
+    Svg mark;
+    mark.Circle({0, 0}, 112, Style::Shaded(ground.Darker(0.25f)));
+    mark.Circle({0, 0}, 96, Style::Shaded(ground, 4));
+    glyph(mark);
+    mark.Gloss({-40, -50}, {30, 16}, -30, 0.5f);
+    return mark;
+}
+
+void AddTileMarks(Workshop& workshop) {
+    const std::string at = "UI/Sprites/Common/";
+    workshop.Add(at + "mark_tick", [] {
+        return TileMark(Hex(0x3FB37A), [](Svg& mark) { mark.Path("M-50 4L-14 40L54-36", Style::Line(white, 26)); });
+    });
+    workshop.Add(at + "mark_library", [] {
+        return TileMark(Hex(0x7C5CD6), [](Svg& mark) {
+            mark.Path("M0-34C-20-48-44-50-62-44L-62 46C-44 40-20 42 0 56C20 42 44 40 62 46L62-44C44-50 20-48 0-34Z",
+                      Style::Shaded(white, 0));
+            mark.Path("M0-34L0 56", Style::Line(Hex(0x7C5CD6), 6));
+        });
+    });
+    workshop.Add(at + "mark_arena", [] {
+        return TileMark(Hex(0xE0643C), [](Svg& mark) {
+            mark.Path("M0-62L52-44C52 8 34 44 0 64C-34 44-52 8-52-44Z", Style::Shaded(white, 0));
+            mark.Shape(Rounded(Star(5, 24, 10), 1), {0, -2}, {Hex(0xE0643C)});
+        });
+    });
+    workshop.Add(at + "mark_buddy", [] {
+        return TileMark(Hex(0xE45C9C), [](Svg& mark) {
+            mark.Circle({0, 22}, 30, {white});
+            for (const Vec2& toe : {Vec2(-42, -14), Vec2(-16, -42), Vec2(16, -42), Vec2(42, -14)})
+                mark.Circle(toe, 15, {white});
+        });
+    });
+}
+
 void AddSingles(Workshop& workshop, const std::string& at) {
     workshop.Add(at + "LURE", [] {
         Svg lure;
@@ -353,6 +390,7 @@ int main(int argc, char** argv) {
     });
 
     AddSingles(workshop, at);
+    AddTileMarks(workshop);
     for (int layer = 0; layer < 3; ++layer)
         workshop.Add(fmt::format("UI/Sprites/Common/layer{}", layer), [layer] { return LayerShield(layer); });
     return workshop.Run(argc, argv);
