@@ -34,6 +34,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/ranges.h>
+
 namespace sandbox {
 namespace {
 
@@ -366,6 +368,13 @@ void OpenFragments(Call& call, Words& words) {
     call.output = fmt::format("treasure at {:.6f},{:.6f}", weekly.treasureLatitude, weekly.treasureLongitude);
 }
 
+void TellDaily(Call& call, Words&) {
+    const DailyQuest& daily = call.Own<DailyQuest>();
+    call.output = daily.id.empty() ? "no daily quest"
+                                   : fmt::format("{} {} of {}: {}", EnumName(daily.type), daily.progress, daily.count,
+                                                 fmt::join(daily.stops, " "));
+}
+
 void WhereIsTreasure(Call& call, Words&) {
     const WeeklyQuest& weekly = ThisWeek(call);
     call.output = weekly.IsStarted() ? fmt::format("{:.6f},{:.6f}", weekly.treasureLatitude, weekly.treasureLongitude)
@@ -404,6 +413,7 @@ void RegisterQuests(Features& features) {
 
     features.AddControl("fragments N", "opens N more fragments of the week's treasure map, as obelisks would",
                         OpenFragments);
+    features.AddControl("daily", "tells the daily quest, and a chain's stops in order", TellDaily);
     features.AddControl("treasure", "tells where the week's treasure lies", WhereIsTreasure);
 }
 

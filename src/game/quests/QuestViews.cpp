@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "game/quests/DailyQuestPanel.h"
@@ -18,6 +19,7 @@
 #include "shell/tabs/TabViews.h"
 #include "shell/widgets/InteractiveButton.h"
 #include "shell/widgets/TextTimer.h"
+#include "state/LocalizationManager.h"
 
 namespace KorvelithGo {
 namespace {
@@ -29,8 +31,14 @@ constexpr float cell = QuestRules::fragmentCell;
 
 void BuildDailyPage(GameObject& root) {
     auto& page = root.Add<DailyQuestPanel>();
+    // Each container has its view of the wait, so that one shows at a time.
     const auto timer = [](Ref<TextTimer>& into) {
-        return kit::Badge(kit::softInk).With<TextTimer>().Into(into).Aligned(anchor::center);
+        return kit::Caption()
+            .Inked(kit::softInk)
+            .With<TextTimer>([](TextTimer& timer) {
+                timer.prefix = LocalizationManager::GetLocalizedValue("key.quest.daily.nextIn");
+            })
+            .Into(into);
     };
     kit::TabContent(root,
                     {
@@ -55,17 +63,14 @@ void BuildDailyPage(GameObject& root) {
                             .Hidden()
                             .Into(page.yesQuest),
                         kit::Column({
-                                        kit::Caption("key.quest.daily.nextIn").Inked(kit::softInk),
-                                        timer(page.dailyCooldown),
-                                    })
-                            .Spacing(kit::step),
-                        kit::Column({
                                         kit::PrimaryButton("key.quest.daily.get")
                                             .As<InteractiveButton>()
                                             .Named("GetQuest")
                                             .OnClick(Bind(&page, &DailyQuestPanel::GetDailyQuest))
                                             .Into(page.getQuestBtn),
+                                        timer(page.dailyCooldown),
                                     })
+                            .Spacing(kit::step)
                             .Named("GetQuestContainer")
                             .Into(page.getQuestContainer),
                         kit::Column({
@@ -104,7 +109,7 @@ void BuildFragmentGrid(GameObject& grid, WeeklyQuestPanel& page) {
         kit::Layers({
                         kit::Node("Paper").Backed(kit::groove, 0),
                         kit::Backdrop().Named("Map").Into(fragment.map),
-                        kit::Glyph("shovel", 96)
+                        kit::Glyph("map-marker-off", 96)
                             .Inked(kit::deepDanger)
                             .Aligned(anchor::center)
                             .Named("Dug")
@@ -133,7 +138,7 @@ void BuildWeeklyPage(GameObject& root) {
         root,
         {
             kit::Column({
-                            kit::Medallion("map-search", kit::gold),
+                            kit::Medallion("compass", kit::gold),
                             kit::Title("key.quest.weekly.noQuest.title").Into(page.noQuestTitle),
                             kit::Body("key.quest.weekly.noQuest.descr").Inked(kit::softInk).Into(page.noQuestDescr),
                         })
@@ -143,7 +148,7 @@ void BuildWeeklyPage(GameObject& root) {
             kit::Body().Named("DescriptionTop").Into(page.descriptionTop),
             kit::Layers({
                             kit::Cells(3, cell, cells)
-                                .Spacing(0)
+                                .Then([](GameObject& grid) { grid.Get<GridLayout>().Set(&Grid::spacing, Vec2(0)); })
                                 .Named("Grid")
                                 .Size(3 * cell, 3 * cell)
                                 .Aligned(anchor::center),
@@ -327,7 +332,7 @@ void BuildResultRow(GameObject& root) {
             kit::Layers({kit::Picture(200).Into(row.lootItemIcon),
                          kit::Badge(kit::deepAction).Pinned(anchor::bottomRight).Hidden().Into(row.lootItemQuantity)})
                 .Size(200),
-            kit::Heading().Left().Into(row.lootItemText).Into(row.textLayout),
+            kit::Heading().Left().MinSize(0, 0).Into(row.lootItemText).Into(row.textLayout),
         })
         .Spacing(kit::gap)
         .BuildOn(root);
@@ -353,10 +358,12 @@ Template QuestBeamLook() {
     return Template("QuestBeam", [](GameObject& root) {
         auto material = Material::Create("Unlit", Blend::Alpha);
         material->SetTexture("_MainTex", Texture::Load("World/QuestBeam"));
-        material->SetColor("_Color", colors::white.WithAlpha(0.9f));
+        material->SetColor("_Color", colors::white.WithAlpha(0.92f));
         GameObject& ribbon = root.AddChild("Ribbon");
         ribbon.Add<MeshRenderer>(Mesh::GroundQuad(), material);
         ribbon.Pose().SetLocalPosition({0, 0, 0.5f});
+        // The controller scales it by 5 across: some 17 m, which reads from the camera's height.
+        ribbon.Pose().SetLocalScale({3.5f, 1, 1});
     });
 }
 
