@@ -346,6 +346,8 @@ Ptr<FUpdate> Dig(Call& call, Ptr<FClientRequest> request) {
     completed->goldenEgg->egg = New<FEgg>();
     completed->goldenEgg->egg->id = call.NewId("golden-egg");
     completed->goldenEgg->egg->chooseCreature = true;
+    completed->goldenEgg->egg->eggType = ItemType::EGG_KM_10;
+    completed->goldenEgg->loot = New<FLoot>();
     AddJournalRecord(call, EventLogType::WEEKLY_QUEST_COMPLETED, LootDetails(*gains.loot));
     return BuildUpdate(call, {completed});
 }

@@ -1,11 +1,13 @@
 #include "sandbox/features/quests/TreasureMap.h"
 
+#include "map/tile/Paths.h"
 #include "map/tile/VectorTile.h"
 
 #include <fmt/format.h>
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace sandbox {
 namespace {
@@ -31,13 +33,21 @@ Frame FrameOf(const TreasureGrid& grid, int fragment, double pixels) {
     return {northWest, northWest + maps::MercatorPoint{cell, cell}, pixels};
 }
 
+/// In whole pixels, simplified to a pixel; empty when it lies wholly outside the picture.
 std::string PathData(const Frame& frame, const maps::TileId& tile, const maps::Path& path, bool closed) {
-    std::string data;
-    for (size_t i = 0; i < path.size(); ++i) {
-        const glm::dvec2 pixel = frame.ToPixels(tile.PointAt(path[i]));
-        data += fmt::format("{}{:.1f} {:.1f}", i == 0 ? "M" : " L", pixel.x, pixel.y);
+    maps::Path pixels;
+    glm::dvec2 low{std::numeric_limits<double>::max()}, high{std::numeric_limits<double>::lowest()};
+    for (const maps::Point& share : path) {
+        pixels.push_back(frame.ToPixels(tile.PointAt(share)));
+        low = glm::min(low, pixels.back());
+        high = glm::max(high, pixels.back());
     }
-    if (closed) data += " Z";
+    if (high.x < 0 || high.y < 0 || low.x > frame.pixels || low.y > frame.pixels) return {};
+    const maps::Path points = maps::Simplified(pixels, 0.75);
+    std::string data;
+    for (size_t i = 0; i < points.size(); ++i)
+        data += fmt::format("{}{:.0f} {:.0f}", i == 0 ? "M" : "L", points[i].x, points[i].y);
+    if (closed) data += "Z";
     return data;
 }
 
@@ -56,7 +66,6 @@ std::optional<Look> LookOf(const maps::Feature& feature) {
         if (feature.kind == "park" || feature.kind == "grass" || feature.kind == "wood" || feature.kind == "forest")
             return Look{"#A9CF7A", "none", 0};
         return std::nullopt;
-    case Layer::Buildings: return Look{"#D9C7A3", "none", 0};
     case Layer::Roads:
         if (feature.isTunnel) return std::nullopt;
         return Look{"none", "#FFF6E0", feature.kind == "major_road" ? 14.0 : feature.kind == "path" ? 4.0 : 9.0};
@@ -110,7 +119,8 @@ std::string DrawFragment(const TileSource& tiles, const TreasureGrid& grid, int 
             const bool area = feature.shape == maps::Shape::Polygons;
             std::string data;
             for (const maps::Path& path : feature.paths)
-                data += PathData(frame, tile, path, area) + " ";
+                data += PathData(frame, tile, path, area);
+            if (data.empty()) continue;
             if (area)
                 layers[size_t(DrawOrder(feature.layer))] +=
                     fmt::format(R"(<path d="{}" fill="{}" fill-rule="evenodd"/>)", data, look->fill);

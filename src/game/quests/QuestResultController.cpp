@@ -29,8 +29,10 @@ void QuestResultDataItem::SetData(const Ptr<FBaseLootItem>& lootItem) {
 
 void QuestResultDataItem::SetTextWidth(float width) {
     if (!textLayout) return;
+    // The widths are those of a row 1000 units wide; ours leaves its text 600 beside the picture.
+    constexpr float scale = 0.6f;
     Sizing sizing = textLayout->Get();
-    sizing.min.x = width;
+    sizing.min.x = width * scale;
     textLayout->Set(sizing);
 }
 

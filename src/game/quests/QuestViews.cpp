@@ -165,9 +165,12 @@ void BuildWeeklyPage(GameObject& root) {
                 .Into(page.mapGridContainer),
             kit::Node("Screenshots").Hidden().Into(page.screenshotsContainer),
             kit::Caption().Inked(kit::softInk).Named("DescriptionBottom").Into(page.descriptionBot),
-            kit::Row({kit::Caption("key.quest.weekly.nextIn").Inked(kit::softInk),
-                      kit::Badge(kit::softInk).With<TextTimer>().Into(page.cooldown)})
-                .Spacing(kit::step),
+            kit::Caption()
+                .Inked(kit::softInk)
+                .With<TextTimer>([](TextTimer& timer) {
+                    timer.prefix = LocalizationManager::GetLocalizedValue("key.quest.weekly.nextIn");
+                })
+                .Into(page.cooldown),
             kit::PrimaryButton("key.quest.weekly.getFragment")
                 .Named("GetFragment")
                 .OnClick(Bind(&page, &WeeklyQuestPanel::OpenWeeklyQuestFragment))
@@ -185,20 +188,30 @@ void BuildWeeklyPage(GameObject& root) {
 
 /// Beside the close button of the quest dialog's weekly page.
 void BuildWeeklySettings(GameObject& root) {
-    kit::Row(
-        {
-            kit::SecondaryButton("key.quest.weekly.reset")
-                .Holding({kit::Badge(kit::deepAction)})
-                .Named("ResetQuestBtn")
-                .Hidden(),
-            kit::PrimaryButton("key.quest.weekly.dig", kit::Tone::Gold)
-                .As<InteractiveButton>()
-                .Holding({kit::Badge(kit::deepAction)})
-                .Named("UseShovelBtn")
-                .Hidden(),
-            kit::SecondaryButton("key.quest.weekly.buyShovels").As<InteractiveButton>().Named("ShopButton").Hidden(),
-        })
-        .Spacing(kit::gap)
+    // On either side of the close button.
+    constexpr float width = 372;
+    kit::Area({
+                  kit::SecondaryButton("key.quest.weekly.reset")
+                      .Holding({kit::Badge(kit::deepAction).Named("Count").Pinned(anchor::topRight)})
+                      .Named("ResetQuestBtn")
+                      .Width(width)
+                      .Pinned(anchor::bottomLeft, {kit::margin, 72})
+                      .Hidden(),
+                  kit::PrimaryButton("key.quest.weekly.dig", kit::Tone::Gold)
+                      .As<InteractiveButton>()
+                      .Holding({kit::Badge(kit::deepAction).Named("Count").Pinned(anchor::topRight)})
+                      .Named("UseShovelBtn")
+                      .Width(width)
+                      .Pinned(anchor::bottomRight, {-kit::margin, 72})
+                      .Hidden(),
+                  kit::SecondaryButton("key.quest.weekly.buyShovels")
+                      .As<InteractiveButton>()
+                      .Named("ShopButton")
+                      .Width(width)
+                      .Pinned(anchor::bottomRight, {-kit::margin, 72})
+                      .Hidden(),
+              })
+        .Filling()
         .BuildOn(root);
 }
 

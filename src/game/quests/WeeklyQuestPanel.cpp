@@ -74,8 +74,10 @@ void WeeklyQuestPanel::OnStart() {
 
 void WeeklyQuestPanel::FindBottomButtons() {
     if (!IsTab() || !BottomSettings) return;
+    // The count's own text where the button names one, so that the caption stays; else its first text.
     const auto countText = [](GameObject& button) {
-        return Ref<engine::Text>(button.FindInChildren<engine::Text>(Search::IncludeInactive));
+        GameObject* count = button.Find("Count", Search::IncludeInactive);
+        return Ref<engine::Text>((count ? *count : button).FindInChildren<engine::Text>(Search::IncludeInactive));
     };
     if (GameObject* reset = BottomSettings->Find("ResetQuestBtn", Search::IncludeInactive)) {
         _resetQuestBtn = reset->Get<Button>();
