@@ -219,12 +219,11 @@ void BuildWeeklySettings(GameObject& root) {
 
 void BuildRewardItem(GameObject& root) {
     auto& item = root.Add<TutorQuestRewardItem>();
-    kit::Layers(
-        {
-            kit::Picture(90).Into(item.Icon),
-            kit::Badge(kit::deepAction).Pinned(anchor::bottomRight).Hidden().Into(item.Counter).Into(item.CounterText),
-        })
-        .Size(90)
+    kit::Column({
+                    kit::Picture(90).Into(item.Icon),
+                    kit::Caption().Bold().Inked(kit::deepAction).Hidden().Into(item.Counter).Into(item.CounterText),
+                })
+        .Spacing(0)
         .BuildOn(root);
 }
 
@@ -239,24 +238,29 @@ kit::Node RewardRow(Ref<TutorQuestRewardBox>& box, int itemSize) {
 
 void BuildTaskRow(GameObject& root) {
     auto& row = root.Add<TutorQuestItem>();
-    kit::ListRow(
-        kit::Picture(132, questIcon).Into(row.Icon),
-        {
-            kit::Layers({
-                kit::Body().Left().Lines(2).Named("Name").Into(row.NameText),
-                kit::Badge(kit::deepDanger, "quest.tutor.new").Pinned(anchor::topLeft).Hidden().Into(row.NewLabel),
-            }),
-            RewardRow(row.RewardBox, 72),
-        },
-        {
-            kit::Column({
-                            kit::Caption().Named("Counter").Into(row.CounterText),
-                            kit::Glyph("check-circle", 60).Inked(kit::deepAction).Hidden().Into(row.Check),
-                        })
-                .Hidden()
-                .Into(row.Counter),
-            kit::Caption("quest.tutor.finished").Inked(kit::softInk).Hidden().Into(row.FinishedLabel),
-        })
+    kit::ListRow(kit::Picture(132, questIcon).Into(row.Icon),
+                 {
+                     kit::Layers({
+                         kit::Body().Left().Lines(2).Named("Name").Into(row.NameText),
+                         // In the room that the name's leading blanks leave.
+                         kit::Caption("quest.tutor.new")
+                             .Bold()
+                             .Inked(kit::deepDanger)
+                             .Pinned(anchor::topLeft, {0, -6})
+                             .Hidden()
+                             .Into(row.NewLabel),
+                     }),
+                     RewardRow(row.RewardBox, 72),
+                 },
+                 {
+                     kit::Column({
+                                     kit::Caption().Named("Counter").Into(row.CounterText),
+                                     kit::Glyph("check-circle", 60).Inked(kit::deepAction).Hidden().Into(row.Check),
+                                 })
+                         .Hidden()
+                         .Into(row.Counter),
+                     kit::Caption("quest.tutor.finished").Inked(kit::softInk).Hidden().Into(row.FinishedLabel),
+                 })
         .Pressable()
         .OnClick(Bind(&row, &TutorQuestItem::ShowTutorQuestDetails))
         .BuildOn(root);

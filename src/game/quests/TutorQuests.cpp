@@ -1,6 +1,7 @@
 #include "game/quests/TutorQuests.h"
 
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -72,7 +73,9 @@ void TutorQuestRewardItem::UpdateData(const Ptr<FBaseLootItem>& item, Color item
         CounterText->SetColor(CounterText->GetColor().WithAlpha(itemColor.a));
     }
     if (RewardName) RewardName->SetText(data ? data->title : std::string());
-    RectTransform::Of(Object()).SetSize(Vec2(float(itemSize)));
+    Sizing sizing = Icon->Object().GetOrAdd<LayoutElement>().Get();
+    sizing.width = sizing.height = float(itemSize);
+    Icon->Object().Get<LayoutElement>().Set(sizing);
 }
 
 void TutorQuestRewardBox::UpdateItems(const std::vector<Ptr<FBaseLootItem>>& items) {
