@@ -89,6 +89,8 @@ struct Tutorial {
     }
 };
 
+/// A stocked player has been through the tutorial: every task is done and rewarded.
+void FinishTutorial(Call& call);
 /// Something the player did that a tutorial task may count: "spin", "catch", "catchNew", "daily", "dialog:NAME".
 void CountForTutorial(Call& call, const std::string& event);
 Ptr<FTutorQuestUpdate> BuildTutorial(Call& call);

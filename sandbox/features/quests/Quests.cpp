@@ -391,6 +391,7 @@ void RegisterQuests(Features& features) {
     features.onStopSpun.push_back(OnStopSpun);
     features.onCreatureCaught.push_back(OnCreatureCaught);
     features.onUpdate.push_back(AddQuestUpdate);
+    features.onStocked.push_back(FinishTutorial);
 
     features.On(Service::GetDailyQuest, [](Call& call) { return DescribeDaily(call); });
     features.On(Service::ChangeDailyQuest, ChangeDaily);
@@ -415,6 +416,8 @@ void RegisterQuests(Features& features) {
 
     features.AddControl("fragments N", "opens N more fragments of the week's treasure map, as obelisks would",
                         OpenFragments);
+    features.AddControl("tutorial new", "starts the tutorial's tasks afresh, as for a new player",
+                        [](Call& call, Words&) { call.Own<Tutorial>() = Tutorial(); });
     features.AddControl("daily", "tells the daily quest, and a chain's stops in order", TellDaily);
     features.AddControl("treasure", "tells where the week's treasure lies", WhereIsTreasure);
 }

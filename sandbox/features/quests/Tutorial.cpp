@@ -68,6 +68,16 @@ Ptr<FLoot> Promise(const Goods& goods) {
     return loot;
 }
 
+void FinishTutorial(Call& call) {
+    Tutorial& tutorial = call.Own<Tutorial>();
+    for (const TutorTask& task : Table<QuestTables>().tutorial) {
+        TutorTaskState& state = tutorial.tasks[task.name];
+        state.progress = task.count;
+        state.startTime = state.readTime = state.finishTime = state.rewardAckTime = call.now;
+    }
+    tutorial.changed = true;
+}
+
 void CountForTutorial(Call& call, const std::string& event) {
     Tutorial& tutorial = call.Own<Tutorial>();
     OpenStage(call, tutorial);
