@@ -2,10 +2,13 @@
 #include "engine/render/Picture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/quests/GoldenRewardIcon.h"
 #include "game/quests/ObeliskPanelController.h"
 #include "game/quests/QuestResultController.h"
 #include "game/quests/QuestViews.h"
 #include "game/quests/WeeklyQuestPanel.h"
+#include "protocol/messages/FAvaUpdate.h"
 #include "protocol/messages/FDailyQuest.h"
 #include "protocol/messages/FEgg.h"
 #include "protocol/messages/FHatchedEggs.h"
@@ -146,6 +149,27 @@ TEST_F(QuestScreens, EmptyLootShowsNeitherRowAndAGoldenEggHidesWhatAnEarlierResu
     EXPECT_FALSE(result.item1->Object().IsActiveSelf());
     EXPECT_FALSE(result.item2->Object().IsActiveSelf());
     result.Close();
+}
+
+TEST_F(QuestScreens, TheGoldenCounterShowsItselfWhileThereAreRewardsUntilAScreenDecides) {
+    UserProfile::avaUpdate->goldenRewardCount = 0;
+    UserProfile::avaUpdate->goldenRewardLimit = 5;
+    GoldenRewardIcon* icon = nullptr;
+    GameObject::Create("Golden", [&](GameObject& root) {
+        icon = &root.Add<GoldenRewardIcon>();
+        icon->counterText = root.AddChild("Count").Add<engine::Text>();
+    });
+    EXPECT_FALSE(icon->Object().IsActiveSelf());
+    const auto player = New<FAvaUpdate>(*UserProfile::avaUpdate);
+    player->goldenRewardCount = 2;
+    icon->OnAvaUpdate(player);
+    EXPECT_TRUE(icon->Object().IsActiveSelf());
+    EXPECT_EQ(icon->counterText->GetText(), "2/5");
+    icon->SetVisible(true);
+    player->goldenRewardCount = 0;
+    icon->OnAvaUpdate(player);
+    EXPECT_TRUE(icon->Object().IsActiveSelf());
+    EXPECT_EQ(icon->counterText->GetText(), "0/5");
 }
 
 } // namespace

@@ -286,11 +286,6 @@ void TutorQuestCompletedController::OnAcknowledged(const Ptr<FTutorQuestUpdate>&
     if (update) update->Handle();
 }
 
-void TutorQuestCompletedController::Forget() {
-    _rewardDialogPending = false;
-    _quest = nullptr;
-}
-
 // The badge
 
 void TutorQuestNewMarker::OnEnable() {

@@ -107,9 +107,6 @@ public:
     /// Offers the next finished task whose reward has not been taken, once no other dialog is in the way.
     void TryShowCompleted();
     void Show(const Ptr<FTutorQuest>& quest);
-    bool IsPending() const { return _rewardDialogPending; }
-    /// The session reset.
-    void Forget();
 
     Ref<Text> QuestName;
     Ref<Image> Icon;
