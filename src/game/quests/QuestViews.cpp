@@ -140,7 +140,7 @@ void BuildWeeklyPage(GameObject& root) {
             kit::Column({
                             kit::Medallion("compass", kit::gold),
                             kit::Title("key.quest.weekly.noQuest.title").Into(page.noQuestTitle),
-                            kit::Body("key.quest.weekly.noQuest.descr").Inked(kit::softInk).Into(page.noQuestDescr),
+                            kit::Body().Inked(kit::softInk).Named("NoQuestDescription").Into(page.noQuestDescr),
                         })
                 .Spacing(kit::gap)
                 .Named("NoQuests")

@@ -153,6 +153,7 @@ void WeeklyQuestPanel::FillGrid(const FWeeklyQuest& quest) {
 
 void WeeklyQuestPanel::FillAction(const FWeeklyQuest* quest, bool isObelisk, bool tooFar) {
     noQuestTitle->SetActive(!quest);
+    if (!quest) noQuestDescr->SetText(Text("key.quest.weekly.noQuest.descr"));
     const int fromLevel = UserProfile::config->weeklyQuestAvailableFromLevel;
     if (UserProfile::avaUpdate->level < fromLevel) {
         ShowError(LocalizationManager::GetLocalizedValue("key.error.quest.weekly.level", fromLevel));
