@@ -7,6 +7,7 @@
 #include "game/quests/ObeliskPanelController.h"
 #include "game/quests/QuestResultController.h"
 #include "game/quests/QuestViews.h"
+#include "game/quests/TutorQuests.h"
 #include "game/quests/WeeklyQuestPanel.h"
 #include "protocol/messages/FAvaUpdate.h"
 #include "protocol/messages/FDailyQuest.h"
@@ -17,6 +18,7 @@
 #include "protocol/messages/FLootItemItem.h"
 #include "protocol/messages/FObeliskDetails.h"
 #include "protocol/messages/FQuestCompleted.h"
+#include "protocol/messages/FTutorQuest.h"
 #include "protocol/messages/FWeeklyQuest.h"
 #include "protocol/messages/FWeeklyQuestFragment.h"
 #include "protocol/messages/GeoCoords.h"
@@ -149,6 +151,40 @@ TEST_F(QuestScreens, EmptyLootShowsNeitherRowAndAGoldenEggHidesWhatAnEarlierResu
     EXPECT_FALSE(result.item1->Object().IsActiveSelf());
     EXPECT_FALSE(result.item2->Object().IsActiveSelf());
     result.Close();
+}
+
+TEST_F(QuestScreens, ARowsIconGoesToTheDetailsOnlyWhileTheyShowThatTask) {
+    const auto task = [](std::string name, std::string icon) {
+        auto quest = New<FTutorQuest>();
+        quest->name = std::move(name);
+        quest->icon = std::move(icon);
+        quest->count = 1;
+        quest->rewardConfig = New<FLoot>();
+        return quest;
+    };
+    TutorQuestDetailsController& details = context.TutorQuestDetailsPanel();
+    details.Show(task("FIRST_STOP", "UI/quest/tasks/stop"), nullptr);
+    const TexturePtr shown = details.Icon->GetTexture();
+
+    TutorQuestItem* row = nullptr;
+    GameObject::Create("Row", [&](GameObject& root) {
+        row = &root.Add<TutorQuestItem>();
+        row->Icon = root.AddChild("Icon").Add<Image>();
+        row->NameText = root.AddChild("Name").Add<engine::Text>();
+        row->CounterText = root.AddChild("Counter").Add<engine::Text>();
+        for (engine::Ref<GameObject>* part : {&row->Counter, &row->NewLabel, &row->FinishedLabel, &row->Check})
+            *part = root.AddChild("Part");
+        row->RewardBox = root.AddChild("Rewards").Add<TutorQuestRewardBox>();
+    });
+    row->SetData(task("FIRST_CATCH", "UI/quest/tasks/catch"));
+    EXPECT_EQ(row->Icon->GetTexture()->Name(), engine::Texture::Load("UI/quest/tasks/catch")->Name());
+    EXPECT_EQ(details.Icon->GetTexture(), shown) << "the details show another task";
+
+    row->SetData(task("FIRST_STOP", "UI/quest/tasks/book"));
+    EXPECT_EQ(details.Icon->GetTexture(), shown) << "the details show that task with another icon";
+    row->SetData(task("FIRST_STOP", "UI/quest/tasks/stop"));
+    EXPECT_EQ(details.Icon->GetTexture(), engine::Texture::Load("UI/quest/tasks/stop"));
+    details.Hide();
 }
 
 TEST_F(QuestScreens, TheGoldenCounterShowsItselfWhileThereAreRewardsUntilAScreenDecides) {
