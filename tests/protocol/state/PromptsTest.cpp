@@ -1,12 +1,12 @@
 #include "state/Prompts.h"
 #include "protocol/UpdateHandlers.h"
 #include "protocol/messages/FAllianceChooseRequest.h"
+#include "protocol/messages/FArenaDetails.h"
 #include "protocol/messages/FHatchedEggs.h"
 #include "protocol/messages/FInAppEventUpdate.h"
 #include "protocol/messages/FIngameNotifications.h"
 #include "protocol/messages/FLoot.h"
 #include "protocol/messages/FLootItemExp.h"
-#include "protocol/messages/FObeliskDetails.h"
 #include "state/EventBus.h"
 #include "state/SessionReset.h"
 #include "state/StateUpdates.h"
@@ -110,8 +110,8 @@ TEST_F(Prompting, AnalyticsEventsAreAnnouncedInTheirOrder) {
 
 TEST_F(Prompting, UpdatesOfFeaturesNotBuiltYetSayWhichFeatureTheyAwait) {
     RegisterUpdatesNotBuiltYet();
-    New<FObeliskDetails>()->Handle();
-    EXPECT_THAT(log.TakeFaults(), ElementsAre(HasSubstr("Not built yet: quests, for FObeliskDetails")));
+    New<FArenaDetails>()->Handle();
+    EXPECT_THAT(log.TakeFaults(), ElementsAre(HasSubstr("Not built yet: arena, for FArenaDetails")));
 
     const auto hatched = New<FHatchedEggs>();
     hatched->loot = New<FLoot>();
