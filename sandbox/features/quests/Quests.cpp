@@ -178,9 +178,10 @@ Ptr<IdAndCoords> StopOf(const DailyQuest& daily, size_t index) {
     return entry;
 }
 
-/// A chain under way is drawn with every update; a completion goes out once.
-void AddQuestUpdate(Call& call, std::vector<Ptr<FBaseItemUpdate>>& items) {
+/// A chain under way is drawn with every update; a completion goes out once. They go before the call's own items.
+void AddQuestUpdate(Call& call, std::vector<Ptr<FBaseItemUpdate>>& reply) {
     if (call.account == noAccount) return;
+    std::vector<Ptr<FBaseItemUpdate>> items;
     DailyQuest& daily = call.Own<DailyQuest>();
     if (daily.unannounced) {
         auto update = New<FQuestUpdate>();
@@ -196,6 +197,7 @@ void AddQuestUpdate(Call& call, std::vector<Ptr<FBaseItemUpdate>>& items) {
     }
     Tutorial& tutorial = call.Own<Tutorial>();
     if (tutorial.changed) items.push_back(BuildTutorial(call));
+    reply.insert(reply.begin(), items.begin(), items.end());
 }
 
 // The weekly quest
