@@ -11,7 +11,6 @@
 #include "protocol/UpdateHandlers.h"
 #include "protocol/messages/FActiveObjectsUpdate.h"
 #include "protocol/messages/FAvaUpdate.h"
-#include "protocol/messages/FDungeonUpdate.h"
 #include "protocol/messages/FLoot.h"
 #include "protocol/messages/FObeliskDetails.h"
 #include "protocol/messages/FQuestCompleted.h"
@@ -59,11 +58,6 @@ void OfferTutorReward(const Ptr<FTutorQuestUpdate>&) {
     if (GameContext::i) GameContext::i->TutorQuestCompletedController().TryShowCompleted();
 }
 
-/// After the dungeon is built on the map, or taken down: the path is drawn again, or not at all inside.
-void RedrawPath(const Ptr<FDungeonUpdate>&) {
-    if (QuestController* quests = MapQuests()) quests->UpdateQuest();
-}
-
 } // namespace
 
 void RegisterQuests() {
@@ -72,7 +66,6 @@ void RegisterQuests() {
     UpdateHandlers::Add<FQuestUpdate>(OnQuestUpdate);
     UpdateHandlers::Add<FQuestCompleted>(OnQuestCompleted);
     UpdateHandlers::Add<FTutorQuestUpdate>(OfferTutorReward, UpdateStep::After);
-    UpdateHandlers::Add<FDungeonUpdate>(RedrawPath, UpdateStep::After);
 }
 
 } // namespace KorvelithGo
