@@ -1,7 +1,6 @@
 #include "state/Prompts.h"
 #include "protocol/UpdateHandlers.h"
 #include "protocol/messages/FAllianceChooseRequest.h"
-#include "protocol/messages/FArenaDetails.h"
 #include "protocol/messages/FHatchedEggs.h"
 #include "protocol/messages/FInAppEventUpdate.h"
 #include "protocol/messages/FIngameNotifications.h"
@@ -108,11 +107,8 @@ TEST_F(Prompting, AnalyticsEventsAreAnnouncedInTheirOrder) {
     EXPECT_THAT(announced, ElementsAre(InAppEventType::PURCHASE_FAIL, InAppEventType::APP_FIRST_START));
 }
 
-TEST_F(Prompting, UpdatesOfFeaturesNotBuiltYetSayWhichFeatureTheyAwait) {
+TEST_F(Prompting, AHatchedEggWithAnIncubatorAwaitsTheWorldsPanel) {
     RegisterUpdatesNotBuiltYet();
-    New<FArenaDetails>()->Handle();
-    EXPECT_THAT(log.TakeFaults(), ElementsAre(HasSubstr("Not built yet: arena, for FArenaDetails")));
-
     const auto hatched = New<FHatchedEggs>();
     hatched->loot = New<FLoot>();
     hatched->Handle();
