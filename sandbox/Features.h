@@ -55,6 +55,9 @@ public:
     /// Using a building of a kind that a feature has, rather than a stop.
     std::map<BuildingType, std::function<Ptr<FUpdate>(Call&, const FClientRequest&, const Ptr<FBuilding>&)>>
         buildingUsers;
+    /// A stop was spun, and a wild creature caught (`newKind` when the bestiary had none of its kind).
+    Hooks<const FBuilding&> onStopSpun;
+    Hooks<CreatureType, bool> onCreatureCaught;
     /// For items that are not kept in the bag, such as eggs: takes a count of them, and tells how many found room.
     std::map<ItemType, std::function<int(Call&, ItemType, int)>> itemKeepers;
 

@@ -220,6 +220,8 @@ void Reward(Call& call, Encounter& encounter, float quality, bool spin, FCatchCr
                       {LogDetailsType::CREATURE_CP, std::to_string(result.userCreature->cp)},
                       {LogDetailsType::CREATURE_ANCIENT, kept.ancient ? "true" : "false"}});
     if (newKind) result.creadex = bestiary.Build();
+    for (const auto& hook : call.game.features.onCreatureCaught)
+        hook(call, kept.type, newKind);
 }
 
 Ptr<FCatchCreatureResult> Throw(Call& call, std::string id, ItemType ball, float quality, bool spin) {

@@ -2,7 +2,6 @@
 
 #include "protocol/messages/FLoot.h"
 #include "protocol/messages/FTransferMonsterToCandiesResponse.h"
-#include "protocol/messages/FTutorQuestUpdate.h"
 #include "protocol/messages/FUpdate.h"
 #include "protocol/messages/FUserCreaturesList.h"
 #include "sandbox/rules/Player.h"
@@ -62,8 +61,6 @@ void RegisterCollection(Features& features) {
     features.On(Methods::UserCreatureService::SetCreatureAlias, SetAlias);
     features.On(Methods::UserCreatureService::ConvertCreaturesToCandies, ConvertToCandies);
     features.On(Methods::UserCreatureService::AddCreatureToGroup, PutInGroup);
-    // The tutorial's quests are not kept here, so opening a dialog moves none of them on.
-    features.On(Methods::PlayerService::DialogOpened, [](Call&, std::string) { return New<FTutorQuestUpdate>(); });
 }
 
 } // namespace sandbox

@@ -22,6 +22,7 @@ void RegisterFights(Features& features);
 void RegisterFinds(Features& features);
 void RegisterNews(Features& features);
 void RegisterProfile(Features& features);
+void RegisterQuests(Features& features);
 void RegisterMentorship(Features& features);
 void RegisterShop(Features& features);
 void RegisterTelemetry(Features& features);
@@ -43,6 +44,7 @@ void RegisterFeatures(Features& features) {
     RegisterFinds(features);
     RegisterNews(features);
     RegisterProfile(features);
+    RegisterQuests(features);
     RegisterMentorship(features);
     RegisterShop(features);
     RegisterTelemetry(features);

@@ -173,6 +173,8 @@ Ptr<FUpdate> SpinStop(Call& call, const FClientRequest& request, FBuilding& stop
     picked->loot = gains.loot;
     if (firstToday) picked->loot->streakIndex = visits.streak;
     picked->levelUpLoot = Present(gains.levelUpLoot);
+    for (const auto& hook : call.game.features.onStopSpun)
+        hook(call, stop);
     DressStop(call, stop);
     const Ptr<FBuilding> looks = New<FBuilding>(stop);
     return BuildUpdate(call, {picked, looks});

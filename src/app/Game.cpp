@@ -8,6 +8,7 @@
 #include "game/duels/Register.h"
 #include "game/magic/Register.h"
 #include "game/profile/Register.h"
+#include "game/quests/Register.h"
 #include "game/ratings/Register.h"
 #include "game/shop/Register.h"
 #include "game/videos/Register.h"
@@ -40,6 +41,7 @@ void RegisterFeatures() {
     RegisterDuels();
     RegisterRatings();
     RegisterMagic();
+    RegisterQuests();
 }
 
 } // namespace

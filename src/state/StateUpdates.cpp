@@ -14,9 +14,6 @@
 #include "protocol/messages/FLoot.h"
 #include "protocol/messages/FMentorshipAwardUpdate.h"
 #include "protocol/messages/FNewsArticle.h"
-#include "protocol/messages/FObeliskDetails.h"
-#include "protocol/messages/FQuestCompleted.h"
-#include "protocol/messages/FQuestUpdate.h"
 #include "protocol/messages/FRewardedVideoResult.h"
 #include "protocol/messages/FTutorQuestUpdate.h"
 #include "protocol/messages/FWizardBattleResult.h"
@@ -81,7 +78,6 @@ void OnTutorQuests(const Ptr<FTutorQuestUpdate>& update) {
     UserProfile::tutorQuests = update;
     UpdateHandlers::Run(UpdateStep::Stored, update);
     EventBus::TUTOR_QUESTS_UPDATED.Dispatch(update);
-    // NotBuiltYet("quests"): the completion dialog then shows a finished quest's reward, in a step added after.
 }
 
 template <auto& Channel, class T>
@@ -92,8 +88,6 @@ void Announce(const T& payload) {
 /// For replies, which whoever made the call applies.
 template <class T>
 void Ignore(const Ptr<T>&) {}
-
-constexpr char quests[] = "quests";
 
 /// The main step of a feature that is not built yet. Each feature drops its lines below as it adds its own.
 template <const char* Feature, class T>
@@ -109,9 +103,6 @@ void OnHatchedEggs(const Ptr<FHatchedEggs>& update) {
 
 void RegisterUpdatesNotBuiltYet() {
     UpdateHandlers::Add<FHatchedEggs>(OnHatchedEggs);
-    UpdateHandlers::Add<FObeliskDetails>(Awaits<quests>);
-    UpdateHandlers::Add<FQuestUpdate>(Awaits<quests>);
-    UpdateHandlers::Add<FQuestCompleted>(Awaits<quests>);
 }
 
 void FAccount::Handle() const {

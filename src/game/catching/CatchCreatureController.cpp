@@ -1,4 +1,5 @@
 #include "game/catching/CatchCreatureController.h"
+#include "game/quests/QuestPanel.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/math/Random.h"
@@ -674,7 +675,7 @@ void CatchCreatureController::ShowShop() {
 }
 
 void CatchCreatureController::OpenQuests() {
-    NotBuiltYet("quests");
+    GameContext::i->QuestPanel().Show();
 }
 
 void CatchCreatureController::RefreshCatching() {

@@ -6,6 +6,7 @@
 #include "game/magic/DungeonViews.h"
 #include "game/magic/MagicViews.h"
 #include "game/magic/PersonalizationViews.h"
+#include "game/quests/QuestController.h"
 #include "game/world/WorldContext.h"
 #include "protocol/UpdateHandlers.h"
 #include "protocol/messages/FAltarDetails.h"
@@ -27,7 +28,8 @@ void OnAltarDetails(const Ptr<FAltarDetails>& details) {
 void OnDungeon(const Ptr<FDungeonUpdate>& update) {
     WorldContext* world = WorldContext::i.Get();
     if (world && world->dungeonController) world->dungeonController->CreateDungeon(update);
-    // NotBuiltYet("quests"): the quest path is then drawn again, with the quests' controller.
+    // Inside, the quest's path is hidden; outside, it is drawn again.
+    if (world && world->questController) world->questController->UpdateQuest();
 }
 
 void OnDungeonShop(const Ptr<FDungeonShopDetails>& details) {

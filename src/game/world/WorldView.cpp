@@ -1,5 +1,7 @@
 #include "game/world/WorldView.h"
 
+#include "game/quests/QuestController.h"
+
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -191,6 +193,7 @@ void BuildWorldScreen(GameObject& root) {
     effects.radarEffectPrefab = GroundRing("RadarRing", 0.5f, scoutWaveSeconds);
     world.effectController = effects;
     root.AddChild("MapClicks").Add<MapClickListener>();
+    world.questController = root.AddChild("QuestPath").Add<QuestController>();
 
     BuildWorldObjects(root, world);
     BuildCanvas(root, world);

@@ -1,6 +1,7 @@
 #include "shell/resources/Sprites.h"
 
 #include "protocol/EnumTraits.h"
+#include "shell/resources/IconResolver.h"
 
 #include <unordered_map>
 
@@ -8,10 +9,13 @@ namespace KorvelithGo {
 namespace {
 
 /// Remembers a miss too, so that no key is looked for twice.
+/// Keys may come from the server: one that would leave its family's folder, or the interface's pictures, names none.
 TexturePtr Find(std::string_view folder, std::string_view key) {
-    if (key.find_first_of("/\\") != key.npos || key.find("..") != key.npos) return nullptr;
+    if (key.find_first_of("/\\") != key.npos) return nullptr;
+    const std::string path = fmt::format("UI/Sprites/{}{}", folder, key);
+    if (!IconResolver::IsCatalogueName(path)) return nullptr;
     static std::unordered_map<std::string, TexturePtr> known;
-    const auto [entry, isNew] = known.try_emplace(fmt::format("UI/Sprites/{}{}", folder, key));
+    const auto [entry, isNew] = known.try_emplace(path);
     if (isNew) entry->second = Texture::Load(entry->first);
     return entry->second;
 }

@@ -6,7 +6,6 @@
 #include "protocol/messages/FIngameNotifications.h"
 #include "protocol/messages/FLoot.h"
 #include "protocol/messages/FLootItemExp.h"
-#include "protocol/messages/FObeliskDetails.h"
 #include "state/EventBus.h"
 #include "state/SessionReset.h"
 #include "state/StateUpdates.h"
@@ -108,11 +107,8 @@ TEST_F(Prompting, AnalyticsEventsAreAnnouncedInTheirOrder) {
     EXPECT_THAT(announced, ElementsAre(InAppEventType::PURCHASE_FAIL, InAppEventType::APP_FIRST_START));
 }
 
-TEST_F(Prompting, UpdatesOfFeaturesNotBuiltYetSayWhichFeatureTheyAwait) {
+TEST_F(Prompting, AHatchedEggWithAnIncubatorAwaitsTheWorldsPanel) {
     RegisterUpdatesNotBuiltYet();
-    New<FObeliskDetails>()->Handle();
-    EXPECT_THAT(log.TakeFaults(), ElementsAre(HasSubstr("Not built yet: quests, for FObeliskDetails")));
-
     const auto hatched = New<FHatchedEggs>();
     hatched->loot = New<FLoot>();
     hatched->Handle();

@@ -9,6 +9,7 @@
 #include "protocol/EnumTraits.h"
 #include "protocol/messages/FJournalRecord.h"
 #include "shell/creatures/Creatures.h"
+#include "shell/resources/IconResolver.h"
 #include "shell/resources/Prefabs.h"
 #include "shell/resources/Sprites.h"
 #include "shell/resources/TextureResources.h"
@@ -110,6 +111,11 @@ void JournalRecordController::SetTexture(TexturePtr texture) {
     imageIcon->SetTexture(std::move(texture));
 }
 
+void JournalRecordController::OnQuestIcon(const std::string& name, TexturePtr icon) {
+    // A row may show another record by the time a download arrives.
+    if (icon && name == _questIcon) SetTexture(std::move(icon));
+}
+
 JournalRecordItem* JournalRecordController::AddLootItemToUI(const std::string& itemName, const std::string& qty,
                                                             TexturePtr icon) {
     if (qty == "+0") return nullptr;
@@ -155,6 +161,7 @@ void JournalRecordController::Fill(const FJournalRecord& record) {
         return;
     }
     std::string key = Key(kind);
+    _questIcon.clear();
     std::vector<FormatArg> args;
     TexturePtr icon;
     float scale = 0;
@@ -290,7 +297,10 @@ void JournalRecordController::Fill(const FJournalRecord& record) {
         args = {Localized("key.shop." + Get(details, D::LOT_NAME)), Get(details, D::PRICE)};
         break;
     case Kind::TUTOR_QUEST_COMLPETED: {
-        icon = Texture2DAsset{Get(details, D::QUEST_ICON)}.Get();
+        // Through the icon resolver: a shipped picture, or a download that arrives later.
+        _questIcon = Get(details, D::QUEST_ICON);
+        IconResolver::Load(_questIcon,
+                           Bind(this, [this, name = _questIcon](TexturePtr found) { OnQuestIcon(name, found); }));
         FillLoot(record);
         std::string element;
         if (const auto found = details.find(D::QUEST_ELEMENT); found != details.end()) {

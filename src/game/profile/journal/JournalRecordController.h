@@ -37,6 +37,9 @@ private:
     void FillSpent(const FJournalRecord& record);
     void ShowCp(const FJournalRecord& record);
     void LoadArtifact(const std::string& name, Ref<Image> target);
+    void OnQuestIcon(const std::string& name, TexturePtr icon);
+
+    std::string _questIcon; ///< of the tutorial task that the record shows; empty for other records
 };
 
 } // namespace KorvelithGo

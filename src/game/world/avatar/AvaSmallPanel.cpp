@@ -1,4 +1,5 @@
 #include "game/world/avatar/AvaSmallPanel.h"
+#include "game/quests/QuestPanel.h"
 
 #include "game/profile/account/AccountPanelScreen.h"
 #include "game/profile/developer/DebugPanel.h"
@@ -116,7 +117,7 @@ void AvaSmallPanel::OpenAccountScreen() {
 }
 
 void AvaSmallPanel::OpenQuests() {
-    NotBuiltYet("quests"); // the quest dialog
+    GameContext::i->QuestPanel().Show();
 }
 
 } // namespace KorvelithGo

@@ -1,4 +1,5 @@
 #include "game/world/menu/MainMenuDialog.h"
+#include "game/quests/QuestPanel.h"
 
 #include "game/arena/Register.h"
 
@@ -126,7 +127,7 @@ void MainMenuDialog::OpenMagic() {
 }
 
 void MainMenuDialog::OpenQuests() {
-    NotBuiltYet("quests");
+    GameContext::i->QuestPanel().Show();
 }
 
 void MainMenuDialog::OpenWizardDuels() {

@@ -1,4 +1,5 @@
 #include "game/world/player/PlayerViews.h"
+#include "game/quests/TutorQuests.h"
 
 #include "engine/ui/Box.h"
 #include "engine/ui/Button.h"
@@ -50,7 +51,11 @@ void BuildMainMenu(GameObject& root) {
                     Entry("Book", "book-open-variant", kit::water, "menu.book", on(&MainMenuDialog::OpenCredex)),
                     Entry("Places", "castle", kit::fire, "menu.places", on(&MainMenuDialog::OpenActiveObjects)),
                     Entry("Magic", "auto-fix", kit::dungeon, "menu.magic", on(&MainMenuDialog::OpenMagic)),
-                    Entry("Quests", "flag", kit::wind, "menu.quests", on(&MainMenuDialog::OpenQuests)),
+                    Entry("Quests", "flag", kit::wind, "menu.quests", on(&MainMenuDialog::OpenQuests))
+                        .Holding({kit::Dot().Named("NewTasks").Hidden()})
+                        .Then([](GameObject& entry) {
+                            entry.Add<TutorQuestNewMarker>().Marker = *entry.Find("NewTasks", Search::IncludeInactive);
+                        }),
                     Entry("Duels", "sword", kit::danger, "menu.duels", on(&MainMenuDialog::OpenWizardDuels))
                         .Into(menu.wizardButon),
                     Entry("Ratings", "trophy", kit::gold, "menu.ratings", on(&MainMenuDialog::OpenRating))
