@@ -78,8 +78,8 @@ bool Workshop::RunJobs() {
 
 void Workshop::UpdateManifest() const {
     const std::filesystem::path folder = _buildFolder / "art", manifest = folder / (_subject + ".files");
-    // A file that this subject made before and makes no more goes, unless another subject has taken it over: that one
-    // need not run again, so the file would be lost until it did.
+    // A file that this subject made before and makes no more goes, unless another subject or a plain resource has taken
+    // it over: that one need not be made again, so the file would be lost until it was. (This runs in the source folder.)
     std::set<std::string> others;
     std::error_code absent;
     for (const auto& entry : std::filesystem::directory_iterator(folder, absent))
@@ -90,7 +90,8 @@ void Workshop::UpdateManifest() const {
         }
     std::ifstream earlier(manifest);
     for (std::string path; std::getline(earlier, path);)
-        if (!path.empty() && !_saved.contains(path) && !others.contains(path))
+        if (!path.empty() && !_saved.contains(path) && !others.contains(path) &&
+            !(path.starts_with("resources/") && std::filesystem::exists("assets" / std::filesystem::path(path))))
             std::filesystem::remove(_buildFolder / path);
 
     std::string list;
