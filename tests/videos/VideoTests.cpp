@@ -168,6 +168,39 @@ TEST_F(Videos, TheBonusListKeepsItsRowsAndItsButtonComesBackWithOffers) {
     EXPECT_TRUE(button.IsActive());
 }
 
+TEST_F(Videos, ARowAtItsLimitCountsDownAndTheFirstRowsEndRebuildsTheListFromTheCurrentOffers) {
+    ReachReady();
+    RewardedVideoPanel& list = context.RewardedVideoPanel();
+    RewardedVideoButton::ShowRewardedVideoPanel();
+    RunSeconds(1);
+    const auto spent = New<FRewardedVideoUpdate>(*UserProfile::avaUpdate->rewardedVideoUpdate);
+    for (Ptr<FRewardedVideoOption>& option : spent->options) {
+        option = New<FRewardedVideoOption>(*option);
+        option->watchedToday = option->dailyLimit;
+        option->refreshTimeLeft = 90;
+    }
+    list.UpdateItems(New<FRewardedVideoResult>(spent));
+    RunSeconds(1);
+    auto& first = list.itemsList->Child(0).Get<RewardedVideoItem>();
+    ASSERT_TRUE(first.timerBg->IsActive());
+    EXPECT_FALSE(first.counterBg->IsActive());
+    EXPECT_THAT(first.timerBg->FindInChildren<Text>()->GetText(), HasSubstr("1m"));
+
+    // The rebuild sets the first row's countdown up again from inside its own end.
+    RunSeconds(90);
+    EXPECT_TRUE(first.counterBg->IsActive());
+    EXPECT_EQ(first.counterText->GetText(), "0/3");
+    const Ptr<FRewardedVideoUpdate> current = UserProfile::avaUpdate->rewardedVideoUpdate;
+    spent->options.at(0)->refreshTimeLeft = 2;
+    UserProfile::avaUpdate->rewardedVideoUpdate = spent;
+    list.UpdateItems(New<FRewardedVideoResult>(spent));
+    RunSeconds(3);
+    ASSERT_TRUE(first.timerBg->IsActive());
+    UserProfile::avaUpdate->rewardedVideoUpdate = current;
+    RunSeconds(2);
+    EXPECT_TRUE(first.counterBg->IsActive());
+}
+
 TEST_F(Videos, TheBonusMachineNeedsAChargeAndAnIdleMachineAndThenGivesBonusesWithoutAVideo) {
     FAvaUpdate player;
     player.bonusMachineChargesLeft = 1;
