@@ -1,12 +1,17 @@
+#include "game/collection/Register.h"
 #include "game/videos/BonusMachine.h"
 #include "game/videos/Register.h"
 #include "game/videos/ReturnRunAwayCreatureRewardedVideoDialogPanel.h"
 #include "game/videos/RewardedVideoDialogPanel.h"
 #include "game/videos/RewardedVideoManager.h"
 #include "game/videos/RewardedVideoPanel.h"
+#include "game/videos/RewardedVideoResults.h"
 #include "phone/desktop/DesktopRewardedAds.h"
 #include "phone/desktop/DesktopSheets.h"
 #include "protocol/messages/FCatchingCreature.h"
+#include "protocol/messages/FEgg.h"
+#include "protocol/messages/FLoot.h"
+#include "protocol/messages/FLootItemDistance.h"
 #include "protocol/messages/FRewardedVideoOption.h"
 #include "protocol/messages/FRewardedVideoResult.h"
 #include "protocol/messages/FRewardedVideoUpdate.h"
@@ -199,6 +204,34 @@ TEST_F(Videos, ARowAtItsLimitCountsDownAndTheFirstRowsEndRebuildsTheListFromTheC
     UserProfile::avaUpdate->rewardedVideoUpdate = current;
     RunSeconds(2);
     EXPECT_TRUE(first.counterBg->IsActive());
+}
+
+TEST_F(Videos, AnIncubatorRewardTellsItsDistanceAndAHatchedEggIsOpenedInPlaceOfClosing) {
+    RegisterCollection(); // the storage, whose egg list the reward refreshes
+    RewardedVideoResultPanel& panel = context.RewardedVideoResultPanel();
+    const auto show = [&](bool simple, bool hatched) {
+        const auto distance = New<FLootItemDistance>();
+        distance->qty = 500;
+        distance->simpleIncubator = simple;
+        distance->infiniteIncubator = !simple;
+        if (hatched) distance->hatchedEgg = New<FEgg>();
+        const auto result = New<FRewardedVideoResult>();
+        result->rewardId = "infinite_incubator_distance";
+        result->loot = New<FLoot>();
+        result->loot->lootList.push_back(distance);
+        panel.ShowRewardedVideoResult(result);
+        RunFrames();
+    };
+    show(true, true);
+    EXPECT_EQ(panel.rewardResultMainMeters->GetText(), "+500 m");
+    EXPECT_EQ(panel.rewardResultSecond->GetText(), "Something is hatching!");
+    EXPECT_TRUE(panel.openEggButton->IsActive());
+    EXPECT_FALSE(panel.closeButton->IsActive());
+
+    show(false, false);
+    EXPECT_EQ(panel.rewardResultMainMeters->GetText(), "+500 min");
+    EXPECT_FALSE(panel.rewardResultSecond->Object().IsActive());
+    EXPECT_TRUE(panel.closeButton->IsActive());
 }
 
 TEST_F(Videos, TheBonusMachineNeedsAChargeAndAnIdleMachineAndThenGivesBonusesWithoutAVideo) {
