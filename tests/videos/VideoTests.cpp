@@ -102,6 +102,18 @@ TEST_F(Videos, AVideoThatFailsToShowIsLoadedAgain) {
     EXPECT_THAT(log.TakeWarnings(), testing::Contains(HasSubstr("Failed to display rewarded video")));
     EXPECT_NE(Last("READY").impression, failed);
     EXPECT_TRUE(RewardedVideoManager::i->IsReady());
+
+    // A video that is still on the screen cannot be shown again: the next one is loaded.
+    phone::DesktopSheets& sheets = phone::Get<phone::DesktopSheets>();
+    sheets.presenter = [](const phone::Sheet&) {};
+    const std::string onScreen = Last("READY").impression;
+    RewardedVideoManager::i->ShowRewardedVideoAd({"duel", {}, "test"});
+    RewardedVideoManager::i->ShowRewardedVideoAd({"duel", {}, "test"});
+    RunSeconds(2);
+    sheets.presenter = nullptr;
+    EXPECT_THAT(log.TakeWarnings(), testing::Contains(HasSubstr("RewardedAd not ready")));
+    EXPECT_NE(Last("READY").impression, onScreen);
+    EXPECT_EQ(RewardedVideoManager::i->State(), READY);
 }
 
 TEST_F(Videos, AfterAnAccountSwitchTheManagerStillFollowsThePlayer) {
@@ -147,6 +159,15 @@ TEST_F(Videos, TheRunAwayOfferAnswersOnceAlsoWhenNoVideoIsReady) {
     EXPECT_EQ(Last("REWARDED").rewardId, "catch_run_away_creature");
     EXPECT_EQ(Last("REWARDED").param, "creature-7");
     EXPECT_EQ(Last("SHOW_REWARDED_VIDEO_USER_AGREE").rewardId, "");
+
+    // The video stops being ready between the offer and the tap.
+    RunSeconds(2);
+    offer.ShowDialog(creature, [&](bool watches) { answers.push_back(watches); });
+    RewardedVideoManager::i->SetVideoEnabled(false);
+    offer.ShowRewardedVideo();
+    offer.CancelRewardVideo();
+    RunSeconds(1);
+    EXPECT_THAT(answers, ElementsAre(false, true, false));
 }
 
 TEST_F(Videos, TheBonusListKeepsItsRowsAndItsButtonComesBackWithOffers) {
@@ -228,7 +249,10 @@ TEST_F(Videos, AnIncubatorRewardTellsItsDistanceAndAHatchedEggIsOpenedInPlaceOfC
     EXPECT_TRUE(panel.openEggButton->IsActive());
     EXPECT_FALSE(panel.closeButton->IsActive());
 
+    // Any update may leave the state without offers; the panel then shows no counter.
+    UserProfile::avaUpdate->rewardedVideoUpdate = nullptr;
     show(false, false);
+    EXPECT_FALSE(panel.rewardCountBlock->IsActive());
     EXPECT_EQ(panel.rewardResultMainMeters->GetText(), "+500 min");
     EXPECT_FALSE(panel.rewardResultSecond->Object().IsActive());
     EXPECT_TRUE(panel.closeButton->IsActive());
