@@ -165,7 +165,7 @@ void ShopItemController::OnClick() {
     ShopController& shop = *Object().FindInParents<ShopController>(Search::IncludeInactive);
     ShopItemDescription& confirmation = *shop.itemDescription;
     // The confirmation keeps the offer it shows, whatever later becomes of this tile.
-    Action confirm = [offer = _offer, tile = Ref<ShopItemController>(*this)] { ConfirmPurchase(offer, tile); };
+    Action confirm = [offer = _offer] { ConfirmPurchase(offer); };
     const std::string title = nameText->GetText();
     switch (_offer->kind) {
     case ShopItemType::SALE_SET: confirmation.ShowSaleSet(*_offer->saleSet, image->GetTexture(), title, confirm); break;
