@@ -37,7 +37,7 @@ void HandleUpdate(const SharedOffer& offer, const Ptr<FAvaUpdate>& player) {
     UpdateHandlers::Handle(player);
     SoundManager::PlaySound(SoundResources::coins_ringing);
     FadeNotification::Show(LocalizationManager::GetLocalizedValue("key.notification.done"));
-    if (offer->kind == ShopItemType::UPGRADE) {
+    if (offer->shopItemType == ShopItemType::UPGRADE) {
         // The lot is the held configuration's own, so the next freshness check sees the change. The tile that sells
         // it may have been refilled meanwhile, by a hide for one.
         if (--offer->lot->qty <= 0 && GameContext::i) GameContext::i->ShopPanel().RemoveSoldOut(offer->lot);
@@ -48,7 +48,7 @@ void HandleUpdate(const SharedOffer& offer, const Ptr<FAvaUpdate>& player) {
 void Send(const SharedOffer& offer) {
     const auto onUpdate = [offer](Ptr<FAvaUpdate> player) { HandleUpdate(offer, player); };
     const auto onError = [offer](Ptr<FServiceError> error) { HandleError(offer, error); };
-    switch (offer->kind) {
+    switch (offer->shopItemType) {
     case ShopItemType::UPGRADE:
         (offer->bagUpgrade ? Services::player.UpgradeBag() : Services::player.UpgradeCreatureStorage())
             .OnSuccess(onUpdate)
@@ -77,14 +77,14 @@ void Send(const SharedOffer& offer) {
 
 } // namespace
 
-void ConfirmPurchase(const SharedOffer& offer) {
+void OnItemConfirm(const SharedOffer& offer) {
     if (offer->processing) return;
     if (const auto refusal = CheckPurchase(*offer, *UserProfile::avaUpdate)) {
         const char* key = *refusal == ShopRefusal::BagFull ? "key.error.bagIsFull" : "key.shop.notEnoughCoins";
         FadeNotification::ShowError(LocalizationManager::GetLocalizedValue(key));
         return;
     }
-    if (offer->kind == ShopItemType::CREATURES) {
+    if (offer->shopItemType == ShopItemType::CREATURES) {
         ShopController::ClaimFree(offer);
         return;
     }

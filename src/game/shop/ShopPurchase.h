@@ -6,6 +6,6 @@
 
 namespace KorvelithGo {
 
-void ConfirmPurchase(const SharedOffer& offer);
+void OnItemConfirm(const SharedOffer& offer);
 
 } // namespace KorvelithGo
