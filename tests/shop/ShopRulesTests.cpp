@@ -31,7 +31,7 @@ TEST(ShopRules, ALotsPictureShowsItsQuantityOnlyWhereItsKindDoes) {
 TEST(ShopRules, EqualCoinsBuyAndAFullBagRefusesOnlyWhatTakesRoom) {
     FAvaUpdate player;
     player.coins = 100;
-    ShopOffer lot{.kind = ShopItemType::COMMON, .itemType = ItemType::LURE, .lot = New<ProductLot>()};
+    ShopOffer lot{.shopItemType = ShopItemType::COMMON, .itemType = ItemType::LURE, .lot = New<ProductLot>()};
     lot.lot->price = 100;
     EXPECT_EQ(CheckPurchase(lot, player), std::nullopt);
     player.coins = 99;
@@ -40,11 +40,12 @@ TEST(ShopRules, EqualCoinsBuyAndAFullBagRefusesOnlyWhatTakesRoom) {
     player.coins = 1000;
     player.isBagFull = true;
     EXPECT_EQ(CheckPurchase(lot, player), ShopRefusal::BagFull);
-    ShopOffer saleSet{.kind = ShopItemType::SALE_SET, .saleSet = New<SaleSetConfig>()};
+    ShopOffer saleSet{.shopItemType = ShopItemType::SALE_SET, .saleSet = New<SaleSetConfig>()};
     EXPECT_EQ(CheckPurchase(saleSet, player), ShopRefusal::BagFull);
-    for (ShopOffer passes : {ShopOffer{.kind = ShopItemType::COMMON, .itemType = ItemType::INCUBATOR_3},
-                             ShopOffer{.kind = ShopItemType::UPGRADE}, ShopOffer{.kind = ShopItemType::CREATURES},
-                             ShopOffer{.kind = ShopItemType::ARTIFACT, .artifactSlot = true}})
+    for (ShopOffer passes :
+         {ShopOffer{.shopItemType = ShopItemType::COMMON, .itemType = ItemType::INCUBATOR_3},
+          ShopOffer{.shopItemType = ShopItemType::UPGRADE}, ShopOffer{.shopItemType = ShopItemType::CREATURES},
+          ShopOffer{.shopItemType = ShopItemType::ARTIFACT, .artifactSlot = true}})
         EXPECT_EQ(CheckPurchase(passes, player), std::nullopt);
 }
 

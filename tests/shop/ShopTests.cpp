@@ -98,6 +98,20 @@ TEST_F(Shop, TheLastBagUpgradeTakesItsTileAwayAndTheNextCheckBringsTheChange) {
     EXPECT_EQ(Tiles("UpgradeItems").size(), 1u);
 }
 
+TEST_F(Shop, TheLastBagUpgradeIsTakenAwayAlsoWhenTheShopIsClosedWhileItIsBought) {
+    Buy(Tile("UpgradeItems", "BIGGER BAG"));
+    Buy(Tile("UpgradeItems", "BIGGER BAG"));
+    Tile("UpgradeItems", "BIGGER BAG").OnClick();
+    shop.itemDescription->DoConfirm();
+    shop.Hide(); // which lays the tiles out afresh, while the purchase is under way
+    RunSeconds(2);
+    shop.Show();
+    RunSeconds(1);
+    EXPECT_THAT(Calls("PlayerService.upgradeBag"), testing::SizeIs(3));
+    ASSERT_EQ(Tiles("UpgradeItems").size(), 1u);
+    EXPECT_EQ(Tiles("UpgradeItems")[0]->nameText->GetText(), "BIGGER DEN");
+}
+
 TEST_F(Shop, AConfirmationBuysTheArtifactItWasOpenedWithThoughItsTileIsRefilled) {
     ShopItemController& tile = Tile("ShopArtifacts", "TELEPATHY I");
     tile.OnClick();

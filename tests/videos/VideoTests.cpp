@@ -1,12 +1,17 @@
+#include "game/collection/Register.h"
 #include "game/videos/BonusMachine.h"
 #include "game/videos/Register.h"
 #include "game/videos/ReturnRunAwayCreatureRewardedVideoDialogPanel.h"
 #include "game/videos/RewardedVideoDialogPanel.h"
 #include "game/videos/RewardedVideoManager.h"
 #include "game/videos/RewardedVideoPanel.h"
+#include "game/videos/RewardedVideoResults.h"
 #include "phone/desktop/DesktopRewardedAds.h"
 #include "phone/desktop/DesktopSheets.h"
 #include "protocol/messages/FCatchingCreature.h"
+#include "protocol/messages/FEgg.h"
+#include "protocol/messages/FLoot.h"
+#include "protocol/messages/FLootItemDistance.h"
 #include "protocol/messages/FRewardedVideoOption.h"
 #include "protocol/messages/FRewardedVideoResult.h"
 #include "protocol/messages/FRewardedVideoUpdate.h"
@@ -97,6 +102,18 @@ TEST_F(Videos, AVideoThatFailsToShowIsLoadedAgain) {
     EXPECT_THAT(log.TakeWarnings(), testing::Contains(HasSubstr("Failed to display rewarded video")));
     EXPECT_NE(Last("READY").impression, failed);
     EXPECT_TRUE(RewardedVideoManager::i->IsReady());
+
+    // A video that is still on the screen cannot be shown again: the next one is loaded.
+    phone::DesktopSheets& sheets = phone::Get<phone::DesktopSheets>();
+    sheets.presenter = [](const phone::Sheet&) {};
+    const std::string onScreen = Last("READY").impression;
+    RewardedVideoManager::i->ShowRewardedVideoAd({"duel", {}, "test"});
+    RewardedVideoManager::i->ShowRewardedVideoAd({"duel", {}, "test"});
+    RunSeconds(2);
+    sheets.presenter = nullptr;
+    EXPECT_THAT(log.TakeWarnings(), testing::Contains(HasSubstr("RewardedAd not ready")));
+    EXPECT_NE(Last("READY").impression, onScreen);
+    EXPECT_EQ(RewardedVideoManager::i->State(), READY);
 }
 
 TEST_F(Videos, AfterAnAccountSwitchTheManagerStillFollowsThePlayer) {
@@ -142,6 +159,15 @@ TEST_F(Videos, TheRunAwayOfferAnswersOnceAlsoWhenNoVideoIsReady) {
     EXPECT_EQ(Last("REWARDED").rewardId, "catch_run_away_creature");
     EXPECT_EQ(Last("REWARDED").param, "creature-7");
     EXPECT_EQ(Last("SHOW_REWARDED_VIDEO_USER_AGREE").rewardId, "");
+
+    // The video stops being ready between the offer and the tap.
+    RunSeconds(2);
+    offer.ShowDialog(creature, [&](bool watches) { answers.push_back(watches); });
+    RewardedVideoManager::i->SetVideoEnabled(false);
+    offer.ShowRewardedVideo();
+    offer.CancelRewardVideo();
+    RunSeconds(1);
+    EXPECT_THAT(answers, ElementsAre(false, true, false));
 }
 
 TEST_F(Videos, TheBonusListKeepsItsRowsAndItsButtonComesBackWithOffers) {
@@ -166,6 +192,70 @@ TEST_F(Videos, TheBonusListKeepsItsRowsAndItsButtonComesBackWithOffers) {
     EXPECT_FALSE(button.IsActive());
     FetchPlayer();
     EXPECT_TRUE(button.IsActive());
+}
+
+TEST_F(Videos, ARowAtItsLimitCountsDownAndTheFirstRowsEndRebuildsTheListFromTheCurrentOffers) {
+    ReachReady();
+    RewardedVideoPanel& list = context.RewardedVideoPanel();
+    RewardedVideoButton::ShowRewardedVideoPanel();
+    RunSeconds(1);
+    const auto spent = New<FRewardedVideoUpdate>(*UserProfile::avaUpdate->rewardedVideoUpdate);
+    for (Ptr<FRewardedVideoOption>& option : spent->options) {
+        option = New<FRewardedVideoOption>(*option);
+        option->watchedToday = option->dailyLimit;
+        option->refreshTimeLeft = 90;
+    }
+    list.UpdateItems(New<FRewardedVideoResult>(spent));
+    RunSeconds(1);
+    auto& first = list.itemsList->Child(0).Get<RewardedVideoItem>();
+    ASSERT_TRUE(first.timerBg->IsActive());
+    EXPECT_FALSE(first.counterBg->IsActive());
+    EXPECT_THAT(first.timerBg->FindInChildren<Text>()->GetText(), HasSubstr("1m"));
+
+    // The rebuild sets the first row's countdown up again from inside its own end.
+    RunSeconds(90);
+    EXPECT_TRUE(first.counterBg->IsActive());
+    EXPECT_EQ(first.counterText->GetText(), "0/3");
+    const Ptr<FRewardedVideoUpdate> current = UserProfile::avaUpdate->rewardedVideoUpdate;
+    spent->options.at(0)->refreshTimeLeft = 2;
+    UserProfile::avaUpdate->rewardedVideoUpdate = spent;
+    list.UpdateItems(New<FRewardedVideoResult>(spent));
+    RunSeconds(3);
+    ASSERT_TRUE(first.timerBg->IsActive());
+    UserProfile::avaUpdate->rewardedVideoUpdate = current;
+    RunSeconds(2);
+    EXPECT_TRUE(first.counterBg->IsActive());
+}
+
+TEST_F(Videos, AnIncubatorRewardTellsItsDistanceAndAHatchedEggIsOpenedInPlaceOfClosing) {
+    RegisterCollection(); // the storage, whose egg list the reward refreshes
+    RewardedVideoResultPanel& panel = context.RewardedVideoResultPanel();
+    const auto show = [&](bool simple, bool hatched) {
+        const auto distance = New<FLootItemDistance>();
+        distance->qty = 500;
+        distance->simpleIncubator = simple;
+        distance->infiniteIncubator = !simple;
+        if (hatched) distance->hatchedEgg = New<FEgg>();
+        const auto result = New<FRewardedVideoResult>();
+        result->rewardId = "infinite_incubator_distance";
+        result->loot = New<FLoot>();
+        result->loot->lootList.push_back(distance);
+        panel.ShowRewardedVideoResult(result);
+        RunFrames();
+    };
+    show(true, true);
+    EXPECT_EQ(panel.rewardResultMainMeters->GetText(), "+500 m");
+    EXPECT_EQ(panel.rewardResultSecond->GetText(), "Something is hatching!");
+    EXPECT_TRUE(panel.openEggButton->IsActive());
+    EXPECT_FALSE(panel.closeButton->IsActive());
+
+    // Any update may leave the state without offers; the panel then shows no counter.
+    UserProfile::avaUpdate->rewardedVideoUpdate = nullptr;
+    show(false, false);
+    EXPECT_FALSE(panel.rewardCountBlock->IsActive());
+    EXPECT_EQ(panel.rewardResultMainMeters->GetText(), "+500 min");
+    EXPECT_FALSE(panel.rewardResultSecond->Object().IsActive());
+    EXPECT_TRUE(panel.closeButton->IsActive());
 }
 
 TEST_F(Videos, TheBonusMachineNeedsAChargeAndAnIdleMachineAndThenGivesBonusesWithoutAVideo) {

@@ -283,6 +283,14 @@ void ShopController::OnAvatarArtifacts(const Ptr<FShopConfig>& reply) {
     }
 }
 
+void ShopController::RemoveSoldOut(const Ptr<ProductLot>& lot) {
+    GameObject* page = GetTabPageContentObject(0);
+    GameObject* upgrades = page ? page->Find("UpgradeItems", Search::IncludeInactive) : nullptr;
+    if (!upgrades) return;
+    for (ShopItemController* tile : upgrades->FindAllInChildren<ShopItemController>(Search::IncludeInactive))
+        if (tile->Offer() && tile->Offer()->lot == lot) tile->Object().Destroy();
+}
+
 void ShopController::ClaimFree(const SharedOffer& offer) {
     const std::string id = offer->offerId;
     Services::player.GetFreeFromStore(id)

@@ -35,6 +35,8 @@ public:
     /// Claims a free offer; the reply is applied also when the shop has been refilled meanwhile.
     static void ClaimFree(const SharedOffer& offer);
     void OnItemCreaturePurchase(const Ptr<FPurchaseResult>& result, const std::string& offerId);
+    /// Takes away the tiles of an upgrade that has none left.
+    void RemoveSoldOut(const Ptr<ProductLot>& lot);
 
     bool IsReady() const { return _shopReady; }
     const Ptr<FShopConfig>& HeldConfig() const { return _shopConfig; }

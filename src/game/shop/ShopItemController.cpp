@@ -43,7 +43,7 @@ void ShopItemController::OnDestroy() {
 
 void ShopItemController::Begin(ShopItemType kind) {
     _offer = std::make_shared<ShopOffer>();
-    _offer->kind = kind;
+    _offer->shopItemType = kind;
     Object().SetActive(true);
     priceImg->SetActive(true);
     offerPriceBg->SetActive(false);
@@ -138,7 +138,7 @@ void ShopItemController::DisableItem() {
 void ShopItemController::UpdateName() {
     if (!_offer) return;
     std::string name;
-    switch (_offer->kind) {
+    switch (_offer->shopItemType) {
     case ShopItemType::SALE_SET: name = LocalizedTitles::SaleSet(_offer->saleSet->type); break;
     case ShopItemType::COMMON:
         name = _offer->lot ? fmt::format("{} {}", _offer->lot->qty, LocalizedTitles::Item(_offer->itemType)) : "";
@@ -158,16 +158,16 @@ void ShopItemController::OnClick() {
     if (!_usable) {
         if (_offer->artifactPrice)
             FadeNotification::ShowError(LocalizationManager::GetLocalizedValue("key.shop.artifactBought"));
-        else if (_offer->kind == ShopItemType::CREATURES)
+        else if (_offer->shopItemType == ShopItemType::CREATURES)
             FadeNotification::ShowError(LocalizationManager::GetLocalizedValue("key.shop.creature.alreadyBought"));
-        if (_offer->artifactPrice || _offer->kind == ShopItemType::CREATURES) return;
+        if (_offer->artifactPrice || _offer->shopItemType == ShopItemType::CREATURES) return;
     }
     ShopController& shop = *Object().FindInParents<ShopController>(Search::IncludeInactive);
     ShopItemDescription& confirmation = *shop.itemDescription;
     // The confirmation keeps the offer it shows, whatever later becomes of this tile.
-    Action confirm = [offer = _offer, tile = Ref<ShopItemController>(*this)] { ConfirmPurchase(offer, tile); };
+    Action confirm = [offer = _offer] { OnItemConfirm(offer); };
     const std::string title = nameText->GetText();
-    switch (_offer->kind) {
+    switch (_offer->shopItemType) {
     case ShopItemType::SALE_SET: confirmation.ShowSaleSet(*_offer->saleSet, image->GetTexture(), title, confirm); break;
     case ShopItemType::CREATURES:
         confirmation.ShowForItemCreature(*_offer, priceText->GetText(), image->GetTexture(), title, confirm);

@@ -88,7 +88,7 @@ void ShopItemDescription::ShowLot(const ShopOffer& offer, TexturePtr picture, co
     price->SetText(std::to_string(offer.lot->price));
     icon->SetTexture(std::move(picture));
     title->SetText(titleText);
-    if (offer.kind == ShopItemType::UPGRADE) {
+    if (offer.shopItemType == ShopItemType::UPGRADE) {
         SetIconSize(smallPicture);
         description->SetText(LocalizationManager::GetLocalizedValue(offer.localizeKey + ".desc"));
     } else if (offer.artifactPrice) {

@@ -13,7 +13,7 @@ namespace KorvelithGo {
 enum class ShopItemType { SALE_SET, COMMON, UPGRADE, ARTIFACT, CREATURES };
 
 struct ShopOffer {
-    ShopItemType kind = ShopItemType::COMMON;
+    ShopItemType shopItemType = ShopItemType::COMMON;
     ItemType itemType{};
     Ptr<FArtifactPrice> artifactPrice; ///< artifact tiles
     Ptr<ProductLot> lot;               ///< item, upgrade and artifact tiles; an upgrade's is the held configuration's

@@ -1,7 +1,6 @@
 #include "game/shop/ShopPurchase.h"
 
 #include "game/shop/ShopController.h"
-#include "game/shop/ShopItemController.h"
 #include "game/shop/ShopItemDescription.h"
 #include "game/shop/ShopRules.h"
 #include "protocol/UpdateHandlers.h"
@@ -32,23 +31,24 @@ void HandleError(const SharedOffer& offer, const Ptr<FServiceError>& error) {
     FadeNotification::ShowError(error);
 }
 
-void HandleUpdate(const SharedOffer& offer, const Ref<ShopItemController>& tile, const Ptr<FAvaUpdate>& player) {
+void HandleUpdate(const SharedOffer& offer, const Ptr<FAvaUpdate>& player) {
     offer->processing = false;
     CloseConfirmation();
     UpdateHandlers::Handle(player);
     SoundManager::PlaySound(SoundResources::coins_ringing);
     FadeNotification::Show(LocalizationManager::GetLocalizedValue("key.notification.done"));
-    if (offer->kind == ShopItemType::UPGRADE) {
-        // The lot is the held configuration's own, so the next freshness check sees the change.
-        if (--offer->lot->qty <= 0 && tile && tile->Offer() == offer) tile->Object().Destroy();
+    if (offer->shopItemType == ShopItemType::UPGRADE) {
+        // The lot is the held configuration's own, so the next freshness check sees the change. The tile that sells
+        // it may have been refilled meanwhile, by a hide for one.
+        if (--offer->lot->qty <= 0 && GameContext::i) GameContext::i->ShopPanel().RemoveSoldOut(offer->lot);
     }
     Cache::Bag().Update();
 }
 
-void Send(const SharedOffer& offer, const Ref<ShopItemController>& tile) {
-    const auto onUpdate = [offer, tile](Ptr<FAvaUpdate> player) { HandleUpdate(offer, tile, player); };
+void Send(const SharedOffer& offer) {
+    const auto onUpdate = [offer](Ptr<FAvaUpdate> player) { HandleUpdate(offer, player); };
     const auto onError = [offer](Ptr<FServiceError> error) { HandleError(offer, error); };
-    switch (offer->kind) {
+    switch (offer->shopItemType) {
     case ShopItemType::UPGRADE:
         (offer->bagUpgrade ? Services::player.UpgradeBag() : Services::player.UpgradeCreatureStorage())
             .OnSuccess(onUpdate)
@@ -56,16 +56,16 @@ void Send(const SharedOffer& offer, const Ref<ShopItemController>& tile) {
         break;
     case ShopItemType::ARTIFACT:
         Services::player.BuyArtifactInShop(offer->artifactPrice->name)
-            .OnSuccess([offer, tile](Ptr<FArtifactsUpdate> reply) {
-                HandleUpdate(offer, tile, reply->avaUpdate);
+            .OnSuccess([offer](Ptr<FArtifactsUpdate> reply) {
+                HandleUpdate(offer, reply->avaUpdate);
                 NotBuiltYet("collection"); // the bag's artifact page takes the reply, and the artifact notice opens
             })
             .OnFail(onError);
         break;
     case ShopItemType::COMMON:
         Services::player.Buy(offer->itemType, offer->lot->qty, offer->lot->price)
-            .OnSuccess([offer, tile](Ptr<FAvaUpdate> player) {
-                HandleUpdate(offer, tile, player);
+            .OnSuccess([offer](Ptr<FAvaUpdate> player) {
+                HandleUpdate(offer, player);
                 Cache::Bag().Update();
             })
             .OnFail(onError);
@@ -77,19 +77,19 @@ void Send(const SharedOffer& offer, const Ref<ShopItemController>& tile) {
 
 } // namespace
 
-void ConfirmPurchase(const SharedOffer& offer, const Ref<ShopItemController>& tile) {
+void OnItemConfirm(const SharedOffer& offer) {
     if (offer->processing) return;
     if (const auto refusal = CheckPurchase(*offer, *UserProfile::avaUpdate)) {
         const char* key = *refusal == ShopRefusal::BagFull ? "key.error.bagIsFull" : "key.shop.notEnoughCoins";
         FadeNotification::ShowError(LocalizationManager::GetLocalizedValue(key));
         return;
     }
-    if (offer->kind == ShopItemType::CREATURES) {
+    if (offer->shopItemType == ShopItemType::CREATURES) {
         ShopController::ClaimFree(offer);
         return;
     }
     offer->processing = true;
-    Send(offer, tile);
+    Send(offer);
 }
 
 } // namespace KorvelithGo

@@ -6,8 +6,6 @@
 
 namespace KorvelithGo {
 
-class ShopItemController;
-
-void ConfirmPurchase(const SharedOffer& offer, const Ref<ShopItemController>& tile);
+void OnItemConfirm(const SharedOffer& offer);
 
 } // namespace KorvelithGo

@@ -27,8 +27,8 @@ std::string OfferPictureName(std::string_view offerId) {
 }
 
 std::optional<ShopRefusal> CheckPurchase(const ShopOffer& offer, const FAvaUpdate& player) {
-    const bool takesRoom = offer.kind != ShopItemType::UPGRADE && !offer.artifactSlot &&
-                           offer.kind != ShopItemType::CREATURES && !ItemTypeEx::IsIncubator(offer.itemType);
+    const bool takesRoom = offer.shopItemType != ShopItemType::UPGRADE && !offer.artifactSlot &&
+                           offer.shopItemType != ShopItemType::CREATURES && !ItemTypeEx::IsIncubator(offer.itemType);
     if (player.isBagFull && takesRoom) return ShopRefusal::BagFull;
     if (offer.lot && player.coins < offer.lot->price) return ShopRefusal::TooFewCoins;
     if (offer.saleSet && player.coins < offer.saleSet->price) return ShopRefusal::TooFewCoins;

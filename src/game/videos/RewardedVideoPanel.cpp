@@ -94,9 +94,9 @@ void RewardedVideoButton::OnAvatarChanged(const Ptr<FAvaUpdate>& player) {
     UpdateButtonInfo(*update);
 }
 
-void RewardedVideoButtonWithCounter::UpdateButtonInfo(const FRewardedVideoUpdate& update) {
+void RewardedVideoButtonWithCounter::UpdateButtonInfo(const FRewardedVideoUpdate& videoUpdate) {
     if (!counter) return;
-    for (const Ptr<FRewardedVideoOption>& option : update.options)
+    for (const Ptr<FRewardedVideoOption>& option : videoUpdate.options)
         if (option->rewardId == rewardId) {
             counter->SetActive(true);
             counterText->SetText(fmt::format("{}/{}", option->watchedToday, option->dailyLimit));

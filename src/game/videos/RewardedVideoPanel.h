@@ -34,7 +34,7 @@ public:
     std::string rewardId;
 
 protected:
-    void UpdateButtonInfo(const FRewardedVideoUpdate& update) override;
+    void UpdateButtonInfo(const FRewardedVideoUpdate& videoUpdate) override;
 };
 
 class RewardedVideoPanel final : public DialogBehaviour {

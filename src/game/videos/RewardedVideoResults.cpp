@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
+#include "game/collection/storage/StorageControllerMain.h"
 #include "game/videos/Reward.h"
 #include "game/videos/RewardedVideoDialogPanel.h"
 #include "game/world/ActivePointPanel.h"
@@ -139,7 +140,7 @@ void RewardedVideoResultPanel::ShowDistance(const FRewardedVideoResult& result) 
         openEggButton->SetActive(true);
         _hatchedEgg = distance->hatchedEgg;
     }
-    NotBuiltYet("collection"); // the storage's egg list is refreshed
+    GameContext::i->Storage().UpdateEggs();
 }
 
 void RewardedVideoResultPanel::ShowLoot(const FRewardedVideoResult& result) {

@@ -19,7 +19,8 @@ void TextTimer::OnFrame() {
 }
 
 void TextTimer::OnFrameUpdate(float seconds) {
-    if (Text* label = Object().TryGet<Text>())
+    // A badge holds its text a level below.
+    if (Text* label = Object().FindInChildren<Text>())
         label->SetText(prefix + " " +
                        (standardFormat ? TimeSpanEx::ToStandardString(seconds) : TimeSpanEx::ToUserString(seconds)));
 }

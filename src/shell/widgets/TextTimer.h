@@ -1,4 +1,4 @@
-// Counts down in the Text on its object, on the real clock.
+// Counts down in the Text on its object, or the first one below it, on the real clock.
 #pragma once
 
 #include "engine/Forward.h"

@@ -92,6 +92,9 @@ void AddPhoneCommands(CommandTable& table) {
                SetAdConsent, setting});
     table.Add(
         {"phone ad-fill", "on|off", "whether the advertiser has a video to load; on at the start", SetAdFill, setting});
+    table.Add({"phone ad-late-reward", "on|off",
+               "whether a watched video's reward comes after its close; off at the start",
+               Switch<&DesktopRewardedAds::rewardAfterClose, DesktopRewardedAds>, setting});
     table.Add({"phone answer", "CHOICE", "answers the phone's next sheet unseen", Answer, Command::Kind::Anytime});
     table.Add({"expect-link", "TEXT", "a link that holds this text was opened", ExpectLink});
     table.Add({"expect-shared", "TEXT", "a text that holds this one was shared", ExpectShared});
