@@ -79,7 +79,8 @@ bool Workshop::RunJobs() {
 void Workshop::UpdateManifest() const {
     const std::filesystem::path folder = _buildFolder / "art", manifest = folder / (_subject + ".files");
     // A file that this subject made before and makes no more goes, unless another subject or a plain resource has taken
-    // it over: that one need not be made again, so the file would be lost until it was. (This runs in the source folder.)
+    // it over: that one need not be made again, so the file would be lost until it was. (This runs in the source
+    // folder.)
     std::set<std::string> others;
     std::error_code absent;
     for (const auto& entry : std::filesystem::directory_iterator(folder, absent))

@@ -1,5 +1,9 @@
 #include "game/magic/PersonalizationPanel.h"
 
+#include "game/shop/ShopController.h"
+#include "game/shop/ShopDontateDescription.h"
+#include "shell/GameContext.h"
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/shop/ShopItemController.h"
@@ -20,7 +24,6 @@
 #include "state/LocalizationManager.h"
 #include "state/LocalizedTitles.h"
 #include "state/UserProfile.h"
-#include "util/NotBuiltYet.h"
 
 #include <fmt/format.h>
 
@@ -145,7 +148,8 @@ void PersonalizationPanel::ApplyPersonalization(PersonalizedStop kind) {
     if (_processing || !_building) return;
     const int price = PersonalizationPrice(kind).first;
     if (UserProfile::avaUpdate->coins < price) {
-        NotBuiltYet("shop"); // the coin shop's coin-pack offer, for this price
+        GameContext::i->ShopPanel().UpdateShopConfig(
+            *this, Bind(this, [price](Ptr<FShopConfig> config) { ShopDontateDescription::Show(config, price); }));
         return;
     }
     _processing = true;
@@ -184,8 +188,8 @@ void PersonalizationPanel::Applied(Ptr<FBuilding> building) {
 
 void PersonalizationPanel::OnHide() {
     if (descriptionPanel) descriptionPanel->HideSilent();
+    ShopDontateDescription::Close();
     ModalDialog::CloseModal();
-    // NotBuiltYet("shop"): the coin-pack offer closes here too, once the shop has it.
 }
 
 } // namespace KorvelithGo
