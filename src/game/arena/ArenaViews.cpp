@@ -1,5 +1,6 @@
 #include "game/arena/ArenaViews.h"
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Box.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -329,10 +330,56 @@ void BuildArenaPanel(GameObject& root) {
     root.SetActive(false);
 }
 
+/// Over an arena that is being fought for: sparks that rise and scatter, and a ring that pulses on the ground.
+void BuildBattleMark(GameObject& root) {
+    root.Pose().SetLocalPosition({0, 6, 0});
+    root.Add<ParticleSystem>(ParticleSettings{.duration = 1,
+                                              .rate = 24,
+                                              .shape = ParticleShape::Sphere,
+                                              .radius = 1.5f,
+                                              .lifetime = {0.6f, 1.2f},
+                                              .speed = {2, 5},
+                                              .gravity = -3,
+                                              .size = {0.4f, 0.9f},
+                                              .color = kit::fire,
+                                              .otherColor = kit::gold,
+                                              .sprite = ParticleSprite::Spark});
+    GameObject& ring = root.AddChild("Ring");
+    ring.Pose().SetLocalPosition({0, -5.8f, 0});
+    ring.Add<ParticleSystem>(ParticleSettings{.duration = 1.2f,
+                                              .bursts = {{.time = 0, .count = 1}},
+                                              .shape = ParticleShape::Ring,
+                                              .lifetime = 1.2f,
+                                              .size = 14,
+                                              .sizeOverLife = Curve({{0, 0.4f}, {1, 1}}),
+                                              .color = kit::fire,
+                                              .sprite = ParticleSprite::Ring,
+                                              .facing = ParticleFacing::Ground});
+}
+
+/// Around an arena under protection: a slow shimmer of motes that circle it.
+void BuildProtectionMark(GameObject& root) {
+    root.Add<ParticleSystem>(ParticleSettings{.duration = 2,
+                                              .prewarm = true,
+                                              .rate = 24,
+                                              .shape = ParticleShape::Ring,
+                                              .radius = 7,
+                                              .lifetime = {1.5f, 2.5f},
+                                              .speed = {0.2f, 0.6f},
+                                              .gravity = -0.8f,
+                                              .orbit = 0.6f,
+                                              .size = {1.2f, 2.2f},
+                                              .color = kit::water,
+                                              .otherColor = colors::white,
+                                              .sprite = ParticleSprite::Glow});
+}
+
 } // namespace
 
 void RegisterArenaViews() {
     Prefabs::ui.arenaPanel.Register(BuildArenaPanel);
+    Prefabs::particles.capturableBattleEffect.Register(BuildBattleMark);
+    Prefabs::particles.protectedArena.Register(BuildProtectionMark);
     RegisterEncounterViews();
 }
 

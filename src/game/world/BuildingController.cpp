@@ -241,7 +241,7 @@ void BuildingController::OnArenaBattleStateUpdate(const FArenaWithBattleUpdate& 
 
 void BuildingController::OnArenaBattleStateUpdateFromCache() {
     const GameObjectAsset effect = Prefabs::particles.capturableBattleEffect;
-    if (!effect.Get()) return; // NotBuiltYet("arena"): the mark of a battle comes with the arenas
+    if (!effect.Get()) return;
     for (BuildingData* data : Buildings()) {
         if (!IsArena(data->building->type)) continue;
         GameObject* mark = nullptr;
