@@ -119,11 +119,13 @@ const std::string& Me(Call& call) {
     return call.Own<Profile>().nickname;
 }
 
-/// The bots that have joined by now: those of an owned contest one after another, a bot's contest all at once.
+/// The bots that have joined by now: those of an owned contest one after another, a bot's contest all at once. The
+/// first is at the point already when the contest is made: the lobby hears of later joins only through the replies
+/// to the player's own calls, and holding Start needs someone else there.
 std::vector<std::string> Joined(Call& call, const Contest& contest) {
     if (!contest.owner || contest.stage != preparing) return contest.bots;
     const auto count =
-        size_t(std::max<int64_t>(0, (call.now - contest.createdAt) / int64_t(Rules().joinSeconds * 1000)));
+        size_t(1 + std::max<int64_t>(0, (call.now - contest.createdAt) / int64_t(Rules().joinSeconds * 1000)));
     return {contest.bots.begin(), contest.bots.begin() + std::min(count, contest.bots.size())};
 }
 

@@ -48,8 +48,8 @@ TEST_F(ContestSandbox, AcceptanceLapsesUnlessRepeatedAndTheContestStartsOnceAllH
     ASSERT_TRUE(created);
     EXPECT_TRUE(created->showContestScreen);
     EXPECT_EQ(created->stage, ContestStage::PREPARING);
-    EXPECT_EQ(created->participantList.size(), 1u);
-    EXPECT_FALSE(created->canStart);
+    EXPECT_EQ(created->participantList.size(), 2u);
+    EXPECT_TRUE(created->canStart);
 
     auto accepted = Contest(Services::contest.AcceptStartContest(true));
     ASSERT_TRUE(accepted);
@@ -103,8 +103,7 @@ TEST_F(ContestSandbox, AWinWithNothingFoughtCountsOnlyForADeveloperAndItsReplyOp
 TEST_F(ContestSandbox, HoldingStartRepeatsTheAcceptanceWhileTheListIsRebuiltAndTheReleaseWithdrawsItOnce) {
     RegisterDuels();
     if (GameObject* ok = scene.Find("Ok")) Tap(*ok); // the message of the start
-    Create();
-    RunSeconds(2.2); // the owner may start once a bot has joined, 3 s after the creation
+    Create(); // the first bot joins with the creation, so the owner may start at once
     const auto joined = Contest(Services::contest.GetContestUpdate(BuildingType::CONTEST, ClientScreen::WIZARD));
     ASSERT_TRUE(joined && joined->canStart);
     auto& lobby = context.ShowScreen<WizardBattleScreen>(Prefabs::screens[ClientScreen::WIZARD]);

@@ -1,54 +1,54 @@
 #include "game/duels/ContestEntry.h"
 
+#include "engine/ui/InputField.h"
 #include "game/world/BuildingKinds.h"
 #include "game/world/LocationManager.h"
+#include "game/world/WorldContext.h"
+#include "game/world/menu/MainMenuDialog.h"
 #include "protocol/messages/FUpdate.h"
 #include "protocol/messages/GeoCoords.h"
 #include "service/Services.h"
 #include "shell/GameContext.h"
 #include "shell/dialogs/FadeNotification.h"
-#include "util/NotBuiltYet.h"
+#include "shell/dialogs/PutBuildingDialog.h"
+#include "shell/resources/Prefabs.h"
+#include "state/LocalizationManager.h"
 
 namespace KorvelithGo {
 namespace {
 
-std::unique_ptr<PasswordPrompts> plugged;
+PutBuildingDialog& PlaceDialog() {
+    return WorldContext::i->GetPanel<PutBuildingDialog>(Prefabs::ui.putBuildingPanel);
+}
 
-PasswordPrompts* Prompts() {
-    if (!plugged) NotBuiltYet("magic"); // the shared placement and password dialogs
-    return plugged.get();
+void OnCreated(Ptr<FUpdate> update) {
+    if (WorldContext::i) PlaceDialog().Hide();
+    if (MainMenuDialog* menu = MainMenuDialog::Existing()) menu->HideSilent();
+    if (update) update->OnServerUpdate();
+}
+
+void OnCreationFailed(Ptr<FServiceError> error) {
+    if (WorldContext::i) PlaceDialog().EnableDialogComponents(true);
+    FadeNotification::ShowError(error);
 }
 
 void SendCreation() {
-    PasswordPrompts* prompts = plugged.get();
-    if (!prompts) return;
     const auto location =
         GameContext::i->locationManager ? GameContext::i->locationManager->currentLocation : std::nullopt;
-    if (!location) return;
-    prompts->EnablePlacement(false);
-    const auto place = New<GeoCoords>(location->latitude, location->longitude);
-    Services::contest
-        .CreateContestWithPassword(
-            place, ContestData::HashPassword(ContestEntry::PasswordOrNone(prompts->PlacementPassword())))
-        .OnSuccess([](Ptr<FUpdate> update) {
-            if (plugged) plugged->HidePlacement();
-            if (update) update->OnServerUpdate();
-        })
-        .OnFail([](Ptr<FServiceError> error) {
-            if (plugged) plugged->EnablePlacement(true);
-            FadeNotification::ShowError(error);
-        });
+    if (!location) {
+        FadeNotification::ShowError(LocalizationManager::GetLocalizedValue("key.error.gps.signal.notFound"));
+        return;
+    }
+    PutBuildingDialog& place = PlaceDialog();
+    const std::optional<std::string> hash =
+        ContestData::HashPassword(ContestEntry::PasswordOrNone(place.passwordInputField->GetText()));
+    place.EnableDialogComponents(false);
+    Services::contest.CreateContestWithPassword(New<GeoCoords>(location->latitude, location->longitude), hash)
+        .OnSuccess(OnCreated)
+        .OnFail(OnCreationFailed);
 }
 
 } // namespace
-
-void PasswordPrompts::Plug(std::unique_ptr<PasswordPrompts> prompts) {
-    plugged = std::move(prompts);
-}
-
-PasswordPrompts* PasswordPrompts::Plugged() {
-    return plugged.get();
-}
 
 namespace ContestEntry {
 
@@ -58,12 +58,14 @@ std::optional<std::string> PasswordOrNone(const std::string& typed) {
 }
 
 void CreateContest() {
-    if (PasswordPrompts* prompts = Prompts()) prompts->ShowPlacement(true, false, SendCreation);
+    if (WorldContext::i) PlaceDialog().Show(true, false, SendCreation);
 }
 
 void JoinWithPassword(Callback<void(std::optional<std::string> password)> join) {
-    if (PasswordPrompts* prompts = Prompts())
-        prompts->ShowPassword([join](std::string typed) { join(PasswordOrNone(typed)); });
+    if (!WorldContext::i) return;
+    auto& dialog = WorldContext::i->GetPanel<PasswordDialog>(Prefabs::ui.passwordPanel);
+    dialog.Show();
+    dialog.onClose = [join, field = dialog.passwordInputField] { join(PasswordOrNone(field->GetText())); };
 }
 
 } // namespace ContestEntry

@@ -10,6 +10,7 @@
 #include "service/Services.h"
 #include "shell/GameObjectEx.h"
 #include "state/LocalizationManager.h"
+#include "state/LocalizedText.h"
 #include "state/UserProfile.h"
 #include "util/Log.h"
 #include "util/SmartCoroutine.h"
@@ -19,8 +20,17 @@ namespace {
 
 constexpr Color ownRowColor = Color::Hex(0xFFFFFF);
 
-std::string Upper(const std::string& text) {
-    return LocalizationManager::ToUpper(text);
+/// The button's label, in upper case. A label that keeps its own key is given this one, or it would put its own back.
+void SetLabel(Button& button, const std::string& key) {
+    Text* label = button.Object().FindInChildren<Text>();
+    if (!label) return;
+    if (auto* localized = label->Object().TryGet<LocalizedText>()) {
+        localized->key = key;
+        localized->capitel = true;
+        localized->Localize();
+        return;
+    }
+    label->SetText(LocalizationManager::ToUpper(Localized(key)));
 }
 
 } // namespace
@@ -84,18 +94,17 @@ void ContestPreparingController::HandleContestUpdate(const Ptr<FContestUpdate>& 
     InvitationText->SetActive(false);
     ContestInfoText->SetActive(false);
     Description->Object().SetActive(false);
-    Text* label = StartBtn->Object().FindInChildren<Text>();
     if (update->isOwner && update->canStart) {
         Description->SetText(Localized("key.contest.startDescription"));
         Description->Object().SetActive(true);
-        if (label) label->SetText(Upper(Localized("key.contest.start")));
+        SetLabel(*StartBtn, "key.contest.start");
         StartBtn->Object().SetActive(true);
     } else if (update->isOwner) {
         InvitationText->SetActive(true);
         ContestInfoText->SetActive(true);
         StartBtn->Object().SetActive(false);
     } else {
-        if (label) label->SetText(Upper(Localized("key.contest.join")));
+        SetLabel(*StartBtn, "key.contest.join");
         StartBtn->Object().SetActive(true);
         Description->SetText(update->canStart ? Localized("key.contest.joinDescription")
                                               : Localized("key.contest.organizer", update->ownerNickname));

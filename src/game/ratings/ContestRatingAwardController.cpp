@@ -14,7 +14,7 @@
 namespace KorvelithGo {
 
 std::string ContestRatingAwardController::GetMonthString(int month) {
-    return Localized(RatingRules::MonthKey(month));
+    return Localized(RatingRules::MonthKey(month - 1));
 }
 
 std::string ContestRatingAwardController::formatDustAmount(int awardDust) {
@@ -22,7 +22,7 @@ std::string ContestRatingAwardController::formatDustAmount(int awardDust) {
 }
 
 void ContestRatingAwardController::Show(const Ptr<FContestRatingAward>& award) {
-    monthAwardText->SetText(Localized("key.contestRating.award.forMonth", GetMonthString(award->month)));
+    monthAwardText->SetText(Localized("key.contestRating.award.forMonth", GetMonthString(award->month % 12 + 1)));
     placeAwardText->SetText(Localized("key.contestRating.award.yourPlace", award->place));
     dustAmount->SetText(formatDustAmount(award->dust));
     for (const Ref<Text>& count : runeCounts)

@@ -14,7 +14,7 @@ class ContestRatingAwardController final : public DialogBehaviour {
 public:
     void Show(const Ptr<FContestRatingAward>& award);
     using DialogBehaviour::Show;
-    /// The month's name; the index counts from 0 for January and wraps every twelve.
+    /// The month's name by its number, 1 for January to 12, as the journal's award records also name it.
     static std::string GetMonthString(int month);
     static std::string formatDustAmount(int awardDust);
     void CollectAward();

@@ -17,6 +17,7 @@
 #include "shell/kit/ModelView.h"
 #include "shell/kit/Motion.h"
 #include "shell/resources/Prefabs.h"
+#include "shell/widgets/RefusingButton.h"
 
 namespace KorvelithGo {
 namespace {
@@ -57,11 +58,13 @@ void BuildMainMenu(GameObject& root) {
                             entry.Add<TutorQuestNewMarker>().Marker = *entry.Find("NewTasks", Search::IncludeInactive);
                         }),
                     Entry("Duels", "sword", kit::danger, "menu.duels", on(&MainMenuDialog::OpenWizardDuels))
+                        .With<RefusingButton>()
                         .Into(menu.wizardButon),
                     Entry("Ratings", "trophy", kit::gold, "menu.ratings", on(&MainMenuDialog::OpenRating))
                         .Into(menu.ratingButton),
                     empty.Into(menu.ratingEmptySlot),
                     Entry("Contest", "crown", kit::dungeon, "menu.contest", on(&MainMenuDialog::OpenContest))
+                        .With<RefusingButton>()
                         .Into(menu.contestButton),
                     empty.Into(menu.contestEmptySlot),
                     Entry("Settings", "settings", kit::softInk, "menu.settings", on(&MainMenuDialog::OpenSettings)),
