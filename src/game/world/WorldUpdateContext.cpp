@@ -13,6 +13,7 @@
 #include "protocol/messages/FBuildingRequest.h"
 #include "protocol/messages/FClientRequest.h"
 #include "protocol/messages/FConfig.h"
+#include "protocol/messages/FContestUpdate.h"
 #include "protocol/messages/FPitstop.h"
 #include "protocol/messages/FTile.h"
 #include "protocol/messages/FTileState.h"
@@ -115,8 +116,9 @@ void WorldUpdateContext::LoadDataImpl(const std::optional<maps::Coordinates>& lo
         updateBuilding = arena->CreateBuildingRequest();
         updateBuildingType = BuildingType::ARENA; // a library too
         ifModifiedSince = arena->lastUpdateTime;
+    } else if (FContestUpdate::IsContestScreenShown()) {
+        updateBuildingType = BuildingType::CONTEST;
     }
-    // NotBuiltYet("duels"): the contest screen names its contest.
 
     // 3. to 6.
     if (UpdateInProgress() || UpdateInCooldown()) return;

@@ -9,6 +9,7 @@
 #include "protocol/messages/GeoCoords.h"
 #include "service/Services.h"
 #include "shell/boot/LoadingScreen.h"
+#include "state/ContestPrompts.h"
 #include "state/SessionReset.h"
 #include "tests/world/game/WorldStage.h"
 #include "util/TimeHelper.h"
@@ -120,6 +121,29 @@ TEST_F(WorldScreen, OneRefreshAtATimeAndTheResetForgetsOneThatNeverAnswered) {
     RunSeconds(0.5); // the first request's failure belongs to the old session, and is dropped
     RunSeconds(0.5);
     EXPECT_GE(requests, 2);
+}
+
+TEST_F(WorldScreen, AnOpenContestIsRefreshedWithoutASignal) {
+    struct ContestShown final : ContestScreens {
+        bool IsContestScreenShown() const override { return true; }
+        bool CanShowSuddenDialog() const override { return false; }
+        bool IsBattleScreenShown() const override { return false; }
+        void HandleContestUpdate(const Ptr<FContestUpdate>&) override {}
+        void ShowContestScreen(const Ptr<FContestUpdate>&) override {}
+        void ShowAwardScreen(const Ptr<FContestRatingAward>&) override {}
+    };
+    StandAt(50.7763, 6.0836);
+    UserProfile::config = nullptr; // no fingerprint
+    Receive("NO_FIX");
+    ASSERT_EQ(feed().GetGpsState(), GpsState::GPS_NO_SIGNAL);
+    refresh.LoadDataImpl(feed().currentLocation, false);
+    RunFrames(1);
+    EXPECT_EQ(requests, 0);
+    ContestScreens::Plug(std::make_unique<ContestShown>());
+    refresh.LoadDataImpl(feed().currentLocation, false);
+    ContestScreens::Plug(nullptr);
+    RunFrames(1);
+    EXPECT_EQ(requests, 1);
 }
 
 TEST_F(WorldScreen, AFarPlaceMovesTheOriginAndSendsNothing) {
