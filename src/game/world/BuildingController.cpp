@@ -1,10 +1,12 @@
 #include "game/world/BuildingController.h"
 
 #include "engine/render/Camera.h"
+#include "game/world/ActivePointPanel.h"
 #include "game/world/BuildingData.h"
 #include "game/world/BuildingKinds.h"
 #include "game/world/CameraControl.h"
 #include "game/world/LocationManager.h"
+#include "game/world/WorldContext.h"
 #include "protocol/messages/FArenaWithBattleUpdate.h"
 #include "protocol/messages/FAvaUpdate.h"
 #include "protocol/messages/FBuilding.h"
@@ -172,7 +174,12 @@ void BuildingController::UpdateBuildingsFromCache() {
 
 void BuildingController::Remove(GameObject& child) {
     auto& data = child.Get<BuildingData>();
-    if (currentPickModeBuilding == &child) ExitPickMode(&child);
+    if (currentPickModeBuilding == &child) {
+        ExitPickMode(&child);
+        // The stop panel shows the stop that goes: it closes too, without its own way out, which has just been taken.
+        if (WorldContext* world = WorldContext::i.Get(); world && world->IsPanelVisible(Prefabs::ui.activePointPanel))
+            world->GetPanel<ActivePointPanel>(Prefabs::ui.activePointPanel).MakeHide();
+    }
     EventBus::BUILDING_DESTROY.Dispatch(Ref<BuildingData>(data));
     child.Destroy();
 }

@@ -8,6 +8,8 @@
 #include "game/world/WorldObjectViews.h"
 #include "protocol/messages/FBuilding.h"
 #include "protocol/messages/FPitstop.h"
+#include "protocol/messages/FTile.h"
+#include "protocol/messages/FTileState.h"
 #include "protocol/messages/GeoCoords.h"
 #include "tests/world/game/WorldStage.h"
 
@@ -66,6 +68,28 @@ TEST_F(StopPanelOnMap, AStopOutOfReachSaysHowFarItIsAndTurnsUsableWhenThePlayerC
     EXPECT_TRUE(panel.insertLureBtn->IsInteractable());
     panel.OnClose();
     EXPECT_EQ(exits, 1);
+}
+
+TEST_F(StopPanelOnMap, ARebuildThatRemovesThePickedStopClosesItsPanel) {
+    auto& buildings = GameObject::Create("Buildings").Add<BuildingController>();
+    buildings.stop = Template("Stop", [](GameObject& root) { BuildBuildingLook(root, "stop", SetUpStop); });
+    world.buildingController = buildings;
+    UserProfile::config->buildingsVisionRadius = 500;
+    auto state = New<FTileState>();
+    state->buildings.push_back(Record("picked", 10));
+    buildings.BuildingsCache.Put(New<FTile>(New<Tile>(1, 1, 15)), state);
+    buildings.UpdateBuildingsFromCache();
+    GameObject* stop = buildings.GetBuildingObject("picked");
+    ASSERT_TRUE(stop);
+    buildings.currentPickModeBuilding = stop;
+    ActivePointPanel& panel = Open(*stop);
+    ASSERT_TRUE(panel.IsActive());
+
+    buildings.ClearState();
+    RunFrames(1);
+    EXPECT_FALSE(buildings.currentPickModeBuilding);
+    EXPECT_FALSE(panel.IsActive());
+    EXPECT_EQ(exits, 0); // the rebuild has already ended the pick
 }
 
 TEST_F(StopPanelOnMap, ALateLureReplyForAnotherStopLeavesThePanelAlone) {
