@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "game/world/ActivePointPanel.h"
+#include "game/world/AvatarController.h"
 #include "game/world/BuildingData.h"
 #include "game/world/BuildingKinds.h"
 #include "game/world/CameraControl.h"
@@ -191,8 +192,10 @@ GameObject& BuildingController::Create(const Ptr<FBuilding>& building) {
     GameObjectEx::SetParent(made, &Object());
     UpdatePosition(made, *building);
     if (building->type == BuildingType::DUNGEON_SHOP) {
-        if (const Camera* camera = Camera::Main()) {
-            const Vec3 toward = camera->Pose().Position() - made.Pose().Position();
+        // The trader faces the player's figure.
+        const WorldContext* world = WorldContext::i.Get();
+        if (world && world->avatarController) {
+            const Vec3 toward = world->avatarController->Pose().Position() - made.Pose().Position();
             if (glm::length(Vec3(toward.x, 0, toward.z)) > 1e-4f)
                 made.Pose().SetRotation(LookRotation(Vec3(toward.x, 0, toward.z)));
         }

@@ -1,4 +1,6 @@
 // Which of the cached buildings stand on the map, and how a rebuild treats them.
+#include "game/world/AvatarController.h"
+#include "protocol/messages/FBuff.h"
 #include "protocol/messages/FBuilding.h"
 #include "protocol/messages/FBuildingUpdate.h"
 #include "protocol/messages/FConfig.h"
@@ -85,6 +87,23 @@ TEST_F(Buildings, TheNewestTileWinsAndWhatLeavesIsAnnounced) {
     RunFrames(1);
     EXPECT_THAT(Shown(), IsEmpty());
     EXPECT_THAT(destroyed, ElementsAre("same"));
+}
+
+TEST_F(Buildings, TheTraderShowsToCrimsonEyesAndFacesTheFigure) {
+    GameObject& figure = GameObject::Create("Avatar");
+    figure.SetActive(false);                  // only its place matters here, not its model
+    figure.Pose().SetPosition({300, 0, -40}); // away from the camera, which looks on from behind
+    world.avatarController = figure.Add<AvatarController>();
+    auto buff = New<FBuff>();
+    buff->buffType = BuffType::CRIMSON_VISION;
+    buff->timeLeft = 3'600'000;
+    UserProfile::avaUpdate->buffs.push_back(buff);
+    UserProfile::avaUpdateTime = Time::Real();
+    Arrive(16937, {Building("shop", BuildingType::DUNGEON_SHOP, 20)});
+    ASSERT_THAT(Shown(), ElementsAre("DUNGEON_SHOP:shop"));
+    const auto& shop = controller.Buildings().front()->Pose();
+    const Vec3 toward = figure.Pose().Position() - shop.Position();
+    EXPECT_GT(glm::dot(shop.Forward(), glm::normalize(Vec3(toward.x, 0, toward.z))), 0.999f);
 }
 
 TEST_F(Buildings, TheCacheKeepsTheLast64TilesAndAMoveOfMoreThan50mRebuilds) {
