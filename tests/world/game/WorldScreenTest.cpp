@@ -1,4 +1,5 @@
 // The world screen's loading, its satellite gating and its refresh.
+#include "engine/ui/Text.h"
 #include "game/world/WorldMapClient.h"
 #include "protocol/messages/FBuilding.h"
 #include "protocol/messages/FConfig.h"
@@ -179,6 +180,23 @@ TEST_F(WorldScreen, TheRequestReportsFreshTilesWithoutStopsOnCooldown) {
     EXPECT_EQ(request->tilesCache.begin()->first->tile->x, 2);
     EXPECT_EQ(request->clientPlatform, ClientPlatform::ANDROID);
     EXPECT_FLOAT_EQ(request->clientRequest->coordsWithAccuracy->horizontalAccuracy, 5);
+}
+
+TEST_F(WorldScreen, TheMapCreditShowsTheServersTextOnlyWhenItSendsOne) {
+    world.Object().Destroy();
+    RunFrames(1);
+    for (const bool sent : {true, false}) {
+        if (sent)
+            UserProfile::config->clientTexts["key.map.credit"] = "Map data by its makers";
+        else
+            UserProfile::config->clientTexts.erase("key.map.credit");
+        WorldContext& shown = MakeWorld(
+            [](GameObject& root, WorldContext& made) { made.mapCredit = root.AddChild("Credit").Add<engine::Text>(); });
+        EXPECT_EQ(shown.mapCredit->Object().IsActiveSelf(), sent);
+        EXPECT_EQ(shown.mapCredit->GetText(), sent ? "Map data by its makers" : "");
+        shown.Object().Destroy();
+        RunFrames(1);
+    }
 }
 
 TEST_F(WorldScreen, AMapAndItsReloadsEndWithTheirWorld) {
