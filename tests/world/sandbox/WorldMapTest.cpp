@@ -2,14 +2,20 @@
 #include "sandbox/features/world/WorldMap.h"
 #include "protocol/messages/FBuilding.h"
 #include "protocol/messages/FChest.h"
+#include "protocol/messages/FConfig.h"
 #include "protocol/messages/FWildCreature.h"
 #include "protocol/messages/GeoCoords.h"
 #include "protocol/messages/Tile.h"
+#include "sandbox/rules/Config.h"
 #include "sandbox/rules/Outfit.h"
+#include "sandbox/town/TileSource.h"
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <set>
+
+#include <unistd.h>
 
 namespace sandbox {
 namespace {
@@ -86,6 +92,15 @@ TEST_F(SandboxWorld, CreaturesAndChestsComeAndGoAndWhatWasTakenStaysGone) {
     std::vector<std::string> both;
     std::ranges::set_intersection(before, after, std::back_inserter(both));
     EXPECT_THAT(both, IsEmpty());
+}
+
+TEST(SandboxConfig, CreditsTheMapOnlyWhenItServesRealTiles) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / fmt::format("korvelith-credited-{}", ::getpid());
+    std::filesystem::create_directories(folder / "all");
+    EXPECT_FALSE(ReadConfig("http://127.0.0.1:1/", TileSource(1))->clientTexts.contains("key.map.credit"));
+    EXPECT_TRUE(ReadConfig("http://127.0.0.1:1/", TileSource(1, folder))->clientTexts.contains("key.map.credit"));
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace
