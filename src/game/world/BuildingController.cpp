@@ -7,6 +7,7 @@
 #include "game/world/BuildingKinds.h"
 #include "game/world/CameraControl.h"
 #include "game/world/LocationManager.h"
+#include "game/world/StopAnimController.h"
 #include "game/world/WorldContext.h"
 #include "protocol/messages/FArenaWithBattleUpdate.h"
 #include "protocol/messages/FAvaUpdate.h"
@@ -325,8 +326,11 @@ Routine BuildingController::EnterPickMode(Ref<GameObject> building) {
     onPickModeReached.Invoke(*building, Bind(this, [this, building] { ExitPickMode(building.Get()); }));
 }
 
-void BuildingController::ExitPickMode(GameObject*) {
+void BuildingController::ExitPickMode(GameObject* building) {
     currentPickModeBuilding = nullptr;
+    // Also after a flight cut short: the stop would otherwise keep its zoomed look, deaf to the distance.
+    if (building)
+        if (auto* looks = building->FindInChildren<StopAnimController>(Search::IncludeInactive)) looks->ZoomOut();
     if (CameraControl* camera = CameraControl::Main()) camera->ExitZoom();
 }
 

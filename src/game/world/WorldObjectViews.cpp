@@ -296,11 +296,7 @@ void ShowStopPanel(GameObject& stop, Action onExit) {
     if (!WorldContext::i) return onExit();
     auto& panel = WorldContext::i->GetPanel<ActivePointPanel>(Prefabs::ui.activePointPanel,
                                                               WorldContext::i->worldPanelsContainer.Get());
-    panel.ShowPitstop(stop, [onExit](GameObject* building) {
-        if (building)
-            if (auto* looks = building->FindInChildren<StopAnimController>(Search::IncludeInactive)) looks->ZoomOut();
-        onExit();
-    });
+    panel.ShowPitstop(stop, [onExit](GameObject*) { onExit(); }); // the end of the pick mode zooms the stop out
 }
 
 } // namespace

@@ -92,6 +92,18 @@ TEST_F(StopPanelOnMap, ARebuildThatRemovesThePickedStopClosesItsPanel) {
     EXPECT_EQ(exits, 0); // the rebuild has already ended the pick
 }
 
+TEST_F(StopPanelOnMap, APickThatEndsBeforeItsFlightZoomsTheStopOut) {
+    auto& buildings = GameObject::Create("Buildings").Add<BuildingController>();
+    world.buildingController = buildings;
+    GameObject& stop = Stop(Record("cut", 10));
+    auto& looks = *stop.FindInChildren<StopAnimController>(Search::IncludeInactive);
+    looks.ZoomIn();                                                       // as a tap does
+    stop.Get<PitstopData>().StartRoutine(buildings.EnterPickMode(&stop)); // there is no camera to fly
+    RunFrames(1);
+    EXPECT_FALSE(buildings.currentPickModeBuilding);
+    EXPECT_FALSE(looks.zoomTarget);
+}
+
 TEST_F(StopPanelOnMap, ALateLureReplyForAnotherStopLeavesThePanelAlone) {
     const Ptr<FBuilding> shown = Record("shown", 10), other = Record("other", 20);
     GameObject& stop = Stop(shown);
