@@ -15,6 +15,7 @@
 #include "protocol/messages/FLootItemCoins.h"
 #include "protocol/messages/FLootItemExp.h"
 #include "protocol/messages/FOpenChestResult.h"
+#include "protocol/messages/FServiceError.h"
 #include "protocol/messages/FWildCreature.h"
 #include "protocol/messages/GeoCoords.h"
 #include "tests/shell/ShellTest.h"
@@ -104,6 +105,38 @@ TEST_F(WorldObjects, AChestPanelClosedEarlyHandsOutItsLevelUpLootOnceAndItsTimer
     EXPECT_TRUE(panel.IsActive());
     EXPECT_THAT(exits, SizeIs(1));
     EXPECT_EQ(BubblesInFeed(), 0);
+}
+
+TEST_F(WorldObjects, ALateAnswerForAChestNoLongerShownLeavesThePanelToTheNextChest) {
+    auto& panel = Prefabs::ui.chestPanel.Instantiate(context.globalCanvas.Get()).Get<ChestPanel>();
+    GameObject& first = GameObject::Create("chest:1");
+    first.Add<ChestData>().chest = New<FChest>();
+    GameObject& second = GameObject::Create("chest:2");
+    second.Add<ChestData>().chest = New<FChest>();
+    std::vector<bool> exits;
+    panel.ShowChest(first, [&](bool picked) { exits.push_back(picked); });
+    const unsigned asked = panel.Showing();
+    panel.Close(false);
+    panel.ShowChest(second, [&](bool picked) { exits.push_back(picked); });
+
+    auto result = New<FOpenChestResult>();
+    result->loot = Experience(1);
+    ChestPanel::OnResult(&panel, asked, result);
+    EXPECT_EQ(BubblesInFeed(), 1) << "the first chest's contents are still the player's";
+    RunSeconds(ChestPanel::closeAfter + 1);
+    EXPECT_TRUE(panel.IsActive()) << "no timer of the first chest closes the second";
+    EXPECT_TRUE(panel.openButton->IsActiveSelf());
+
+    panel.OnRefused(asked, &first, New<FServiceError>("CHEST_NOT_FOUND"));
+    EXPECT_TRUE(panel.IsActive());
+    EXPECT_FALSE(first.IsActiveSelf());
+    EXPECT_TRUE(second.IsActiveSelf()) << "a refusal hides its own chest";
+    EXPECT_THAT(exits, ElementsAre(false));
+
+    panel.OnRefused(panel.Showing(), &second, New<FServiceError>("CHEST_NOT_FOUND"));
+    EXPECT_FALSE(panel.IsActive());
+    EXPECT_FALSE(second.IsActiveSelf());
+    EXPECT_THAT(exits, ElementsAre(false, false));
 }
 
 TEST_F(WorldObjects, AStopShowsItsNearModelItsUsedLookAndOneChargeAtATime) {
