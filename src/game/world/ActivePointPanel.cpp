@@ -244,8 +244,9 @@ void ActivePointPanel::InsertLure() {
         return;
     }
     BackButtonBehaviour::SetPriorityOrder("/ActivePointPanel", "/ItemsPanel");
-    GameContext::i->ItemsPanel().Show([](const FBagItem& item) { return item.type == ItemType::LURE; },
-                                      "key.text.noLureItems", Bind(this, &ActivePointPanel::OnLureChosen), true);
+    GameContext::i->ItemsPanel().Show(
+        [](const FBagItem& item) { return item.type == ItemType::LURE && item.count > 0; }, "key.text.noLureItems",
+        Bind(this, &ActivePointPanel::OnLureChosen), true);
 }
 
 void ActivePointPanel::OnLureChosen(ItemType) {
