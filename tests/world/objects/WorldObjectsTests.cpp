@@ -197,6 +197,24 @@ TEST_F(WorldObjects, AWildWithoutAPositionIsNeitherMadeNorMoved) {
     EXPECT_EQ(holder.ChildCount(), 0);
 }
 
+TEST_F(WorldObjects, ACreatureWhoseModelIsNotThereYetTakesAPointerAtAHeightOfItsOwnAndNoAncientMark) {
+    GameObject& holder = GameObject::Create("Creatures");
+    auto& creatures = holder.Add<CreatureController>();
+    auto wild = New<FWildCreature>();
+    wild->id = "wild-1";
+    wild->ancient = true;
+    wild->tier = 1;
+    GameObject& creature = holder.AddChild("Creature");
+    creature.Pose().SetLocalScale(CreatureController::CreatureScale);
+    creature.Add<CreatureData>().Creature = wild;
+    RunFrames(2); // an ancient creature without its model, so without the model's placing, each frame
+
+    const GameObject& pointer = creatures.DisplayPointerOnCreature(wild);
+    EXPECT_EQ(pointer.Parent(), &creature);
+    EXPECT_FLOAT_EQ(pointer.Pose().LocalPosition().y, CreatureController::pointerFallbackHeight + 1);
+    EXPECT_EQ(creature.ChildCount(), 1) << "the pointer, and no mark";
+}
+
 TEST_F(WorldObjects, AChestHiddenInFlightGivesTheCameraBack) {
     GameObject& chest = GameObject::Create("chest:1");
     auto& data = chest.Add<ChestData>();
