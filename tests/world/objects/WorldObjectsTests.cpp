@@ -9,6 +9,7 @@
 #include "game/world/DropAnimComponent.h"
 #include "game/world/StopAnimController.h"
 #include "game/world/WorldObjectViews.h"
+#include "game/world/WorldObjects.h"
 #include "protocol/messages/FChest.h"
 #include "protocol/messages/FCreatureUpdate.h"
 #include "protocol/messages/FLoot.h"
@@ -213,6 +214,13 @@ TEST_F(WorldObjects, ACreatureWhoseModelIsNotThereYetTakesAPointerAtAHeightOfIts
     EXPECT_EQ(pointer.Parent(), &creature);
     EXPECT_FLOAT_EQ(pointer.Pose().LocalPosition().y, CreatureController::pointerFallbackHeight + 1);
     EXPECT_EQ(creature.ChildCount(), 1) << "the pointer, and no mark";
+}
+
+TEST_F(WorldObjects, ACatchStartThatNeverAnsweredHoldsBackNoTapOfTheNextAccount) {
+    RegisterWorldObjects();
+    CreatureData::_starting = true; // its account signed out before the answer
+    context.ClearContext();
+    EXPECT_FALSE(CreatureData::_starting);
 }
 
 TEST_F(WorldObjects, AChestHiddenInFlightGivesTheCameraBack) {
