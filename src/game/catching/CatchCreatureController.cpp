@@ -101,7 +101,8 @@ void CatchCreatureController::Open(Ptr<FCatchingCreature> catchingCreature, Ptr<
         Prefabs::screens[ClientScreen::GOTCHA],
         [catchingCreature, wildCreature](GameObject& screen) {
             screen.Get<CatchCreatureController>().Prepare(catchingCreature, wildCreature);
-            Funnel::Fire(FunnelEvent::F_15_CATCH_SCREEN);
+            Funnel::Fire(FunnelEvent::F_15_CATCH_SCREEN,
+                         Funnel::Params{{"extra_data", "creature_type=" + std::string(EnumName(wildCreature->name))}});
         },
         nullptr);
 }

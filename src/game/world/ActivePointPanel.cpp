@@ -110,7 +110,7 @@ void ActivePointPanel::ShowPitstop(GameObject& stop, Callback<void(GameObject*)>
     Object().MoveToFront();
     dropAnim->Reset();
     rotateCrystal->Reset();
-    personalizationGroup->SetActive(false); // the personalization panel
+    HidePersonalization(); // one left open over the last stop
     lureTimeLeftText->Object().SetActive(false);
     ShowError(std::nullopt);
     HideWorld(true);
@@ -134,12 +134,20 @@ void ActivePointPanel::onTooFarChanged(bool tooFar) {
         const double metres = _building ? _building->coords->DistanceToCurrentLocation() : 0;
         ShowError(LocalizationManager::GetLocalizedValue("key.error.buildingTooFar", TooFarKilometres(metres)));
         if (GameContext::i->IsPanelVisible(Prefabs::ui.itemsPanel)) GameContext::i->ItemsPanel().Close();
+        HidePersonalization();
         if (glow) glow->Object().SetActive(false);
     } else {
         ShowError(std::nullopt);
         if (glow) glow->Object().SetActive(true);
     }
     if (_building) UpdateInfo(_building, tooFar);
+}
+
+void ActivePointPanel::HidePersonalization() {
+    // The personalization panel lives under this one, once it has been opened.
+    if (auto* personalization = Object().FindInChildren<PersonalizationPanel>(Search::IncludeInactive);
+        personalization && personalization->Object().IsActiveSelf())
+        personalization->HideSilent();
 }
 
 void ActivePointPanel::ShowError(std::optional<std::string> text) {
@@ -236,8 +244,9 @@ void ActivePointPanel::InsertLure() {
         return;
     }
     BackButtonBehaviour::SetPriorityOrder("/ActivePointPanel", "/ItemsPanel");
-    GameContext::i->ItemsPanel().Show([](const FBagItem& item) { return item.type == ItemType::LURE; },
-                                      "key.text.noLureItems", Bind(this, &ActivePointPanel::OnLureChosen), true);
+    GameContext::i->ItemsPanel().Show(
+        [](const FBagItem& item) { return item.type == ItemType::LURE && item.count > 0; }, "key.text.noLureItems",
+        Bind(this, &ActivePointPanel::OnLureChosen), true);
 }
 
 void ActivePointPanel::OnLureChosen(ItemType) {

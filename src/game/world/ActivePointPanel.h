@@ -67,6 +67,7 @@ private:
     void onTooFarChanged(bool tooFar);
     void UpdateLabels();
     void ShowError(std::optional<std::string> text);
+    void HidePersonalization();
     void HideWorld(bool hide);
     void OnLureChosen(ItemType type);
     GemGlowController* StopGlow() const;

@@ -114,9 +114,11 @@ int AvatarController::LayerIndex(const std::vector<int>& layerLevels, int prevLe
 Routine AvatarController::PlayLevelUp(int prevLevel, int newLevel) {
     if (_prevLevelShown == -1 || prevLevel < _prevLevelShown) _prevLevelShown = prevLevel;
     _nextLevelUp = newLevel;
+    const int session = _levelUpSession;
     while (!GameContext::i || !GameContext::i->CanShowSuddenDialog())
         co_await NextFrame();
-    if (newLevel < _nextLevelUp) co_return; // a newer level-up shows instead
+    if (session != _levelUpSession) co_return; // the account that reached it has signed out meanwhile
+    if (newLevel < _nextLevelUp) co_return;    // a newer level-up shows instead
     WorldContext* world = WorldContext::i.Get();
     AvatarController* avatar = world && world->avatarController ? world->avatarController.Get() : nullptr;
     if (avatar && avatar->lvlUp) {

@@ -25,6 +25,7 @@ void ChestPanel::ShowWorld(bool show) {
 
 void ChestPanel::ShowChest(GameObject& chest, Callback<void(bool)> onExit) {
     _chest = &chest;
+    ++_showing;
     _onExit = std::move(onExit);
     isSuccessOpen = false;
     _levelUpLoot = nullptr;
@@ -42,14 +43,24 @@ void ChestPanel::OnPick() {
     openButton->SetActive(false);
     _onPickPress = true;
     if (auto* animator = _chest->FindInChildren<Animator>(Search::IncludeInactive)) animator->SetTrigger("Open");
-    // The contents are the player's even if the panel has gone by the time they come.
+    // The contents are the player's even if the panel has gone, or moved on, by the time they come.
     Services::map.OpenChestResult(_chest->Get<ChestData>().chest)
-        .OnSuccess([panel = Ref<ChestPanel>(this)](Ptr<FOpenChestResult> result) {
-            if (panel && panel->IsActive()) return panel->OnOpened(result);
-            if (result->loot) WorldLoot::Show(result->loot);
-            if (result->levelUpLoot) WorldLoot::ShowLater(result->levelUpLoot);
+        .OnSuccess([panel = Ref<ChestPanel>(this), showing = _showing](Ptr<FOpenChestResult> result) {
+            OnResult(panel, showing, result);
         })
-        .OnFail(Bind(this, &ChestPanel::OnRefused));
+        .OnFail(Bind(this, [this, showing = _showing, chest = _chest](Ptr<FServiceError> error) {
+            OnRefused(showing, chest, error);
+        }));
+}
+
+bool ChestPanel::StillShows(unsigned showing) const {
+    return IsActive() && showing == _showing;
+}
+
+void ChestPanel::OnResult(Ref<ChestPanel> panel, unsigned showing, Ptr<FOpenChestResult> result) {
+    if (panel && panel->StillShows(showing)) return panel->OnOpened(result);
+    if (result->loot) WorldLoot::Show(result->loot);
+    if (result->levelUpLoot) WorldLoot::ShowLater(result->levelUpLoot);
 }
 
 void ChestPanel::OnOpened(Ptr<FOpenChestResult> result) {
@@ -64,9 +75,8 @@ void ChestPanel::OnOpened(Ptr<FOpenChestResult> result) {
     }
 }
 
-void ChestPanel::OnRefused(Ptr<FServiceError> error) {
-    Ref<GameObject> chest = _chest;
-    Close(false);
+void ChestPanel::OnRefused(unsigned showing, Ref<GameObject> chest, Ptr<FServiceError> error) {
+    if (StillShows(showing)) Close(false);
     if (chest) chest->SetActive(false);
     FadeNotification::ShowError(error);
 }

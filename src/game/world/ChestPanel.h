@@ -27,13 +27,21 @@ public:
     void OnPick();
     /// The chest's contents have come.
     void OnOpened(Ptr<FOpenChestResult> result);
+    /// Counts the chests shown, so that a late answer knows whether its chest is still the one on the panel.
+    unsigned Showing() const { return _showing; }
+    /// The answer to the open button pressed while `showing` was shown. When the panel has closed or shows another
+    /// chest since, the contents only reach the feed and the bag.
+    static void OnResult(Ref<ChestPanel> panel, unsigned showing, Ptr<FOpenChestResult> result);
+    /// A refusal hides its own chest, and closes the panel only while the panel still shows it.
+    void OnRefused(unsigned showing, Ref<GameObject> chest, Ptr<FServiceError> error);
 
 private:
-    void OnRefused(Ptr<FServiceError> error);
+    bool StillShows(unsigned showing) const;
     void ShowWorld(bool show);
 
     Callback<void(bool)> _onExit;
     Ref<GameObject> _chest;
+    unsigned _showing = 0;
     bool _onPickPress = false;
     bool isSuccessOpen = false;
     Ptr<FLoot> _levelUpLoot;

@@ -69,6 +69,8 @@ public:
     Template TapEffect;
     /// A catch start is on its way: no creature takes a tap until it answers.
     static inline bool _starting = false;
+    /// The session reset: a start that never answered (its account signed out) holds back no tap of the next one.
+    static void ForgetStart() { _starting = false; }
 
     void OnPointerClick(const PointerEvent& eventData) override;
     Routine StartZoomIn(Ptr<FCatchingCreature> record);

@@ -15,6 +15,7 @@
 #include "protocol/messages/FPickItemsResponse.h"
 #include "shell/dialogs/DailyStreakPanel.h"
 #include "shell/resources/Prefabs.h"
+#include "state/SessionReset.h"
 
 namespace KorvelithGo {
 namespace {
@@ -56,6 +57,7 @@ void RegisterWorldObjects() {
     UpdateHandlers::Add<FBuilding>(OnBuildingFirst, UpdateStep::Before);
     UpdateHandlers::Add<FChestUpdate>(OnChests);
     UpdateHandlers::Add<FCreatureUpdate>(OnCreatures);
+    SessionReset::Add(CreatureData::ForgetStart);
 }
 
 } // namespace KorvelithGo

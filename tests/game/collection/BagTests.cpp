@@ -6,6 +6,8 @@
 #include "game/collection/bag/ItemsController.h"
 #include "game/collection/bag/ItemsListPanel.h"
 #include "game/collection/bag/RemoveItemsController.h"
+#include "game/shop/ShopController.h"
+#include "game/shop/ShopViews.h"
 #include "protocol/messages/FAvaUpdate.h"
 #include "protocol/messages/FBagItem.h"
 #include "protocol/messages/FBagUpdate.h"
@@ -87,6 +89,24 @@ TEST_F(Bag, AChooserShowsOnlyWhatItAcceptsAndSaysWhyWhenEmpty) {
                   [&](ItemType type) { chosen = type; }, false);
     RunFrames(2);
     ASSERT_EQ(Slots(), 1);
+    EXPECT_FALSE(List().noItemsText->IsActiveSelf());
+}
+
+TEST_F(Bag, AChooserSendsToTheShopWhatItLacksAndShowsWhatWasBoughtOnTheWayBack) {
+    const auto lures = [](const FBagItem& item) { return item.type == ItemType::LURE && item.count > 0; };
+    RegisterShopViews();
+    Cache::Bag().GetCachedValue()->items.erase(Cache::Bag().GetCachedValue()->items.begin());
+    Dialog().Show(lures, "key.text.noLureItems", [](ItemType) {}, true);
+    RunFrames(2);
+    ASSERT_EQ(Slots(), 0);
+    Dialog().OpenShop();
+    RunFrames(2);
+    ASSERT_TRUE(context.ShopPanel().IsActive());
+
+    Cache::Bag().GetCachedValue()->items.push_back(Piece(ItemType::LURE, 3, true)); // as a purchase leaves it
+    context.ShopPanel().Hide();
+    RunFrames(2);
+    EXPECT_EQ(Slots(), 1);
     EXPECT_FALSE(List().noItemsText->IsActiveSelf());
 }
 

@@ -1,5 +1,7 @@
 // The stop panel over a stop of the map.
 #include "engine/ui/Text.h"
+#include "game/magic/PersonalizationPanel.h"
+#include "game/magic/PersonalizationViews.h"
 #include "game/world/ActivePointPanel.h"
 #include "game/world/BuildingKinds.h"
 #include "game/world/BuildingLooks.h"
@@ -22,6 +24,7 @@ class StopPanelOnMap : public WorldStage {
 protected:
     StopPanelOnMap() {
         RegisterWorldObjectViews();
+        RegisterPersonalizationViews();
         UserProfile::avaUpdate->activationRadius = 50;
         UserProfile::avaUpdate->level = 10;
         StandAt(north, east);
@@ -122,6 +125,29 @@ TEST_F(StopPanelOnMap, ALateLureReplyForAnotherStopLeavesThePanelAlone) {
     EXPECT_TRUE(panel.lureGroup->IsActiveSelf());
     EXPECT_FALSE(panel.insertLureBtn->IsInteractable()) << "one lure at a time";
     EXPECT_TRUE(stop.Get<PitstopData>().lureParticlesObject);
+}
+
+TEST_F(StopPanelOnMap, ThePersonalizationPanelGoesWhenThePlayerWalksOffAndDoesNotComeBackWithTheNextStop) {
+    const Ptr<FBuilding> record = Record("near", 10);
+    GameObject& stop = Stop(record);
+    ActivePointPanel& panel = Open(stop);
+    panel.OpenPersonalizationPanel();
+    const auto shown = [&] {
+        auto* personalization = panel.Object().FindInChildren<PersonalizationPanel>(Search::IncludeInactive);
+        return personalization && personalization->IsActive();
+    };
+    ASSERT_TRUE(shown());
+
+    StandAt(north + 240.0 / 111'195, east);
+    RunSeconds(1.1);
+    EXPECT_FALSE(shown()) << "out of reach";
+
+    StandAt(north, east);
+    RunSeconds(1.1);
+    panel.OpenPersonalizationPanel();
+    panel.OnClose();
+    Open(stop);
+    EXPECT_FALSE(shown()) << "a panel opens on the stop, not on its personalization";
 }
 
 } // namespace

@@ -9,12 +9,14 @@
 #include "game/world/DropAnimComponent.h"
 #include "game/world/StopAnimController.h"
 #include "game/world/WorldObjectViews.h"
+#include "game/world/WorldObjects.h"
 #include "protocol/messages/FChest.h"
 #include "protocol/messages/FCreatureUpdate.h"
 #include "protocol/messages/FLoot.h"
 #include "protocol/messages/FLootItemCoins.h"
 #include "protocol/messages/FLootItemExp.h"
 #include "protocol/messages/FOpenChestResult.h"
+#include "protocol/messages/FServiceError.h"
 #include "protocol/messages/FWildCreature.h"
 #include "protocol/messages/GeoCoords.h"
 #include "tests/shell/ShellTest.h"
@@ -106,6 +108,38 @@ TEST_F(WorldObjects, AChestPanelClosedEarlyHandsOutItsLevelUpLootOnceAndItsTimer
     EXPECT_EQ(BubblesInFeed(), 0);
 }
 
+TEST_F(WorldObjects, ALateAnswerForAChestNoLongerShownLeavesThePanelToTheNextChest) {
+    auto& panel = Prefabs::ui.chestPanel.Instantiate(context.globalCanvas.Get()).Get<ChestPanel>();
+    GameObject& first = GameObject::Create("chest:1");
+    first.Add<ChestData>().chest = New<FChest>();
+    GameObject& second = GameObject::Create("chest:2");
+    second.Add<ChestData>().chest = New<FChest>();
+    std::vector<bool> exits;
+    panel.ShowChest(first, [&](bool picked) { exits.push_back(picked); });
+    const unsigned asked = panel.Showing();
+    panel.Close(false);
+    panel.ShowChest(second, [&](bool picked) { exits.push_back(picked); });
+
+    auto result = New<FOpenChestResult>();
+    result->loot = Experience(1);
+    ChestPanel::OnResult(&panel, asked, result);
+    EXPECT_EQ(BubblesInFeed(), 1) << "the first chest's contents are still the player's";
+    RunSeconds(ChestPanel::closeAfter + 1);
+    EXPECT_TRUE(panel.IsActive()) << "no timer of the first chest closes the second";
+    EXPECT_TRUE(panel.openButton->IsActiveSelf());
+
+    panel.OnRefused(asked, &first, New<FServiceError>("CHEST_NOT_FOUND"));
+    EXPECT_TRUE(panel.IsActive());
+    EXPECT_FALSE(first.IsActiveSelf());
+    EXPECT_TRUE(second.IsActiveSelf()) << "a refusal hides its own chest";
+    EXPECT_THAT(exits, ElementsAre(false));
+
+    panel.OnRefused(panel.Showing(), &second, New<FServiceError>("CHEST_NOT_FOUND"));
+    EXPECT_FALSE(panel.IsActive());
+    EXPECT_FALSE(second.IsActiveSelf());
+    EXPECT_THAT(exits, ElementsAre(false, false));
+}
+
 TEST_F(WorldObjects, AStopShowsItsNearModelItsUsedLookAndOneChargeAtATime) {
     GameObject& stop = GameObject::Create("STOP:1");
     GameObject& far = stop.AddChild("Far");
@@ -162,6 +196,31 @@ TEST_F(WorldObjects, AWildWithoutAPositionIsNeitherMadeNorMoved) {
     RunSeconds(1.5);
     EXPECT_EQ(creatures.FindWildCreature("wild-1"), nullptr);
     EXPECT_EQ(holder.ChildCount(), 0);
+}
+
+TEST_F(WorldObjects, ACreatureWhoseModelIsNotThereYetTakesAPointerAtAHeightOfItsOwnAndNoAncientMark) {
+    GameObject& holder = GameObject::Create("Creatures");
+    auto& creatures = holder.Add<CreatureController>();
+    auto wild = New<FWildCreature>();
+    wild->id = "wild-1";
+    wild->ancient = true;
+    wild->tier = 1;
+    GameObject& creature = holder.AddChild("Creature");
+    creature.Pose().SetLocalScale(CreatureController::CreatureScale);
+    creature.Add<CreatureData>().Creature = wild;
+    RunFrames(2); // an ancient creature without its model, so without the model's placing, each frame
+
+    const GameObject& pointer = creatures.DisplayPointerOnCreature(wild);
+    EXPECT_EQ(pointer.Parent(), &creature);
+    EXPECT_FLOAT_EQ(pointer.Pose().LocalPosition().y, CreatureController::pointerFallbackHeight + 1);
+    EXPECT_EQ(creature.ChildCount(), 1) << "the pointer, and no mark";
+}
+
+TEST_F(WorldObjects, ACatchStartThatNeverAnsweredHoldsBackNoTapOfTheNextAccount) {
+    RegisterWorldObjects();
+    CreatureData::_starting = true; // its account signed out before the answer
+    context.ClearContext();
+    EXPECT_FALSE(CreatureData::_starting);
 }
 
 TEST_F(WorldObjects, AChestHiddenInFlightGivesTheCameraBack) {

@@ -1,4 +1,9 @@
+#include "game/collection/Register.h"
+#include "game/collection/register/RegisterCreatureScreen.h"
 #include "game/world/notices/NotificationsController.h"
+#include "protocol/messages/FCreadex.h"
+#include "protocol/messages/FUserCreature.h"
+#include "shell/boot/ShellScreens.h"
 #include "shell/dialogs/CandieNotification.h"
 #include "tests/shell/ShellTest.h"
 
@@ -20,7 +25,8 @@ protected:
 };
 
 TEST_F(Notices, OneOfAKindWaitsAndEachShowsAfterAQuietSpellThenAPause) {
-    queue.QueueNotification({.type = Kind::MONSTER, .qty = 1});
+    RegisterCollection();
+    queue.QueueNotification({.type = Kind::MONSTER, .qty = 1, .creadex = New<FCreadex>()});
     queue.QueueNotification({.type = Kind::CANDIE, .qty = 3});
     queue.QueueNotification({.type = Kind::CANDIE, .qty = 9});
     ASSERT_EQ(queue.notificationQueue.size(), 2u);
@@ -30,7 +36,6 @@ TEST_F(Notices, OneOfAKindWaitsAndEachShowsAfterAQuietSpellThenAPause) {
     EXPECT_EQ(queue.notificationQueue.size(), 2u) << "exactly 2 s is not yet past";
     queue.Tick(0.01f, false);
     EXPECT_EQ(queue.notificationQueue.size(), 1u) << "the creature first";
-    EXPECT_THAT(log.TakeFaults(), testing::ElementsAre(testing::HasSubstr("Not built yet")));
 
     Quiet(11.5f);
     EXPECT_EQ(queue.notificationQueue.size(), 1u);
@@ -40,6 +45,24 @@ TEST_F(Notices, OneOfAKindWaitsAndEachShowsAfterAQuietSpellThenAPause) {
     Quiet(0.6f);
     EXPECT_TRUE(queue.notificationQueue.empty()) << "the queue is still served after the creature's screens";
     EXPECT_TRUE(CandieNotification::IsShown());
+}
+
+TEST_F(Notices, AStudentsCreatureShowsItsPlaceInTheBookThenItsDetails) {
+    RegisterCollection();
+    scene.Service<ShellScreens>();
+    auto creature = New<FUserCreature>();
+    creature->name = CreatureType::MONSTER_FIRE_1;
+    queue.QueueNotification({.type = Kind::MONSTER,
+                             .qty = 1,
+                             .creatureType = CreatureType::MONSTER_FIRE_1,
+                             .creadex = New<FCreadex>(),
+                             .creature = creature});
+    queue.Tick(2.1f, false);
+    RunSeconds(1.5);
+    ASSERT_EQ(context.GetShownScreen(), ClientScreen::REGISTER_CREATURE);
+    context.ShowScreen<RegisterCreatureScreen>(Screen(ClientScreen::REGISTER_CREATURE)).Close();
+    RunSeconds(1.5);
+    EXPECT_EQ(context.GetShownScreen(), ClientScreen::CREATURE_DETAILS);
 }
 
 TEST_F(Notices, TheNextAccountGetsNoneOfTheLastOnesNotices) {

@@ -7,6 +7,7 @@
 #include "game/collection/loot/LootController.h"
 #include "game/collection/loot/LootViews.h"
 #include "game/world/AvatarController.h"
+#include "game/world/WorldContext.h"
 #include "game/world/avatar/AvaSmallPanel.h"
 #include "game/world/avatar/AvatarItemSetup.h"
 #include "game/world/avatar/AvatarPlayerSetup.h"
@@ -16,13 +17,17 @@
 #include "game/world/player/WorldPlayer.h"
 #include "protocol/messages/FAvaUpdate.h"
 #include "protocol/messages/FBuddy.h"
+#include "protocol/messages/FConfig.h"
 #include "protocol/messages/FLoot.h"
 #include "protocol/messages/FLootItemCoins.h"
 #include "protocol/messages/FUserInfo.h"
+#include "shell/GameContext.h"
 #include "shell/boot/ShellScreens.h"
 #include "shell/creatures/Creatures.h"
 #include "shell/dialogs/FadeNotification.h"
+#include "shell/resources/Prefabs.h"
 #include "tests/shell/ShellTest.h"
+#include "util/SmartCoroutine.h"
 
 #include <gmock/gmock.h>
 
@@ -156,6 +161,29 @@ TEST_F(PlayerPanels, ClosingTheMenuShowsTheLootHeldBack) {
     menu.Hide();
     EXPECT_EQ(context.lootController->container->ChildCount(), 1);
     EXPECT_FALSE(context.lootController->GroupedLoot());
+}
+
+TEST_F(PlayerPanels, ALevelUpStillWaitingWhenItsAccountSignsOutNeverShows) {
+    UserProfile::config->congratulationLayerLevels = {5};
+    GameObject& root = GameObject::Create("World", [](GameObject& object) {
+        object.Add<WorldContext>().worldPanelsContainer = object.AddChild("Panels");
+    });
+    const WorldContext& world = root.Get<WorldContext>();
+    context.ShowScreen(Screen(ClientScreen::WORLD));
+    RunFrames();
+    ASSERT_TRUE(context.CanShowSuddenDialog());
+    GameContext::CameraMoving = true; // a flight holds the congratulation back
+    SmartCoroutine::StartGlobal(AvatarController::PlayLevelUp(3, 4));
+    RunFrames(2);
+    AvatarController::ForgetLevelUps(); // the session reset
+    GameContext::CameraMoving = false;
+    RunFrames(2);
+    EXPECT_FALSE(world.IsPanelVisible(Prefabs::ui.levelUpPanel));
+
+    SmartCoroutine::StartGlobal(AvatarController::PlayLevelUp(4, 5));
+    RunFrames(2);
+    EXPECT_TRUE(world.IsPanelVisible(Prefabs::ui.levelUpPanel)) << "the next account's own level-up";
+    AvatarController::ForgetLevelUps();
 }
 
 TEST(LevelUps, TheLayerShownIsTheLastThresholdCrossedSinceTheLastCongratulation) {

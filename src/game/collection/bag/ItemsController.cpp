@@ -8,6 +8,7 @@
 #include "protocol/messages/FLootItemArtifact.h"
 #include "shell/GameContext.h"
 #include "shell/audio/SoundManager.h"
+#include "shell/dialogs/BackButtonBehaviour.h"
 #include "util/Log.h"
 #include "util/NotBuiltYet.h"
 
@@ -49,13 +50,14 @@ void ItemsController::ShowArtifacts() {
 }
 
 void ItemsController::OpenShop() {
+    BackButtonBehaviour::SetPriorityOrder("/ItemsPanel", "/ShopPanel");
     const BagFill::Filter accepts = itemsList->_filter;
-    GameContext::i->ShopPanel().ShowFiltered([accepts](ItemType type) {
-        if (!accepts) return true;
-        FBagItem item;
-        item.type = type;
-        return accepts(item);
-    });
+    ShopController& shopPanel = GameContext::i->ShopPanel();
+    // A type is offered when one piece of it would be shown: a chooser of what the bag holds still offers what it
+    // lacks.
+    shopPanel.ShowFiltered([accepts](ItemType type) { return !accepts || accepts(FBagItem(type, 1, false, false)); });
+    // What was bought shows in the list on the way back.
+    shopPanel.onClose = Bind(this, [this] { itemsList->Redraw(); });
 }
 
 void ItemsController::HandleLoot(const FLoot& loot) {

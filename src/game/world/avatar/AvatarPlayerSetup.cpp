@@ -157,7 +157,8 @@ void AvatarPlayerSetup::Close() {
 }
 
 void AvatarPlayerSetup::ShowAccount() {
-    GameContext::i->ShowScreen<AccountPanelScreen>(Prefabs::screens[ClientScreen::ACCOUNT]).Prepare(true);
+    GameContext::i->ShowScreen(Prefabs::screens[ClientScreen::ACCOUNT],
+                               [](GameObject& screen) { screen.Get<AccountPanelScreen>().Prepare(true); });
 }
 
 void AvatarPlayerSetup::StartSignIn() {

@@ -1,5 +1,8 @@
 #include "game/world/notices/NotificationsController.h"
 
+#include "game/collection/details/CreatureDetailsScreen.h"
+#include "game/collection/register/RegisterCreatureScreen.h"
+
 #include "protocol/UpdateHandlers.h"
 #include "protocol/messages/FIngameNotifications.h"
 #include "protocol/messages/FMentorshipAwardUpdate.h"
@@ -8,11 +11,13 @@
 #include "shell/GameContext.h"
 #include "shell/dialogs/CandieNotification.h"
 #include "shell/dialogs/IngameNotification.h"
+#include "shell/resources/Prefabs.h"
 #include "state/LocalizationManager.h"
 #include "state/LocalizedTitles.h"
 #include "state/SessionReset.h"
 #include "util/Log.h"
-#include "util/NotBuiltYet.h"
+
+#include <fmt/format.h>
 
 namespace KorvelithGo {
 namespace {
@@ -23,6 +28,7 @@ NotificationsController* Queue() {
 }
 
 void OnIngameNotifications(const Ptr<FIngameNotifications>& update) {
+    Log::d(fmt::format("Received {} ingame notifications", update->notifications.size()));
     NotificationsController* queue = Queue();
     if (!queue) return;
     for (const Ptr<FNotification>& notice : update->notifications)
@@ -43,6 +49,17 @@ void OnMentorshipAward(const Ptr<FMentorshipAwardUpdate>& update) {
     if (update->gotCandiesCount > 0)
         queue->QueueNotification(
             {.type = CANDIE, .qty = update->gotCandiesCount, .creatureType = update->creatureType});
+}
+
+/// The details of a creature that a student brought; closing them returns to the map.
+void ShowBroughtCreature(Ptr<FUserCreature> creature) {
+    GameContext::i->ShowScreen(
+        Prefabs::screens[ClientScreen::CREATURE_DETAILS],
+        [creature](GameObject& screen) {
+            screen.Get<CreatureDetailsScreen>().OnServerUpdate(
+                creature, [](Ptr<FUserCreature>) { GameContext::i->ShowWorldScreen(true); }, false);
+        },
+        nullptr);
 }
 
 void BuildNotices(GameContext& context) {
@@ -97,7 +114,15 @@ void NotificationsController::ShowNotification(const DelayedNotification& notifi
         break;
     }
     case DelayedNotificationType::MONSTER:
-        NotBuiltYet("collection"); // the registration screen of the creature, then its details, then the world
+        // Its entry in the creature book first, then its details, then back to the map.
+        GameContext::i->ShowScreen(
+            Prefabs::screens[ClientScreen::REGISTER_CREATURE],
+            [type = notification.creatureType, creadex = notification.creadex,
+             creature = notification.creature](GameObject& screen) {
+                screen.Get<RegisterCreatureScreen>().Prepare(type, false, creadex,
+                                                             [creature] { ShowBroughtCreature(creature); });
+            },
+            nullptr);
         break;
     case DelayedNotificationType::PUSH_NOTIFICATION: {
         const Ptr<FNotification> notice = notification.pushNotification;

@@ -25,146 +25,147 @@ float MoveAvatarLogic::calcAnimSpeed(double moveSpeed, int runSpeedKmh) {
 }
 
 void MoveAvatarLogic::RotateFigureTowardDirection(Quat target, float deltatime) {
-    const float a = std::min(std::abs(glm::dot(_figureRotation, target)), 1.0f);
+    const float a = std::min(std::abs(glm::dot(figure_transformRotation, target)), 1.0f);
     if (a > 0.999999f) {
-        _figureRotation = target;
+        figure_transformRotation = target;
         return;
     }
     const float angle = glm::degrees(2 * std::acos(a));
-    if (angle != 0) _figureRotation = Slerp(_figureRotation, target, std::min(1.0f, 180 * deltatime / angle));
+    if (angle != 0)
+        figure_transformRotation = Slerp(figure_transformRotation, target, std::min(1.0f, 180 * deltatime / angle));
 }
 
 void MoveAvatarLogic::timeJump(float deltaTime) {
     if (std::abs(deltaTime) < 1e-6f) return;
     if (deltaTime < 0) throw std::invalid_argument("delta time must not be negative");
-    _now += deltaTime;
+    now += deltaTime;
 }
 
 void MoveAvatarLogic::setLocation(const maps::Coordinates& fix) {
-    if (std::abs(fix.timestamp - _previousTimestampLastUpdate) <= 0.001) return;
-    _targetPosition = _realPosition = fix.convertCoordinateToVector(_position.y);
-    if (_previousTimestampLastUpdate == 0) {
-        _lastPosition = _position = _targetPosition;
-        _state = AvatarState::IDLE;
+    if (std::abs(fix.timestamp - previousTimestampLastUpdate) <= 0.001) return;
+    targetPosition = realPosition = fix.convertCoordinateToVector(transform_position.y);
+    if (previousTimestampLastUpdate == 0) {
+        lastPosition = transform_position = targetPosition;
+        state = AvatarState::IDLE;
     } else {
-        _moveDuration = std::clamp(fix.timestamp - _previousTimestampLastUpdate, 0.1, 10.0);
-        _moveTill = _now + _moveDuration;
-        _lastPosition = _position;
-        _targetDirection = _targetPosition - _lastPosition;
-        if (!IsZero(_targetDirection)) _targetRotation = LookRotation(_targetDirection);
-        const double distance = MapDistance(_lastPosition, _targetPosition);
+        moveDuration = std::clamp(fix.timestamp - previousTimestampLastUpdate, 0.1, 10.0);
+        moveTill = now + moveDuration;
+        lastPosition = transform_position;
+        targetDirection = targetPosition - lastPosition;
+        if (!IsZero(targetDirection)) targetRotation = LookRotation(targetDirection);
+        const double distance = MapDistance(lastPosition, targetPosition);
         if (distance > settings.maxDistanceRun) {
-            _position = _targetPosition;
-            _figureRotation = _targetRotation;
-            _state = AvatarState::IDLE;
+            transform_position = targetPosition;
+            figure_transformRotation = targetRotation;
+            state = AvatarState::IDLE;
         } else if (distance > shortShift) {
-            _startAnimationSpeed = _animationSpeed;
-            _targetAnimationSpeed = calcAnimSpeed(distance / _moveDuration, settings.runSpeed);
-            _state = AvatarState::WALKING;
+            startAnimationSpeed = animationSpeed;
+            targetAnimationSpeed = calcAnimSpeed(distance / moveDuration, settings.runSpeed);
+            state = AvatarState::WALKING;
         } else {
-            _moveDuration = 1;
-            _moveTill = _now + 1.0;
-            if (_state == AvatarState::WALKING) {
-                _state = AvatarState::STOPPING;
+            moveDuration = 1;
+            moveTill = now + 1.0;
+            if (state == AvatarState::WALKING) {
+                state = AvatarState::STOPPING;
             } else {
-                _state = AvatarState::SHORT_DISTANCE_SHIFT;
-                _animationSpeed = 0;
+                state = AvatarState::SHORT_DISTANCE_SHIFT;
+                animationSpeed = 0;
             }
         }
     }
-    _previousTimestampLastUpdate = fix.timestamp;
+    previousTimestampLastUpdate = fix.timestamp;
 }
 
 void MoveAvatarLogic::OnOriginSet(const maps::Coordinates& fix) {
-    _position = fix.convertCoordinateToVector(_position.y);
-    _lastPosition = _realPosition = _targetPosition = _position;
-    _lastMoveAt = _now;
+    transform_position = fix.convertCoordinateToVector(transform_position.y);
+    lastPosition = realPosition = targetPosition = transform_position;
+    lastMoveAt = now;
 }
 
 float MoveAvatarLogic::Progress() const {
-    return float((_moveDuration - (_moveTill - _now)) / _moveDuration);
+    return float((moveDuration - (moveTill - now)) / moveDuration);
 }
 
 void MoveAvatarLogic::Interpolate(float factor) {
-    _position = _lastPosition + (_targetPosition - _lastPosition) * factor;
+    transform_position = lastPosition + (targetPosition - lastPosition) * factor;
 }
 
 void MoveAvatarLogic::MovingStep(float clamped, float deltaTime) {
-    _animationSpeed = _startAnimationSpeed + clamped * (_targetAnimationSpeed - _startAnimationSpeed);
-    RotateFigureTowardDirection(_targetRotation, std::clamp(_animationSpeed, 0.25f, 1.0f) * deltaTime * 2);
-    _lastMoveAt = _now;
+    animationSpeed = startAnimationSpeed + clamped * (targetAnimationSpeed - startAnimationSpeed);
+    RotateFigureTowardDirection(targetRotation, std::clamp(animationSpeed, 0.25f, 1.0f) * deltaTime * 2);
+    lastMoveAt = now;
 }
 
 void MoveAvatarLogic::StartReturning(float distance) {
-    _targetPosition = _realPosition;
-    _lastPosition = _position;
-    _moveDuration = settings.returnToRealPositionDuration;
-    _moveTill = _now + _moveDuration;
-    _targetDirection = _targetPosition - _lastPosition;
-    if (!IsZero(_targetDirection)) _targetRotation = LookRotation(_targetDirection);
-    _startAnimationSpeed = _animationSpeed;
-    _targetAnimationSpeed = calcAnimSpeed(distance / _moveDuration, settings.runSpeed);
-    _state = AvatarState::RETURNING_TO_REAL_POSITION;
+    targetPosition = realPosition;
+    lastPosition = transform_position;
+    moveDuration = settings.returnToRealPositionDuration;
+    moveTill = now + moveDuration;
+    targetDirection = targetPosition - lastPosition;
+    if (!IsZero(targetDirection)) targetRotation = LookRotation(targetDirection);
+    startAnimationSpeed = animationSpeed;
+    targetAnimationSpeed = calcAnimSpeed(distance / moveDuration, settings.runSpeed);
+    state = AvatarState::RETURNING_TO_REAL_POSITION;
 }
 
 void MoveAvatarLogic::StartStopping(Vec3 target) {
-    _moveDuration = 1;
-    _moveTill = _now + 1.0;
-    _lastPosition = _position;
-    _targetPosition = target;
-    _state = AvatarState::STOPPING;
+    moveDuration = 1;
+    moveTill = now + 1.0;
+    lastPosition = transform_position;
+    targetPosition = target;
+    state = AvatarState::STOPPING;
 }
 
 void MoveAvatarLogic::Update(float deltaTime) {
     timeJump(deltaTime);
     const float p = Progress();
     const float c = std::clamp(p, 0.0f, 1.0f);
-    const auto offTheFix = [&] { return float(MapDistance(_position, _realPosition)); };
-    switch (_state) {
+    const auto offTheFix = [&] { return float(MapDistance(transform_position, realPosition)); };
+    switch (state) {
     case AvatarState::IDLE: {
         const float e = offTheFix();
-        if (_now >= _lastMoveAt + settings.returnToRealPositionTimeout && e > shortShift)
+        if (now >= lastMoveAt + settings.returnToRealPositionTimeout && e > shortShift)
             StartReturning(e);
-        else if (_now >= _lastMoveAt + ROTATE_TIMEOUT)
-            RotateFigureTowardDirection(_gyroPosition, deltaTime);
+        else if (now >= lastMoveAt + ROTATE_TIMEOUT)
+            RotateFigureTowardDirection(gyroPosition, deltaTime);
         break;
     }
     case AvatarState::WALKING:
-        if (_moveTill > _now ||
-            (_now < _moveTill + _moveDuration && offTheFix() < settings.extrapolationMaxRunawayDistance)) {
+        if (moveTill > now ||
+            (now < moveTill + moveDuration && offTheFix() < settings.extrapolationMaxRunawayDistance)) {
             Interpolate(p);
             MovingStep(c, deltaTime);
         } else {
-            StartStopping(_position + _targetDirection * 0.1f);
+            StartStopping(transform_position + targetDirection * 0.1f);
         }
         break;
     case AvatarState::SHORT_DISTANCE_SHIFT:
-        if (_moveTill > _now) {
+        if (moveTill > now) {
             Interpolate(c);
-            if (_now >= _lastMoveAt + 1) RotateFigureTowardDirection(_gyroPosition, deltaTime);
+            if (now >= lastMoveAt + 1) RotateFigureTowardDirection(gyroPosition, deltaTime);
         } else {
-            _state = AvatarState::IDLE;
+            state = AvatarState::IDLE;
         }
         break;
     case AvatarState::STOPPING:
         if (p < 1) {
             Interpolate(c);
-            _animationSpeed = std::max(0.02f, (1 - p) * _animationSpeed);
-            _lastMoveAt = _now;
+            animationSpeed = std::max(0.02f, (1 - p) * animationSpeed);
+            lastMoveAt = now;
         } else {
-            _animationSpeed = 0;
-            _state = AvatarState::IDLE;
+            animationSpeed = 0;
+            state = AvatarState::IDLE;
         }
         break;
     case AvatarState::RETURNING_TO_REAL_POSITION:
-        if (_now < _moveTill - SLOWDOWN_TIME) {
+        if (now < moveTill - SLOWDOWN_TIME) {
             Interpolate(c);
             MovingStep(c, deltaTime);
         } else {
-            _lastPosition = _position;
-            _moveDuration = 1;
-            _moveTill = _now + 1.0;
-            _state = AvatarState::STOPPING;
+            lastPosition = transform_position;
+            moveDuration = 1;
+            moveTill = now + 1.0;
+            state = AvatarState::STOPPING;
         }
         break;
     }

@@ -37,16 +37,16 @@ public:
     void RotateFigureTowardDirection(Quat target, float deltatime);
     void timeJump(float deltaTime);
 
-    void SetNow(float now) { _now = now; }
-    float GetNow() const { return _now; }
-    Quat getFigureRotation() const { return _figureRotation; }
-    void setGyroPosition(Quat rotation) { _gyroPosition = rotation; }
-    Vec3 getAvatarPosition() const { return _position; }
-    float getAnimationSpeed() const { return _animationSpeed; }
-    void SetAvatarPosition(Vec3 position) { _position = position; }
-    void SetState(AvatarState state) { _state = state; }
-    AvatarState GetState() const { return _state; }
-    void SetAnimationSpeed(float speed) { _animationSpeed = speed; }
+    void SetNow(float time) { now = time; }
+    float GetNow() const { return now; }
+    Quat getFigureRotation() const { return figure_transformRotation; }
+    void setGyroPosition(Quat rotation) { gyroPosition = rotation; }
+    Vec3 getAvatarPosition() const { return transform_position; }
+    float getAnimationSpeed() const { return animationSpeed; }
+    void SetAvatarPosition(Vec3 position) { transform_position = position; }
+    void SetState(AvatarState newState) { state = newState; }
+    AvatarState GetState() const { return state; }
+    void SetAnimationSpeed(float speed) { animationSpeed = speed; }
 
 private:
     /// Progress of the current move, unclamped.
@@ -56,19 +56,19 @@ private:
     void StartReturning(float distance);
     void StartStopping(Vec3 target);
 
-    float _lastMoveAt = 0;
-    Quat _gyroPosition{1, 0, 0, 0}; // identity: a zero quaternion is no rotation
-    Vec3 _targetPosition{0}, _realPosition{0}, _lastPosition{0};
-    AvatarState _state = AvatarState::IDLE;
-    double _previousTimestampLastUpdate = 0; // seconds
-    double _moveDuration = 0;
-    Vec3 _targetDirection{0};
-    double _moveTill = 0;
-    Quat _targetRotation{1, 0, 0, 0};
-    float _now = 0;
-    float _startAnimationSpeed = 0, _targetAnimationSpeed = 0, _animationSpeed = 0;
-    Vec3 _position{0};
-    Quat _figureRotation{1, 0, 0, 0};
+    float lastMoveAt = 0;
+    Quat gyroPosition{1, 0, 0, 0}; // identity: a zero quaternion is no rotation
+    Vec3 targetPosition{0}, realPosition{0}, lastPosition{0};
+    AvatarState state = AvatarState::IDLE;
+    double previousTimestampLastUpdate = 0; // seconds
+    double moveDuration = 0;
+    Vec3 targetDirection{0};
+    double moveTill = 0;
+    Quat targetRotation{1, 0, 0, 0};
+    float now = 0;
+    float startAnimationSpeed = 0, targetAnimationSpeed = 0, animationSpeed = 0;
+    Vec3 transform_position{0};
+    Quat figure_transformRotation{1, 0, 0, 0};
 };
 
 } // namespace KorvelithGo
