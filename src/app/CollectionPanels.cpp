@@ -4,6 +4,7 @@
 #include "game/collection/details/CreatureDetailsScreen.h"
 #include "game/collection/heal/CreaturesHealMain.h"
 #include "game/collection/resistance/ResistDetailsController.h"
+#include "game/collection/eggs/EggDetailsController.h"
 #include "game/collection/storage/StorageControllerMain.h"
 #include "shell/GameContext.h"
 #include "shell/resources/Prefabs.h"
@@ -29,6 +30,10 @@ ResistDetailsController& GameContext::ResistDetailsPanel() {
 
 ItemsController& GameContext::ItemsPanel() {
     return GetPanel<ItemsController>(Prefabs::ui.itemsPanel);
+}
+
+EggDetailsController& GameContext::EggDetails() {
+    return GetPanel<EggDetailsController>(Prefabs::ui.eggDetails);
 }
 
 } // namespace KorvelithGo

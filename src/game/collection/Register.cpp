@@ -5,6 +5,9 @@
 #include "game/collection/bestiary/BestiaryViews.h"
 #include "game/collection/details/DetailsViews.h"
 #include "game/collection/heal/HealViews.h"
+#include "game/collection/eggs/EggViews.h"
+#include "game/collection/hatched/HatchedEggData.h"
+#include "game/collection/hatched/HatchedViews.h"
 #include "game/collection/loot/LootController.h"
 #include "game/collection/loot/LootViews.h"
 #include "game/collection/register/RegisterViews.h"
@@ -44,8 +47,9 @@ void OnLoot(const Ptr<FLoot>& loot) {
     ItemsController::HandleLoot(*loot);
 }
 
-/// A hatched egg's loot; the hatched-egg panel is the world's.
+/// An egg ready to open goes to the hatched-egg panel; the push's own loot to the loot feed.
 void OnHatchedEggs(const Ptr<FHatchedEggs>& update) {
+    if (!update->incubatorId.empty()) ShowHatchedEgg(update->incubatorId, update->egg, false);
     if (update->loot && !update->loot->lootList.empty()) OnLoot(update->loot);
 }
 
@@ -61,6 +65,8 @@ void RegisterCollection() {
     RegisterHealViews();
     RegisterResistViews();
     RegisterRemasterViews();
+    RegisterEggViews();
+    RegisterHatchedViews();
     GameContext::onFirstScene.AddListener(BuildLootFeed);
     UpdateHandlers::Add<FUserCreaturesList>(OnCreaturesList);
     UpdateHandlers::Add<FTransferMonsterToCandiesResponse>(OnTransfer);
