@@ -3,11 +3,13 @@
 #include "game/collection/bag/BagViews.h"
 #include "game/collection/bag/ItemsController.h"
 #include "game/collection/bestiary/BestiaryViews.h"
+#include "game/collection/buffs/BuffViews.h"
 #include "game/collection/details/DetailsViews.h"
 #include "game/collection/heal/HealViews.h"
 #include "game/collection/eggs/EggViews.h"
 #include "game/collection/hatched/HatchedEggData.h"
 #include "game/collection/hatched/HatchedViews.h"
+#include "game/collection/items/ItemViews.h"
 #include "game/collection/loot/LootController.h"
 #include "game/collection/loot/LootViews.h"
 #include "game/collection/register/RegisterViews.h"
@@ -67,6 +69,8 @@ void RegisterCollection() {
     RegisterRemasterViews();
     RegisterEggViews();
     RegisterHatchedViews();
+    RegisterBuffViews();
+    RegisterItemViews();
     GameContext::onFirstScene.AddListener(BuildLootFeed);
     UpdateHandlers::Add<FUserCreaturesList>(OnCreaturesList);
     UpdateHandlers::Add<FTransferMonsterToCandiesResponse>(OnTransfer);
