@@ -1,5 +1,6 @@
 // The getters of the session root's panels and screens that the collection feature makes.
 
+#include "game/collection/artifacts/ArtifactDetailsPanel.h"
 #include "game/collection/bag/ItemsController.h"
 #include "game/collection/details/CreatureDetailsScreen.h"
 #include "game/collection/heal/CreaturesHealMain.h"
@@ -30,6 +31,10 @@ ResistDetailsController& GameContext::ResistDetailsPanel() {
 
 ItemsController& GameContext::ItemsPanel() {
     return GetPanel<ItemsController>(Prefabs::ui.itemsPanel);
+}
+
+ArtifactNotificationPanel& GameContext::ArtifactsNotificationPanel() {
+    return GetPanel<ArtifactNotificationPanel>(Prefabs::ui.artifactNotificationPanel);
 }
 
 EggDetailsController& GameContext::EggDetails() {

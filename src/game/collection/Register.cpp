@@ -1,5 +1,6 @@
 #include "game/collection/Register.h"
 
+#include "game/collection/artifacts/ArtifactViews.h"
 #include "game/collection/bag/BagViews.h"
 #include "game/collection/bag/ItemsController.h"
 #include "game/collection/bestiary/BestiaryViews.h"
@@ -71,6 +72,7 @@ void RegisterCollection() {
     RegisterHatchedViews();
     RegisterBuffViews();
     RegisterItemViews();
+    RegisterArtifactViews();
     GameContext::onFirstScene.AddListener(BuildLootFeed);
     UpdateHandlers::Add<FUserCreaturesList>(OnCreaturesList);
     UpdateHandlers::Add<FTransferMonsterToCandiesResponse>(OnTransfer);
