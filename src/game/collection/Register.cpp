@@ -16,6 +16,7 @@
 #include "game/collection/register/RegisterViews.h"
 #include "game/collection/remaster/RemasterViews.h"
 #include "game/collection/resistance/ResistViews.h"
+#include "game/collection/roost/RoostViews.h"
 #include "game/collection/storage/StorageControllerMain.h"
 #include "game/collection/storage/StorageViews.h"
 #include "game/collection/tile/TileViews.h"
@@ -73,6 +74,7 @@ void RegisterCollection() {
     RegisterBuffViews();
     RegisterItemViews();
     RegisterArtifactViews();
+    RegisterRoostViews();
     GameContext::onFirstScene.AddListener(BuildLootFeed);
     UpdateHandlers::Add<FUserCreaturesList>(OnCreaturesList);
     UpdateHandlers::Add<FTransferMonsterToCandiesResponse>(OnTransfer);

@@ -9,6 +9,7 @@
 #include "protocol/messages/FUpdate.h"
 #include "service/Services.h"
 #include "shell/dialogs/FadeNotification.h"
+#include "shell/resources/Sprites.h"
 #include "state/LocalizationManager.h"
 
 namespace KorvelithGo {
@@ -51,6 +52,8 @@ void EggDetailsController::UpdateEgg(const Ptr<FEgg>& egg) {
     const int picture = EggPicture(egg->eggType);
     for (int index = 0; index < int(eggModels.size()); ++index)
         eggModels[size_t(index)]->SetActive(index + 1 == picture);
+    otherEggModel->Object().SetActive(picture == 0);
+    if (picture == 0) otherEggModel->SetTexture(Sprites::GetItemByName(egg->eggType));
     const bool inIncubator = egg->isHatching && egg->incubatorId.has_value();
     eggImage->SetActive(!inIncubator);
     hatchingImage->SetActive(inIncubator);

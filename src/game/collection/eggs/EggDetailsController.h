@@ -19,6 +19,7 @@ public:
     Ref<Box> progressFiller;
     Ref<GameObject> startButton;
     std::array<Ref<GameObject>, 4> eggModels; ///< pictures 1 to 4
+    Ref<Image> otherEggModel;                 ///< any other egg, in its own picture
     Ref<Text> description, progressValue;
     Ref<GameObject> eggImage, hatchingImage;
     Ref<GameObject> overlaySimple, overlay10, overlay20, overlay50, overlayDragon;

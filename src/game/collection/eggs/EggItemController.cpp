@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "protocol/messages/FEgg.h"
 #include "protocol/messages/FRewardedVideoOption.h"
+#include "shell/resources/Sprites.h"
 
 namespace KorvelithGo {
 
@@ -25,16 +26,18 @@ void EggItemController::setIncubatorVisibility(GameObject& dragon, GameObject& c
                  fifty);
 }
 
-void EggItemController::ShowEggPicture(std::span<const Ref<Image>> pictures, ItemType type) {
+void EggItemController::ShowEggPicture(std::span<const Ref<Image>> pictures, Image& other, ItemType type) {
     const int shown = EggPicture(type);
     for (int index = 0; index < int(pictures.size()); ++index)
         pictures[size_t(index)]->SetEnabled(index + 1 == shown);
+    other.SetEnabled(shown == 0);
+    if (shown == 0) other.SetTexture(Sprites::GetItemByName(type));
 }
 
 void EggItemController::FillItem(const FEgg& egg, bool fillingForRoost) {
     hathingProgress->SetActive(true);
     progressValue->SetEnabled(true);
-    ShowEggPicture(eggImages, egg.eggType);
+    ShowEggPicture(eggImages, *otherEggImage, egg.eggType);
     progressFiller->SetEnabled(true);
     progressFiller->SetFillAmount(EggFill(egg));
     hathingProgress->SetActive(egg.isHatching);
@@ -57,6 +60,7 @@ void EggItemController::makeEmptyRoostIncubator() {
     progressValue->SetEnabled(false);
     for (const Ref<Image>& picture : eggImages)
         picture->SetEnabled(false);
+    otherEggImage->SetEnabled(false);
     progressFiller->SetEnabled(false);
     backgroundImg->SetEnabled(true);
     setIncubatorVisibility(*overlayDragon, *overlayCommon, *overlay10, *overlay20, *overlay50, false, false, true,

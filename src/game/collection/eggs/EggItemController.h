@@ -15,6 +15,8 @@ public:
     Ref<GameObject> hathingProgress;
     Ref<Box> progressFiller;
     std::array<Ref<Image>, 4> eggImages; ///< pictures 1 to 4
+    /// Any other egg, such as a roost's, in its own picture.
+    Ref<Image> otherEggImage;
     Ref<GameObject> overlayDragon, overlayCommon, overlay10, overlay20, overlay50, overlayBroken;
     Ref<Image> backgroundImg;
     Ref<GameObject> freeLabel;
@@ -32,8 +34,8 @@ public:
                                        std::optional<ItemType> incubatorType);
     static void ShowOverlays(const IncubatorOverlays& shown, GameObject& dragon, GameObject& common, GameObject& ten,
                              GameObject& twenty, GameObject& fifty);
-    /// Exactly the picture of the type, and none for another type.
-    static void ShowEggPicture(std::span<const Ref<Image>> pictures, ItemType type);
+    /// Exactly the picture of the type; a type without one of the four shows in `other`.
+    static void ShowEggPicture(std::span<const Ref<Image>> pictures, Image& other, ItemType type);
 };
 
 } // namespace KorvelithGo

@@ -131,13 +131,15 @@ void EggPanel::OnEggClick(const Ptr<FEgg>& egg) {
 }
 
 void EggPanel::StartHatching(const std::string& eggId, const std::string& incubatorId) {
+    // The server's update lands whatever became of the tab.
+    const Ref<EggPanel> panel = this;
     Services::userCreature.StartHatchingEgg(eggId, incubatorId)
-        .OnSuccess(Bind(this,
-                        [this](const Ptr<FUpdate>& update) {
-                            update->OnServerUpdate();
-                            SetEggsClickMode(false, std::nullopt);
-                            RefreshEggsData();
-                        }))
+        .OnSuccess([panel](const Ptr<FUpdate>& update) {
+            update->OnServerUpdate();
+            if (!panel) return;
+            panel->SetEggsClickMode(false, std::nullopt);
+            panel->RefreshEggsData();
+        })
         .OnFail(FadeNotification::ShowError);
 }
 

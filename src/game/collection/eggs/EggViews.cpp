@@ -45,6 +45,10 @@ void BuildEggItem(GameObject& root) {
         kit::Picture(eggSide, EggArt("incubatorBack")).Named("Back").Pinned(anchor::center).Into(tile.backgroundImg)};
     for (kit::Node& egg : EggStack(eggSide, tile.eggImages))
         layers.push_back(std::move(egg));
+    layers.push_back(kit::Picture(eggSide * 0.78f)
+                         .Named("OtherEgg")
+                         .Pinned(anchor::center, {0, eggSide * 0.08f})
+                         .Into(tile.otherEggImage));
     for (auto [name, field] : {std::pair{"incubatorCommon", &tile.overlayCommon},
                                {"incubator10", &tile.overlay10},
                                {"incubator20", &tile.overlay20},
@@ -203,6 +207,7 @@ void BuildEggDetails(GameObject& root) {
                           .Named(eggPictures[index])
                           .Pinned(anchor::center, {0, 30})
                           .Into(dialog.eggModels[index]));
+    egg.push_back(kit::Picture(330).Named("OtherEgg").Pinned(anchor::center, {0, 30}).Into(dialog.otherEggModel));
     for (auto [name, field] : {std::pair{"incubatorCommon", &dialog.overlaySimple},
                                {"incubator10", &dialog.overlay10},
                                {"incubator20", &dialog.overlay20},
