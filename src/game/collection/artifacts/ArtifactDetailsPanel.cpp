@@ -96,7 +96,7 @@ void ArtifactDetailsPanel::Close() {
 void ArtifactNotificationPanel::Show(ArtifactName artifact, const Ptr<FArtifactNotification>& notification) {
     if (WorldContext::i && WorldContext::i->IsPanelVisible(Prefabs::ui.mainMenuDialog))
         WorldContext::i->GetPanel<MainMenuDialog>(Prefabs::ui.mainMenuDialog).HideSilent();
-    GameContext::i->ShopPanel().Object().SetActive(false);
+    if (GameContext::i->IsPanelVisible(Prefabs::ui.shopPanel)) GameContext::i->ShopPanel().Object().SetActive(false);
     GameContext::i->HideAllPanels();
 
     Artifact = artifact;
