@@ -20,6 +20,8 @@
 #include "sandbox/rules/Updates.h"
 #include "sandbox/store/Tables.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 namespace sandbox {
@@ -98,6 +100,9 @@ struct Hatchery {
     std::vector<KeptIncubator> incubators;
     std::optional<std::vector<double>> lastPlace; ///< latitude and longitude of the last refresh
     int64_t lastSeen = 0;
+    int made = 0; ///< eggs and incubators made so far; the ids of the world's objects keep their own count
+
+    std::string NewId(std::string_view kind) { return fmt::format("{}-{}", kind, ++made); }
 
     KeptEgg& Egg(std::string_view id) {
         const auto found = std::ranges::find(eggs, id, &KeptEgg::id);
@@ -119,6 +124,7 @@ struct Hatchery {
         field("incubators", incubators);
         field("lastPlace", lastPlace);
         field("lastSeen", lastSeen);
+        field("made", made);
     }
 };
 
@@ -139,7 +145,7 @@ void MatchBag(Call& call, Hatchery& hatchery) {
         auto isThisKind = [&](const KeptIncubator& each) { return each.roost.empty() && each.type == type; };
         int kept = int(std::ranges::count_if(hatchery.incubators, isThisKind));
         for (; kept < held; ++kept)
-            hatchery.incubators.push_back({.id = call.NewId("incubator"), .type = type, .usages = usages});
+            hatchery.incubators.push_back({.id = hatchery.NewId("incubator"), .type = type, .usages = usages});
         for (bool busyToo : {false, true})
             for (auto each = hatchery.incubators.begin(); kept > held && each != hatchery.incubators.end();) {
                 if (isThisKind(*each) && (busyToo || !hatchery.EggIn(each->id))) {
@@ -210,7 +216,7 @@ int KeepEggs(Call& call, ItemType type, int count) {
     };
     const int kept = std::clamp(room(IsRoostEgg(type)), 0, count);
     for (int index = 0; index < kept; ++index)
-        hatchery.eggs.push_back({.id = call.NewId("egg"), .type = type});
+        hatchery.eggs.push_back({.id = hatchery.NewId("egg"), .type = type});
     return kept;
 }
 
@@ -242,7 +248,7 @@ Ptr<FUpdate> StartInRoost(Call& call, std::string eggId, Ptr<FBuildingRequest> r
     auto inSlot = std::ranges::find_if(
         hatchery.incubators, [&](const KeptIncubator& each) { return each.roost == request->id && each.slot == slot; });
     if (inSlot == hatchery.incubators.end()) {
-        hatchery.incubators.push_back({.id = call.NewId("roost-slot"),
+        hatchery.incubators.push_back({.id = hatchery.NewId("nest"),
                                        .type = ItemType::INCUBATOR_PERPETUAL,
                                        .usages = Rules().roostUsages,
                                        .roost = request->id,
