@@ -2,20 +2,28 @@
 
 #include "game/collection/bag/ItemsController.h"
 #include "game/collection/bag/ItemsListPanel.h"
+#include "game/collection/heal/CreaturesHealMain.h"
 #include "game/collection/items/UseItemPanel.h"
+#include "game/collection/storage/CreaturePanel.h"
+#include "game/collection/tile/CreatureTileController.h"
 #include "game/world/LocationManager.h"
 #include "game/world/WorldContext.h"
 #include "protocol/ItemTypeEx.h"
 #include "protocol/messages/FAvaUpdate.h"
+#include "protocol/messages/FUserCreature.h"
+#include "protocol/messages/FUserCreaturesList.h"
 #include "protocol/messages/GeoCoords.h"
 #include "service/Services.h"
 #include "service/cache/Cache.h"
 #include "shell/GameContext.h"
+#include "shell/audio/SoundManager.h"
 #include "shell/dialogs/FadeNotification.h"
 #include "shell/dialogs/ModalDialog.h"
 #include "state/LocalizationManager.h"
 #include "state/UserProfile.h"
 #include "util/NotBuiltYet.h"
+
+#include <memory>
 
 namespace KorvelithGo::ItemUse {
 
@@ -39,6 +47,56 @@ UseItemPanel& Dialog() {
 void TakeOne(ItemType type) {
     Cache::Bag().RemoveFromCache(type, 1);
     GameContext::i->ItemsPanel().itemsList->Redraw();
+}
+
+/// What a potion of either kind does differently.
+struct PotionKind {
+    CreatureList::Filter filter;
+    const char* noCreaturesKey;
+    const char* noPotionKey;
+    SoundResources sound;
+};
+
+PotionKind KindOf(ItemType type) {
+    if (ItemTypeEx::IsHeal(type))
+        return {[](const FUserCreature& creature) { return creature.IsDamaged(); }, "key.noCreatues.heal",
+                "key.error.noHealPotion", SoundResources::monster_healed};
+    return {[](const FUserCreature& creature) { return creature.IsDead(); }, "key.noCreatues.ressurect",
+            "key.error.noResurrectionPotion", SoundResources::monster_ressurected};
+}
+
+/// A potion a creature, from the tapped stack, while the chooser is open.
+void UsePotions(ItemType type, int count) {
+    const PotionKind kind = KindOf(type);
+    CreaturesHealMain& chooser = GameContext::i->CreaturesHeal();
+    chooser.GetCreatureList().UpdateCreaturesList(New<FUserCreaturesList>());
+    const auto left = std::make_shared<int>(count);
+    const Ref<CreaturesHealMain> shown = chooser;
+    chooser.Show(
+        kind.filter,
+        [type, kind, left, shown](CreatureTileController& tile) {
+            if (*left <= 0) return FadeNotification::ShowError(Localized(kind.noPotionKey));
+            const Ptr<FUserCreature> creature = tile.UserCreature();
+            if (!creature || !kind.filter(*creature)) return;
+            const Ref<CreatureTileController> tapped = tile;
+            Services::userCreature.UsePotion(type, creature->id)
+                .OnSuccess([type, kind, left, shown, tapped, creature](float hp) {
+                    if (hp > 0) {
+                        --*left;
+                        Cache::UserCreatures().SetHp(creature->id, hp);
+                        if (shown) shown->GetCreatureList().SetupHealTitle(type, *left);
+                        SoundManager::PlaySound(kind.sound);
+                        const bool full = ItemTypeEx::IsResurrection(type) || hp >= creature->totalHp;
+                        if (tapped) tapped->PlayHealAnim(type, full, hp, nullptr);
+                    }
+                    // The bag asks the cache again, as when it opens.
+                    ItemsListPanel& bag = *GameContext::i->ItemsPanel().itemsList;
+                    Cache::Bag().Update(Bind(&bag, &ItemsListPanel::UpdateItems));
+                })
+                .OnFail(FadeNotification::ShowError);
+        },
+        CreaturePanel::CREATURE_LIST_SORT_PERSIST_TAG_USE_ITEM, kind.noCreaturesKey);
+    chooser.GetCreatureList().SetupHealTitle(type, count);
 }
 
 } // namespace
@@ -68,13 +126,13 @@ void UseSuperVision() {
     GameContext::i->CloseDialogsAndShowWorld(true);
 }
 
-void UseItem(ItemType type, int) {
+void UseItem(ItemType type, int count) {
     if (type == ItemType::INCENSE) {
         Dialog().Show(type, [] {
             Confirmed(UserProfile::avaUpdate->incenseLeftTime > 0, "key.modal.incenseActive", UseIncense);
         });
     } else if (ItemTypeEx::IsHeal(type) || ItemTypeEx::IsResurrection(type)) {
-        NotBuiltYet("collection"); // the heal chooser on the damaged or fallen creatures, a potion at a time
+        UsePotions(type, count);
     } else if (type == ItemType::SHOVEL) {
         Dialog().Show(type, "key.quest.weekly.button", [] {
             GameContext::i->ItemsPanel().HideWithFlashEffect();

@@ -1,8 +1,8 @@
 #include "game/collection/storage/StorageControllerMain.h"
 
 #include "game/collection/details/CreatureDetailsScreen.h"
-#include "game/collection/tile/CreatureTileController.h"
 #include "game/collection/eggs/EggPanel.h"
+#include "game/collection/tile/CreatureTileController.h"
 #include "protocol/messages/FTutorQuestUpdate.h"
 #include "service/Services.h"
 #include "shell/GameContext.h"
