@@ -7,9 +7,17 @@
 #include "game/collection/eggs/EggRules.h"
 #include "game/collection/eggs/IncubatorsSelection.h"
 #include "game/collection/hatched/HatchedEggData.h"
+#include "protocol/messages/FAvaUpdate.h"
+#include "protocol/messages/FBuff.h"
+#include "protocol/messages/FClientRequest.h"
 #include "protocol/messages/FEgg.h"
 #include "protocol/messages/FIncubator.h"
+#include "protocol/messages/FServiceError.h"
+#include "protocol/messages/FUpdate.h"
+#include "protocol/messages/FUpdateRequest.h"
 #include "protocol/messages/FUserHatchingInfo.h"
+#include "protocol/messages/GeoCoordsWithAccuracy.h"
+#include "service/Services.h"
 #include "shell/resources/Prefabs.h"
 #include "tests/game/collection/CollectionTest.h"
 #include "util/SmartCoroutine.h"
@@ -114,6 +122,62 @@ TEST_F(Eggs, TheIncubatorChooserOpensBeforeAnyReplyAndTheNextReplyFillsIt) {
     RunSeconds(7);
     ASSERT_TRUE(eggs._hatchingInfo);
     EXPECT_EQ(chooser.list->ChildCount(), 2) << "the stocked player's two bag incubators";
+}
+
+/// The server's hatching, seen through the calls that the game makes.
+class Hatching : public CollectionTest {
+protected:
+    Hatching() { SignIn(); }
+
+    template <class T>
+    T Await(const Async<T>& call) {
+        std::optional<T> result;
+        call.OnSuccess([&](T value) { result = std::move(value); }).OnFail([](const Ptr<FServiceError>& error) {
+            ADD_FAILURE() << error->GetLocalizedMessage();
+        });
+        for (int frame = 0; frame < 600 && !result; ++frame)
+            RunFrames(1);
+        if (!result) throw std::runtime_error("no reply");
+        return *result;
+    }
+    Ptr<FEgg> EggOf(ItemType type) {
+        const Ptr<FUserHatchingInfo> info = Await(Services::userCreature.GetHatchingInfo());
+        for (const Ptr<FEgg>& egg : info->eggs)
+            if (egg->eggType == type) return egg;
+        return nullptr;
+    }
+    /// A refresh of the world from `north` metres north of the start.
+    void LookAround(double north) {
+        auto request = New<FUpdateRequest>();
+        request->clientRequest = New<FClientRequest>();
+        const maps::Coordinates place = maps::Coordinates{50.7763, 6.0836}.Moved(0, north);
+        request->clientRequest->coordsWithAccuracy = GeoCoordsWithAccuracy::of(place);
+        Await(Services::map.GetUpdate(request));
+    }
+};
+
+TEST_F(Hatching, WalkingHatchesAnIncubatedEggButCountsNoMoreThanAWalkingPace) {
+    const Ptr<FUserHatchingInfo> info = Await(Services::userCreature.GetHatchingInfo());
+    const Ptr<FEgg> egg = EggOf(ItemType::EGG_KM_2);
+    ASSERT_TRUE(egg);
+    Await(Services::userCreature.StartHatchingEgg(egg->id, info->incubators.at(0)->incubatorId));
+    LookAround(0);
+    RunSeconds(100);
+    LookAround(2000); // 2 km in 100 s: only 15 m a second count
+    EXPECT_NEAR(EggOf(ItemType::EGG_KM_2)->passedDistance, 1500, 20);
+    RunSeconds(100);
+    LookAround(2600);
+    const Ptr<FEgg> walked = EggOf(ItemType::EGG_KM_2);
+    EXPECT_FLOAT_EQ(walked->passedDistance, 2000) << "never past its total";
+    EXPECT_FLOAT_EQ(EggFill(*walked), 1);
+    EXPECT_FALSE(EggOf(ItemType::EGG_KM_5)->isHatching);
+}
+
+TEST_F(Hatching, ARunningBuffComesWithATimeToActivationBelowZero) {
+    server.Command("give buff EXPERIENCE_BOOSTER 50 600");
+    const Ptr<FAvaUpdate> player = Await(Services::player.GetAvaUpdate());
+    ASSERT_EQ(player->buffs.size(), 1u);
+    EXPECT_LT(player->buffs.at(0)->timeToActivation, 0);
 }
 
 class HatchedEggs : public CollectionTest {
