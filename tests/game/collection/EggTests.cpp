@@ -224,6 +224,21 @@ TEST_F(HatchedEggs, AFailedOpeningFreesThePanelAndForgetsTheChosenSpecies) {
     EXPECT_FALSE(Panel()._selectedCreatureType) << "a later egg, opened after a video, is sent without it";
 }
 
+TEST_F(HatchedEggs, AChooseCreatureEggShowsTheArtifactAndOpensTheBestiaryToChoose) {
+    auto egg = Egg(ItemType::EGG_GOLD, 0, 0);
+    egg->chooseCreature = true;
+    Push("inc-1", egg);
+    RunFrames(2);
+    ASSERT_TRUE(Panel().Object().IsActive());
+    EXPECT_TRUE(Panel().artifactIcon->Object().IsActiveSelf());
+    for (const Ref<GameObject>& model : Panel().eggs)
+        EXPECT_FALSE(model->IsActiveSelf());
+    Panel().OpenEggOrChooseCreature();
+    RunSeconds(1);
+    EXPECT_TRUE(context.IsPanelVisible(Prefabs::ui.creadexPanel));
+    EXPECT_DOUBLE_EQ(Panel()._openedTime, 0) << "nothing opens before a species is confirmed";
+}
+
 TEST_F(HatchedEggs, ZeroDistanceEggsAreShownTwentySecondsApart) {
     HatchedEggData::_lastZeroEggOpenTime = 0;
     Push("inc-1", Egg(ItemType::EGG_KM_0, 0, 0));

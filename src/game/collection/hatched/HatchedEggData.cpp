@@ -3,13 +3,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/collection/bestiary/CreadexController.h"
 #include "game/collection/details/CreatureDetailsScreen.h"
 #include "game/collection/hatched/EggShow.h"
 #include "game/collection/loot/LootController.h"
 #include "game/collection/register/RegisterCreatureScreen.h"
 #include "game/world/WorldContext.h"
 #include "protocol/messages/FAvaUpdate.h"
+#include "protocol/messages/FConfig.h"
 #include "protocol/messages/FCreadex.h"
+#include "protocol/messages/FCreadexEntry.h"
 #include "protocol/messages/FEgg.h"
 #include "protocol/messages/FHatchingResult.h"
 #include "protocol/messages/FLoot.h"
@@ -18,11 +21,12 @@
 #include "service/cache/Cache.h"
 #include "shell/GameContext.h"
 #include "shell/audio/SoundManager.h"
+#include "shell/dialogs/ModalDialog.h"
 #include "shell/resources/Prefabs.h"
 #include "shell/resources/TextureResources.h"
 #include "state/LocalizationManager.h"
+#include "state/LocalizedTitles.h"
 #include "state/UserProfile.h"
-#include "util/NotBuiltYet.h"
 #include "util/SmartCoroutine.h"
 
 namespace KorvelithGo {
@@ -139,8 +143,21 @@ void HatchedEggData::PlayEggAnim(std::string_view trigger) {
 void HatchedEggData::OpenEggOrChooseCreature() {
     _selectedCreatureType.reset();
     if (_egg && !_egg->chooseCreature) return ProceedEggOpening();
-    // The bestiary as a chooser of the species, with its confirmation, comes with the bestiary.
-    NotBuiltYet("collection");
+    CreadexController::Panel().Show(
+        [](const FCreadexEntry& entry) {
+            const std::vector<CreatureType>& excluded = UserProfile::config->artifactChooseGoldenEggExcludedCreatures;
+            return std::ranges::find(excluded, entry.name) == excluded.end();
+        },
+        Bind(this, [this](CreatureType species) {
+            ModalDialog::Show(
+                Localized("key.artifact.chooseCreatureConfirm", LocalizedTitles::Creature(std::nullopt, species)),
+                Bind(this, [this, species] {
+                    _selectedCreatureType = species;
+                    ShowEggImage();
+                    CreadexController::Panel().Hide();
+                    ProceedEggOpening();
+                }));
+        }));
 }
 
 void HatchedEggData::ProceedEggOpening() {
