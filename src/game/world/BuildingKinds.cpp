@@ -2,9 +2,9 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/InputField.h"
+#include "game/collection/roost/RoostPanelController.h"
 #include "game/duels/ContestEntry.h"
 #include "game/magic/AltarController.h"
-#include "game/collection/roost/RoostPanelController.h"
 #include "game/world/MapPlace.h"
 #include "game/world/WorldContext.h"
 #include "protocol/messages/FAltar.h"
