@@ -306,13 +306,13 @@ Ptr<FHatchingResult> Open(Call& call, std::string incubatorId, std::optional<Cre
     return result;
 }
 
-/// Walking hatches the incubated simple eggs, up to the fastest walking pace since the last refresh.
+/// Walking hatches the incubated simple eggs, up to the fastest walking pace since the last refresh. The player's own
+/// distance is the buddy's to count.
 void Walk(Call& call, Hatchery& hatchery, const maps::Coordinates& place) {
     if (hatchery.lastPlace) {
         const double moved = place.DistanceTo({hatchery.lastPlace->at(0), hatchery.lastPlace->at(1)});
         const double seconds = double(std::max<int64_t>(0, call.now - hatchery.lastSeen)) / 1000;
         const float counted = float(std::min(moved, seconds * Rules().fastestWalk));
-        call.Own<Player>().distanceWalked += counted;
         for (KeptEgg& egg : hatchery.eggs)
             if (!egg.incubator.empty() && !IsRoostEgg(egg.type))
                 egg.passed = std::min(TotalOf(egg.type), egg.passed + counted);
