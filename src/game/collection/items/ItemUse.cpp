@@ -6,6 +6,7 @@
 #include "game/collection/items/UseItemPanel.h"
 #include "game/collection/storage/CreaturePanel.h"
 #include "game/collection/tile/CreatureTileController.h"
+#include "game/quests/QuestPanel.h"
 #include "game/world/LocationManager.h"
 #include "game/world/WorldContext.h"
 #include "protocol/ItemTypeEx.h"
@@ -21,7 +22,6 @@
 #include "shell/dialogs/ModalDialog.h"
 #include "state/LocalizationManager.h"
 #include "state/UserProfile.h"
-#include "util/NotBuiltYet.h"
 
 #include <memory>
 
@@ -136,7 +136,7 @@ void UseItem(ItemType type, int count) {
     } else if (type == ItemType::SHOVEL) {
         Dialog().Show(type, "key.quest.weekly.button", [] {
             GameContext::i->ItemsPanel().HideWithFlashEffect();
-            NotBuiltYet("quests"); // the weekly quest tab
+            GameContext::i->QuestPanel().ShowWeeklyQuestTab();
         });
     } else if (type == ItemType::SUPER_VISION) {
         Dialog().Show(type, [] {
