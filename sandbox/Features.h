@@ -1,6 +1,7 @@
 // What the features add to the sandbox: handlers, controls, and their share in the rules that all have in common.
 #pragma once
 
+#include "map/Coordinates.h"
 #include "sandbox/Dispatcher.h"
 #include "sandbox/Prelude.h"
 #include "sandbox/Words.h"
@@ -58,6 +59,8 @@ public:
     /// A stop was spun, and a wild creature caught (`newKind` when the bestiary had none of its kind).
     Hooks<const FBuilding&> onStopSpun;
     Hooks<CreatureType, bool> onCreatureCaught;
+    /// A refresh from a known place, before the player's state is built: add the feature's pushes.
+    Hooks<const maps::Coordinates&, std::vector<Ptr<FBaseItemUpdate>>&> onLookAround;
     /// For items that are not kept in the bag, such as eggs: takes a count of them, and tells how many found room.
     std::map<ItemType, std::function<int(Call&, ItemType, int)>> itemKeepers;
 

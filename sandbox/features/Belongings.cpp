@@ -1,12 +1,9 @@
 // The reads behind the client's caches, and the controls that hand out stock.
 
-#include "protocol/ItemTypeEx.h"
 #include "protocol/messages/FAvaUpdate.h"
 #include "protocol/messages/FBagUpdate.h"
 #include "protocol/messages/FCreadex.h"
-#include "protocol/messages/FIncubator.h"
 #include "protocol/messages/FUserCreaturesList.h"
-#include "protocol/messages/FUserHatchingInfo.h"
 #include "sandbox/rules/Bestiary.h"
 #include "sandbox/rules/Buffs.h"
 #include "sandbox/rules/Player.h"
@@ -46,23 +43,6 @@ void GiveBuff(Call& call, Words& words) {
     AddBuff(call, type, percent, int64_t(words.Int()) * 1000);
 }
 
-/// The incubators of the bag, one for each that the player holds, all free: the sandbox hatches no eggs in them yet.
-Ptr<FUserHatchingInfo> BuildHatchingInfo(Call& call) {
-    auto info = New<FUserHatchingInfo>();
-    for (const auto& [type, count] : call.Own<Player>().goods.items) {
-        if (!ItemTypeEx::IsIncubator(type)) continue;
-        for (int made = 0; made < count; ++made) {
-            auto incubator = New<FIncubator>();
-            incubator->incubatorId = fmt::format("incubator-{}-{}", EnumName(type), made);
-            incubator->itemType = type;
-            incubator->usagesLeft = 1;
-            info->incubators.push_back(incubator);
-        }
-    }
-    info->max = int(info->incubators.size());
-    return info;
-}
-
 void SetLevel(Call& call, Words& words) {
     const int level = words.Int();
     if (level < 1 || (level > 1 && ExperienceToLeave(level - 1) == 0)) throw CommandError("there is no such level");
@@ -77,7 +57,6 @@ void RegisterBelongings(Features& features) {
     features.On(Methods::UserCreatureService::GetUserCreatures, [](Call& call) { return BuildCreatureList(call); });
     features.On(Methods::UserCreatureService::GetCreadex, [](Call& call) { return call.Own<Bestiary>().Build(); });
     features.On(Methods::PlayerService::GetAvaUpdate, BuildAvaUpdate);
-    features.On(Methods::UserCreatureService::GetHatchingInfo, BuildHatchingInfo);
 
     features.AddControl("give GOODS", "GOODS: coins N, dust N, experience N, candy SPECIES N, ITEM [N]",
                         [](Call& call, Words& words) { Give(call, ReadGoods(words)); });

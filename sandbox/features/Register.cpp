@@ -14,6 +14,8 @@ void RegisterBelongings(Features& features);
 void RegisterBuddy(Features& features);
 void RegisterCollection(Features& features);
 void RegisterCare(Features& features);
+void RegisterEggs(Features& features);
+void RegisterItems(Features& features);
 void RegisterCatching(Features& features);
 void RegisterConfig(Features& features);
 void RegisterContests(Features& features);
@@ -36,6 +38,8 @@ void RegisterFeatures(Features& features) {
     RegisterBuddy(features);
     RegisterCollection(features);
     RegisterCare(features);
+    RegisterEggs(features);
+    RegisterItems(features);
     RegisterCatching(features);
     RegisterConfig(features);
     RegisterContests(features);

@@ -8,6 +8,7 @@
 #include "protocol/messages/FPurchaseResult.h"
 #include "protocol/messages/FShopConfig.h"
 #include "protocol/messages/FShopConfigRequest.h"
+#include "sandbox/rules/Artifacts.h"
 #include "sandbox/rules/Bestiary.h"
 #include "sandbox/rules/Player.h"
 #include "sandbox/rules/Storage.h"
@@ -135,11 +136,8 @@ Ptr<FArtifactsUpdate> BuyArtifact(Call& call, ArtifactName name) {
     if (!(*artifact)->canBuy) throw Refusal("ALREADY_BOUGHT");
     Charge(call, (*artifact)->price->price);
     bought.artifacts.insert(name);
-    const auto reply = New<FArtifactsUpdate>();
-    reply->artifacts.assign(bought.artifacts.begin(), bought.artifacts.end());
-    reply->artifactsSlots = int(reply->artifacts.size());
-    reply->avaUpdate = BuildAvaUpdate(call);
-    return reply;
+    call.Own<Artifacts>().Wear(name);
+    return BuildArtifactsUpdate(call);
 }
 
 Ptr<FAvaUpdate> Upgrade(Call& call, bool bag) {

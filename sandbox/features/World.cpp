@@ -93,6 +93,8 @@ Ptr<FUpdate> GetUpdate(Call& call, Ptr<FUpdateRequest> request) {
             items.push_back(CreaturesNear(call, *place));
             items.push_back(ChestsAround(call, *place));
         }
+        for (const auto& hook : call.game.features.onLookAround)
+            hook(call, *place, items);
     }
     for (const auto& hook : call.game.features.onWorldUpdate)
         hook(call, *request, items);

@@ -54,6 +54,8 @@ std::vector<Ptr<FBuff>> BuildBuffs(Call& call) {
         message->valuePercent = buff.percent;
         message->duration = buff.end - buff.start;
         message->timeLeft = buff.end - call.now;
+        // Below zero once it runs: the client shows a buff at zero as one about to start.
+        message->timeToActivation = std::min<int64_t>(buff.start - call.now, -1);
     }
     return messages;
 }

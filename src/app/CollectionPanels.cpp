@@ -1,7 +1,9 @@
 // The getters of the session root's panels and screens that the collection feature makes.
 
+#include "game/collection/artifacts/ArtifactDetailsPanel.h"
 #include "game/collection/bag/ItemsController.h"
 #include "game/collection/details/CreatureDetailsScreen.h"
+#include "game/collection/eggs/EggDetailsController.h"
 #include "game/collection/heal/CreaturesHealMain.h"
 #include "game/collection/resistance/ResistDetailsController.h"
 #include "game/collection/storage/StorageControllerMain.h"
@@ -29,6 +31,14 @@ ResistDetailsController& GameContext::ResistDetailsPanel() {
 
 ItemsController& GameContext::ItemsPanel() {
     return GetPanel<ItemsController>(Prefabs::ui.itemsPanel);
+}
+
+ArtifactNotificationPanel& GameContext::ArtifactsNotificationPanel() {
+    return GetPanel<ArtifactNotificationPanel>(Prefabs::ui.artifactNotificationPanel);
+}
+
+EggDetailsController& GameContext::EggDetails() {
+    return GetPanel<EggDetailsController>(Prefabs::ui.eggDetails);
 }
 
 } // namespace KorvelithGo

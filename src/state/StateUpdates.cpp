@@ -10,7 +10,6 @@
 #include "protocol/messages/FEncounterBattleResult.h"
 #include "protocol/messages/FEncounterUpdate.h"
 #include "protocol/messages/FFightUpdate.h"
-#include "protocol/messages/FHatchedEggs.h"
 #include "protocol/messages/FLoot.h"
 #include "protocol/messages/FMentorshipAwardUpdate.h"
 #include "protocol/messages/FNewsArticle.h"
@@ -95,14 +94,10 @@ void Awaits(const Ptr<T>& update) {
     NotBuiltYet(fmt::format("{}, for {}", Feature, update->ClassName()));
 }
 
-void OnHatchedEggs(const Ptr<FHatchedEggs>& update) {
-    if (!update->incubatorId.empty()) NotBuiltYet("world"); // the hatched-egg panel, for this egg and incubator
-}
-
 } // namespace
 
 void RegisterUpdatesNotBuiltYet() {
-    UpdateHandlers::Add<FHatchedEggs>(OnHatchedEggs);
+    // Every update of the features built so far has its handler; a later feature's waits here with `Awaits`.
 }
 
 void FAccount::Handle() const {

@@ -14,6 +14,8 @@
 #include "sandbox/features/magic/Magic.h"
 #include "sandbox/rules/Bestiary.h"
 #include "sandbox/rules/Finds.h"
+#include "sandbox/rules/Incense.h"
+#include "sandbox/rules/Profile.h"
 #include "sandbox/rules/Species.h"
 
 #include <fmt/format.h>
@@ -187,6 +189,26 @@ Ptr<FWildCreature> MakeWild(Call& call, std::string id, const maps::Coordinates&
     return wild;
 }
 
+/// A few creatures beside the player for each period of incense, which leave as the period ends.
+void AddIncenseCreatures(Call& call, const maps::Coordinates& place, double radius,
+                         std::vector<Ptr<FWildCreature>>& found) {
+    const std::optional<maps::Coordinates> centre = IncenseCentre(call, place);
+    if (!centre) return;
+    const Effects& effects = call.Own<Effects>();
+    const int64_t until =
+        std::min(effects.incenseEnd, effects.incenseStart + (effects.incensePeriod + 1) * incensePeriodMs);
+    engine::Random random(Mix(uint64_t(effects.incenseStart), uint64_t(effects.incensePeriod)));
+    for (int index = 0; index < incenseCreatures; ++index) {
+        const double angle = random.Range(0, 6.2831853f), distance = random.Range(12, 30);
+        const maps::Coordinates spot = centre->Moved(distance * std::cos(angle), distance * std::sin(angle));
+        const Species& species = DrawSpecies(random);
+        const std::string id = fmt::format("i{}-{}-{}", effects.incenseStart, effects.incensePeriod, index);
+        if (spot.DistanceTo(place) > radius || call.Own<PlayerWorld>().taken.contains(id)) continue;
+        found.push_back(MakeWild(call, id, spot, species, until));
+        found.back()->incenseUserId = call.Own<Profile>().userId;
+    }
+}
+
 } // namespace
 
 bool SameTile(const Tile& a, const Tile& b) {
@@ -269,6 +291,7 @@ std::vector<Ptr<FWildCreature>> WildCreaturesNear(Call& call, const maps::Coordi
             found.push_back(MakeWild(call, id, spot, species, until));
         }
     }
+    AddIncenseCreatures(call, place, radius, found);
     return found;
 }
 

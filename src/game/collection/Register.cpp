@@ -1,15 +1,22 @@
 #include "game/collection/Register.h"
 
+#include "game/collection/artifacts/ArtifactViews.h"
 #include "game/collection/bag/BagViews.h"
 #include "game/collection/bag/ItemsController.h"
 #include "game/collection/bestiary/BestiaryViews.h"
+#include "game/collection/buffs/BuffViews.h"
 #include "game/collection/details/DetailsViews.h"
+#include "game/collection/eggs/EggViews.h"
+#include "game/collection/hatched/HatchedEggData.h"
+#include "game/collection/hatched/HatchedViews.h"
 #include "game/collection/heal/HealViews.h"
+#include "game/collection/items/ItemViews.h"
 #include "game/collection/loot/LootController.h"
 #include "game/collection/loot/LootViews.h"
 #include "game/collection/register/RegisterViews.h"
 #include "game/collection/remaster/RemasterViews.h"
 #include "game/collection/resistance/ResistViews.h"
+#include "game/collection/roost/RoostViews.h"
 #include "game/collection/storage/StorageControllerMain.h"
 #include "game/collection/storage/StorageViews.h"
 #include "game/collection/tile/TileViews.h"
@@ -44,8 +51,9 @@ void OnLoot(const Ptr<FLoot>& loot) {
     ItemsController::HandleLoot(*loot);
 }
 
-/// A hatched egg's loot; the hatched-egg panel is the world's.
+/// An egg ready to open goes to the hatched-egg panel; the push's own loot to the loot feed.
 void OnHatchedEggs(const Ptr<FHatchedEggs>& update) {
+    if (!update->incubatorId.empty()) ShowHatchedEgg(update->incubatorId, update->egg, false);
     if (update->loot && !update->loot->lootList.empty()) OnLoot(update->loot);
 }
 
@@ -61,6 +69,12 @@ void RegisterCollection() {
     RegisterHealViews();
     RegisterResistViews();
     RegisterRemasterViews();
+    RegisterEggViews();
+    RegisterHatchedViews();
+    RegisterBuffViews();
+    RegisterItemViews();
+    RegisterArtifactViews();
+    RegisterRoostViews();
     GameContext::onFirstScene.AddListener(BuildLootFeed);
     UpdateHandlers::Add<FUserCreaturesList>(OnCreaturesList);
     UpdateHandlers::Add<FTransferMonsterToCandiesResponse>(OnTransfer);

@@ -1,5 +1,8 @@
 #include "game/shop/ShopPurchase.h"
 
+#include "game/collection/artifacts/ArtifactDetailsPanel.h"
+#include "game/collection/bag/ItemsController.h"
+
 #include "game/shop/ShopController.h"
 #include "game/shop/ShopItemDescription.h"
 #include "game/shop/ShopRules.h"
@@ -15,9 +18,9 @@
 #include "shell/GameContext.h"
 #include "shell/audio/SoundManager.h"
 #include "shell/dialogs/FadeNotification.h"
+#include "shell/resources/Prefabs.h"
 #include "state/LocalizationManager.h"
 #include "state/UserProfile.h"
-#include "util/NotBuiltYet.h"
 
 namespace KorvelithGo {
 namespace {
@@ -58,7 +61,10 @@ void Send(const SharedOffer& offer) {
         Services::player.BuyArtifactInShop(offer->artifactPrice->name)
             .OnSuccess([offer](Ptr<FArtifactsUpdate> reply) {
                 HandleUpdate(offer, reply->avaUpdate);
-                NotBuiltYet("collection"); // the bag's artifact page takes the reply, and the artifact notice opens
+                // The collection registers the bag and the notice; the shop tested alone goes without them.
+                if (!Prefabs::ui.artifactNotificationPanel.Get()) return;
+                ItemsController::UpdateArtifacts(reply);
+                GameContext::i->ArtifactsNotificationPanel().Show(offer->artifactPrice->name, reply->notification);
             })
             .OnFail(onError);
         break;

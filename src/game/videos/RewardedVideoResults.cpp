@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
+#include "game/collection/hatched/HatchedEggData.h"
 #include "game/collection/storage/StorageControllerMain.h"
 #include "game/videos/Reward.h"
 #include "game/videos/RewardedVideoDialogPanel.h"
@@ -163,7 +164,7 @@ void RewardedVideoResultPanel::ShowLoot(const FRewardedVideoResult& result) {
 }
 
 void RewardedVideoResultPanel::OpenEgg() {
-    NotBuiltYet("world"); // the hatched-egg panel opens the egg, and then the next by itself
+    if (_hatchedEgg) ShowHatchedEgg(_hatchedEgg->incubatorId.value_or(""), _hatchedEgg, true);
     GameContext::i->CloseDialogsAndShowWorld(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/InputField.h"
+#include "game/collection/roost/RoostPanelController.h"
 #include "game/duels/ContestEntry.h"
 #include "game/magic/AltarController.h"
 #include "game/world/MapPlace.h"
@@ -107,7 +108,8 @@ void ObeliskData::OnPointerClick(const PointerEvent&) {
 
 void RoostData::OnPointerClick(const PointerEvent&) {
     Log::d("Clicked on roost building. Start to open it");
-    NotBuiltYet("roost"); // the roost's panel for this building
+    if (_thisBuilding && WorldContext::i)
+        WorldContext::i->GetPanel<RoostPanelController>(Prefabs::ui.roost).Show(_thisBuilding, this);
 }
 
 void RoostData::UpdateState(const Ptr<FBuilding>& newBuilding) {

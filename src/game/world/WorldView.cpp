@@ -143,25 +143,31 @@ kit::Node TooFastDialog(WorldContext& world) {
 void BuildCanvas(GameObject& root, WorldContext& world) {
     GameObject& canvas = kit::ScreenCanvas(root, "WorldCanvas");
     world.worldCanvas = canvas;
-    kit::Hud(canvas,
-             {
-                 kit::Area().Filling().Named("WorldWidgets").Into(world.worldWidgetContainer),
-                 kit::Column()
-                     .Spacing(kit::gap)
-                     .Pinned(anchor::topRight, {-kit::margin, -120})
-                     .Named("RightWidgets")
-                     .Into(world.rightWidgetContainer),
-                 kit::Column().Pinned(anchor::topLeft, {kit::margin, -120}).Named("Buffs").Into(world.buffWidget),
-                 kit::Caption()
-                     .Outlined()
-                     .FontSize(32)
-                     .Pinned(anchor::bottomRight, {-kit::gap, kit::gap})
-                     .Named("MapCredit")
-                     .Hidden()
-                     .Into(world.mapCredit),
-                 kit::Area().Filling().Named("WorldPanels").Into(world.worldPanelsContainer),
-                 TooFastDialog(world),
-             });
+    kit::Hud(canvas, {
+                         kit::Area().Filling().Named("WorldWidgets").Into(world.worldWidgetContainer),
+                         kit::Column()
+                             .Spacing(kit::gap)
+                             .Pinned(anchor::topRight, {-kit::margin, -120})
+                             .Named("RightWidgets")
+                             .Into(world.rightWidgetContainer),
+                         kit::Column()
+                             .Pinned(anchor::topLeft, {kit::margin, -120})
+                             .Named("BuffWidget")
+                             .Into(world.buffWidget)
+                             .Then([](GameObject& column) {
+                                 if (const Template buffs = Prefabs::ui.worldBuffs.Get())
+                                     buffs.Instantiate(&column).SetActive(true);
+                             }),
+                         kit::Caption()
+                             .Outlined()
+                             .FontSize(32)
+                             .Pinned(anchor::bottomRight, {-kit::gap, kit::gap})
+                             .Named("MapCredit")
+                             .Hidden()
+                             .Into(world.mapCredit),
+                         kit::Area().Filling().Named("WorldPanels").Into(world.worldPanelsContainer),
+                         TooFastDialog(world),
+                     });
 }
 
 void BuildWorldScreen(GameObject& root) {

@@ -107,8 +107,8 @@ Node OnOff() {
         Node("Parts")
             .Holding({
                 Body("key.switch.off").Bold().Into(switcher.off),
-                SwitchEnd(OnOffSwitcher::OnColor, anchor::right).Into(switcher.onToggle),
-                SwitchEnd(OnOffSwitcher::OffColor, anchor::left).Into(switcher.offToggle),
+                SwitchEnd(OnOffSwitcher::OnColor, anchor::right).Named("SwitchedOn").Into(switcher.onToggle),
+                SwitchEnd(OnOffSwitcher::OffColor, anchor::left).Named("SwitchedOff").Into(switcher.offToggle),
                 Body("key.switch.on").Bold().Into(switcher.on),
             })
             .BuildOn(switcher.Object());

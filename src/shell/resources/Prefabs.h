@@ -64,6 +64,7 @@ struct Interfaces {
     GameObjectAsset wizardRating{"UI/WizardRatingPanel"};
     GameObjectAsset ratingSelection{"UI/RatingSelectionPanel"};
     GameObjectAsset roost{"UI/RoostPanel"};
+    GameObjectAsset worldBuffs{"UI/WorldBuffs"};
     GameObjectAsset TextInputDialog{"UI/TextInputDialog"};
     GameObjectAsset NicknamePanel{"UI/NicknamePanel"};
     GameObjectAsset radarPanel{"UI/RadarPanel"};

@@ -1,11 +1,8 @@
 #include "state/Prompts.h"
 #include "protocol/UpdateHandlers.h"
 #include "protocol/messages/FAllianceChooseRequest.h"
-#include "protocol/messages/FHatchedEggs.h"
 #include "protocol/messages/FInAppEventUpdate.h"
 #include "protocol/messages/FIngameNotifications.h"
-#include "protocol/messages/FLoot.h"
-#include "protocol/messages/FLootItemExp.h"
 #include "state/EventBus.h"
 #include "state/SessionReset.h"
 #include "state/StateUpdates.h"
@@ -105,18 +102,6 @@ TEST_F(Prompting, AnalyticsEventsAreAnnouncedInTheirOrder) {
     }
     update->Handle();
     EXPECT_THAT(announced, ElementsAre(InAppEventType::PURCHASE_FAIL, InAppEventType::APP_FIRST_START));
-}
-
-TEST_F(Prompting, AHatchedEggWithAnIncubatorAwaitsTheWorldsPanel) {
-    RegisterUpdatesNotBuiltYet();
-    const auto hatched = New<FHatchedEggs>();
-    hatched->loot = New<FLoot>();
-    hatched->Handle();
-    EXPECT_THAT(log.TakeFaults(), IsEmpty());
-    hatched->incubatorId = "incubator";
-    hatched->loot->lootList.push_back(New<FLootItemExp>());
-    hatched->Handle();
-    EXPECT_THAT(log.TakeFaults(), ElementsAre(HasSubstr("world"))) << "the loot is the collection's step";
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "game/collection/bag/ItemsController.h"
 
+#include "engine/ui/Toggle.h"
+#include "game/collection/artifacts/ArtifactDetailsPanel.h"
+#include "game/collection/artifacts/DollPanel.h"
 #include "game/collection/bag/ItemsListPanel.h"
 #include "game/shop/ShopController.h"
 #include "protocol/ItemTypeEx.h"
@@ -10,7 +13,6 @@
 #include "shell/audio/SoundManager.h"
 #include "shell/dialogs/BackButtonBehaviour.h"
 #include "util/Log.h"
-#include "util/NotBuiltYet.h"
 
 namespace KorvelithGo {
 
@@ -22,6 +24,25 @@ void ItemsController::Show() {
     shop->SetActive(false);
     DialogBehaviour::Show();
     list.Show();
+    pageSwitch->SetActive(true);
+    ShowPage(0);
+}
+
+void ItemsController::OnCreate() {
+    DialogBehaviour::OnCreate();
+    itemsTab->onValueChanged.AddListener(Bind(this, [this](bool on) {
+        if (on) ShowPage(0);
+    }));
+    dollTab->onValueChanged.AddListener(Bind(this, [this](bool on) {
+        if (on) ShowPage(1);
+    }));
+}
+
+void ItemsController::ShowPage(int page) {
+    itemsPage->SetActive(page == 0);
+    doll->Object().SetActive(page == 1);
+    itemsTab->SetOnSilently(page == 0);
+    dollTab->SetOnSilently(page == 1);
 }
 
 void ItemsController::Show(BagFill::Filter filter, std::optional<std::string> noItemsTextKey, ItemAction onSelect,
@@ -35,6 +56,9 @@ void ItemsController::Show(BagFill::Filter filter, std::optional<std::string> no
     shop->SetActive(activateShop);
     DialogBehaviour::Show();
     list.Show();
+    // A chooser keeps to the items.
+    pageSwitch->SetActive(false);
+    ShowPage(0);
     if (list.IsActive()) list.Redraw(); // a chooser shown again over itself draws its new filter
 }
 
@@ -46,7 +70,12 @@ void ItemsController::ShowFood(ItemAction onSelect, ItemAction onRemove) {
 
 void ItemsController::ShowArtifacts() {
     Show();
-    NotBuiltYet("collection"); // the artifact doll's page
+    ShowPage(1);
+}
+
+void ItemsController::UpdateArtifacts(const Ptr<FArtifactsUpdate>& update) {
+    if (!GameContext::i) return;
+    GameContext::i->ItemsPanel().doll->Prepare(update);
 }
 
 void ItemsController::OpenShop() {
@@ -63,7 +92,7 @@ void ItemsController::OpenShop() {
 void ItemsController::HandleLoot(const FLoot& loot) {
     for (const Ptr<FLootItemArtifact>& artifact : loot.ItemsOf<FLootItemArtifact>()) {
         if (!artifact->notification) continue;
-        NotBuiltYet("collection"); // the artifact notice for this artifact
+        GameContext::i->ArtifactsNotificationPanel().Show(artifact->artifact, artifact->notification);
         return;
     }
 }

@@ -8,6 +8,7 @@
 
 namespace KorvelithGo {
 
+class DollPanel;
 class ItemsListPanel;
 
 class ItemsController final : public DialogBehaviour {
@@ -15,6 +16,9 @@ public:
     using ItemAction = Callback<void(ItemType)>;
 
     Ref<ItemsListPanel> itemsList;
+    Ref<DollPanel> doll;
+    Ref<GameObject> itemsPage, pageSwitch;
+    Ref<Toggle> itemsTab, dollTab;
     Ref<GameObject> shop;
 
     /// The plain bag, to use and discard items.
@@ -29,12 +33,18 @@ public:
     /// Foods and balls, for the catching scene.
     void ShowFood(ItemAction onSelect, ItemAction onRemove);
     void ShowArtifacts();
+    /// 0 the items, 1 the artifacts.
+    void ShowPage(int page);
+    /// Redraws the artifacts tab from a reply, while the bag exists.
+    static void UpdateArtifacts(const Ptr<FArtifactsUpdate>& update);
     void Close() { Hide(); }
     /// Opens the notice of the first artifact in the loot that carries one.
     static void HandleLoot(const FLoot& loot);
 
     /// The shop, filtered to what the chooser accepts.
     void OpenShop();
+
+    void OnCreate() override;
 
 protected:
     bool DeactivateWorld() const override { return true; }

@@ -5,6 +5,7 @@
 #include "game/collection/bag/BagItemSlot.h"
 #include "game/collection/bag/BagViews.h"
 #include "game/collection/bag/RemoveItemsController.h"
+#include "game/collection/items/ItemUse.h"
 #include "protocol/messages/FAvaUpdate.h"
 #include "protocol/messages/FBagItem.h"
 #include "protocol/messages/FBagUpdate.h"
@@ -15,7 +16,6 @@
 #include "shell/dialogs/FadeNotification.h"
 #include "state/LocalizationManager.h"
 #include "state/UserProfile.h"
-#include "util/NotBuiltYet.h"
 
 #include <fmt/format.h>
 
@@ -66,8 +66,8 @@ void ItemsListPanel::AddItemSlot(const BagSlotEntry& entry) {
     }));
 }
 
-void ItemsListPanel::UseItem(ItemType, int) {
-    NotBuiltYet("collection"); // using an item from the bag
+void ItemsListPanel::UseItem(ItemType type, int count) {
+    ItemUse::UseItem(type, count);
 }
 
 void ItemsListPanel::DeleteItem(ItemType type) {

@@ -1,18 +1,20 @@
 #include "game/collection/storage/StorageControllerMain.h"
 
 #include "game/collection/details/CreatureDetailsScreen.h"
+#include "game/collection/eggs/EggPanel.h"
 #include "game/collection/tile/CreatureTileController.h"
 #include "protocol/messages/FTutorQuestUpdate.h"
 #include "service/Services.h"
 #include "shell/GameContext.h"
 #include "shell/GameObjectEx.h"
 #include "shell/resources/Prefabs.h"
+#include "shell/tabs/TabNavigator.h"
 #include "util/Log.h"
 
 namespace KorvelithGo {
 
 void StorageControllerMain::ShowMyCreatures() {
-    // The storage's egg tab is NotBuiltYet("collection"): this opens it on the creatures.
+    // It opens on the creatures; the eggs are its second page.
     GameContext::i->Storage().ShowAll(
         [](CreatureTileController& tile) {
             if (tile.IsEmpty()) return;
@@ -40,9 +42,8 @@ CreaturePanel& StorageControllerMain::GetCreaturePanel() {
 void StorageControllerMain::ShowAll(TileAction onCreatureClick, const std::string& sortOrderStorageTag) {
     Show();
     GetCreaturePanel().Show(std::move(onCreatureClick), sortOrderStorageTag);
-    // The egg tab's eggs load here once it exists; every opening of the storage comes this way:
-    // NotBuiltYet("collection").
     EnableEggPanel(true);
+    if (EggPanel* eggs = GetEggPanel()) eggs->ShowEggs();
     GameObjectEx::ScrollToTop(GetCreaturePanel().Object());
 }
 
@@ -73,11 +74,18 @@ void StorageControllerMain::UpdateCreature(const Ptr<FUserCreature>& creature) {
 }
 
 void StorageControllerMain::UpdateEggs() {
-    // The storage has no egg tab until eggs are built, and then this reloads its hatching data.
+    if (EggPanel* eggs = GetEggPanel()) eggs->RefreshEggsData();
 }
 
-void StorageControllerMain::EnableEggPanel(bool) {
-    // Only the creature tab exists so far, so there is no paging to switch: NotBuiltYet("collection") for the egg tab.
+EggPanel* StorageControllerMain::GetEggPanel() {
+    if (!_eggPanel)
+        if (EggPanel* found = Object().FindInChildren<EggPanel>(Search::IncludeInactive)) _eggPanel = *found;
+    return _eggPanel ? _eggPanel.Get() : nullptr;
+}
+
+void StorageControllerMain::EnableEggPanel(bool enable) {
+    // A chooser of creatures shows one page, and cannot be paged to the eggs.
+    Object().Get<TabNavigator>().ToggleScrollRect(enable);
 }
 
 void StorageControllerMain::OnShow() {

@@ -6,6 +6,8 @@
 
 namespace KorvelithGo {
 
+class EggPanel;
+
 class StorageControllerMain final : public DialogBehaviour {
 public:
     using Filter = CreatureList::Filter;
@@ -28,6 +30,9 @@ public:
     using DialogBehaviour::Show;
 
     Ref<CreaturePanel> _creaturePanel;
+    Ref<EggPanel> _eggPanel;
+    /// Null until the pages are made.
+    EggPanel* GetEggPanel();
 
 protected:
     void OnShow() override;

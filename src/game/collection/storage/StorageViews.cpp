@@ -1,5 +1,6 @@
 #include "game/collection/storage/StorageViews.h"
 
+#include "game/collection/eggs/EggViews.h"
 #include "game/collection/storage/StorageControllerMain.h"
 #include "shell/kit/Kit.h"
 #include "shell/resources/Prefabs.h"
@@ -49,7 +50,8 @@ void BuildStorage(GameObject& root) {
     auto& storage = root.Add<StorageControllerMain>();
     kit::TabbedPage(root,
                     {{"key.storage.tab.creatures", Template("CreaturePanel", BuildCreatureTab),
-                      Template("CreatureSettings", BuildCreatureSettings)}},
+                      Template("CreatureSettings", BuildCreatureSettings)},
+                     EggTab()},
                     Bind(&storage, [&storage] { storage.Hide(); }));
 }
 

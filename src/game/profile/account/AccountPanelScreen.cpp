@@ -1,5 +1,7 @@
 #include "game/profile/account/AccountPanelScreen.h"
 
+#include "game/collection/bag/ItemsController.h"
+
 #include "engine/ui/Box.h"
 #include "engine/ui/Text.h"
 #include "game/profile/buddy/BuddyPanel.h"
@@ -115,7 +117,7 @@ void AccountPanelScreen::CloseMenu(bool skipMenuAnim) {
 }
 
 void AccountPanelScreen::ShowArtifacts() {
-    NotBuiltYet("collection"); // the bag on its artifacts page
+    GameContext::i->ItemsPanel().ShowArtifacts();
     CloseMenu();
 }
 

@@ -1,5 +1,6 @@
 #include "game/collection/buffs/BuffRules.h"
 
+#include "protocol/EnumTraits.h"
 #include "state/TimeSpanEx.h"
 
 #include <cmath>
@@ -9,7 +10,7 @@ namespace KorvelithGo {
 BuffMoment MomentOf(double remainingTimeMs, double durationMs, double timeToActivation, double elapsedSeconds) {
     const double elapsed = std::isfinite(elapsedSeconds) ? std::trunc(elapsedSeconds) * 1000 : 0;
     const double activation = timeToActivation - elapsed;
-    // Kept as the server's client has it: a buff at exactly 0 still counts as waiting.
+    // As the Part has it: a buff at exactly 0 still counts as waiting, which is why running ones come below 0.
     return {.leftMs = float(activation > 0 ? durationMs : remainingTimeMs - elapsed), .frozen = activation >= 0};
 }
 
