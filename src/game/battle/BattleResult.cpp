@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/CircleAnimationUtil.h"
+#include "game/collection/loot/LootController.h"
 #include "protocol/messages/FArenaBattleResult.h"
 #include "protocol/messages/FConfig.h"
 #include "protocol/messages/FEncounterBattleResult.h"
@@ -12,19 +13,31 @@
 #include "protocol/messages/FLoot.h"
 #include "protocol/messages/FLootItemItem.h"
 #include "protocol/messages/FWizardBattleResult.h"
+#include "shell/GameContext.h"
 #include "shell/creatures/Creatures.h"
 #include "shell/resources/Prefabs.h"
 #include "shell/resources/Sprites.h"
 #include "state/BuildingAlias.h"
 #include "state/LocalizationManager.h"
 #include "state/UserProfile.h"
-#include "util/NotBuiltYet.h"
 #include "util/SmartCoroutine.h"
 #include "util/Utils.h"
 
 #include <cmath>
 
 namespace KorvelithGo {
+namespace {
+
+LootController* Feed() {
+    return GameContext::i ? GameContext::i->lootController.Get() : nullptr;
+}
+
+/// Applied to the bag at once, and shown in the loot feed when the result panel closes.
+void QueueLoot(const Ptr<FLoot>& loot) {
+    if (LootController* feed = Feed(); feed && loot) feed->ShowGroupedDelayedLootResult(loot);
+}
+
+} // namespace
 
 std::string ArenaBattleResultController::FormatIncrementNumber(int number) {
     return number > 0 ? fmt::format("+{}", number) : fmt::format("{}", number);
@@ -36,6 +49,7 @@ void ArenaBattleResultController::ShowRow(Ref<Text>& row, bool shown, const std:
 }
 
 void ArenaBattleResultController::SetResultText(bool victory, bool wizard) {
+    _wizardShown = wizard;
     resultText->Object().SetActive(true);
     const char* win = wizard ? "key.wizardBattle.result.win" : "key.battle.result.win";
     const char* lose = wizard ? "key.wizardBattle.result.lose" : "key.battle.result.lose";
@@ -61,7 +75,7 @@ void ArenaBattleResultController::ShowArena(const Ptr<FArenaBattleResult>& resul
     ShowRow(arenaPrestigeBonusStrong, result->allyArena, fmt::format("+{}", result->prestigeBonusKillStronger));
     ShowRow(arenaPrestigeBonusKillAll, true, fmt::format("+{}", result->prestigeBonusKillAll));
     ShowRow(arenaPrestigeReward, result->prestigeBonusReward > 0, fmt::format("+{}", result->prestigeBonusReward));
-    // The loot feed that holds it until the panel closes comes with the collection: NotBuiltYet("collection").
+    QueueLoot(result->loot);
 }
 
 void ArenaBattleResultController::ShowEncounter(const Ptr<FEncounterBattleResult>& result,
@@ -95,7 +109,7 @@ void ArenaBattleResultController::ShowEncounter(const Ptr<FEncounterBattleResult
                 runes = true;
             }
     EncounterRunesGained->SetActive(runes);
-    // The loot feed comes with the collection: NotBuiltYet("collection").
+    QueueLoot(result->loot);
     EncounterResult->SetActive(true);
     Object().SetActive(true);
 }
@@ -115,13 +129,19 @@ void ArenaBattleResultController::ShowWizard(const Ptr<FWizardBattleResult>& res
     ShowRow(EncounterXpGained, exp != 0, FormatIncrementNumber(exp));
     ShowRow(EncounterDustGained, dust != 0, FormatIncrementNumber(dust));
     EncounterRunesGained->SetActive(false);
+    // A duel's loot shows at once, its level-up loot when the panel closes.
+    if (LootController* feed = Feed()) {
+        if (result->loot) feed->ShowLootResult(result->loot);
+        if (result->levelUpLoot) feed->ShowGroupedDelayedLootResult(result->levelUpLoot);
+    }
     if (result->avaUpdate) result->avaUpdate->Handle();
-    // The loot feed comes with the collection: NotBuiltYet("collection").
     EncounterResult->SetActive(true);
     Object().SetActive(true);
 }
 
 void ArenaBattleResultController::Close() {
+    // The held loot shows now, but not after a duel, whose level-up loot is in the bag already.
+    if (LootController* feed = Feed(); feed && !_wizardShown) feed->DoShowDelayed();
     Object().SetActive(false);
     arenaResult->SetActive(false);
     EncounterResult->SetActive(false);

@@ -58,6 +58,7 @@ public:
     Action onClose;
 
 private:
+    bool _wizardShown = false; // the last layout shown was a duel's
     void ShowRow(Ref<Text>& row, bool shown, const std::string& text);
 };
 

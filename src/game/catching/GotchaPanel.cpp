@@ -1,5 +1,7 @@
 #include "game/catching/GotchaPanel.h"
 
+#include "game/collection/loot/LootController.h"
+
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/catching/CatchRules.h"
@@ -23,15 +25,18 @@ void ShowRow(const Ref<GameObject>& row, const Ref<Text>& text, int value, std::
 
 /// Captures values only: it runs after the catching scene is gone.
 void ShowDetails(Ptr<FCatchCreatureResult> result) {
-    // NotBuiltYet("collection"): the loot feed shows `loot` first.
+    if (GameContext::i->lootController && result->loot) GameContext::i->lootController->ShowLootResult(result->loot);
     GameContext::i->ShowScreen(
         Prefabs::screens[ClientScreen::CREATURE_DETAILS],
         [result](GameObject& screen) {
             screen.Get<CreatureDetailsScreen>().OnServerUpdate(
                 result->userCreature,
-                [](Ptr<FUserCreature>) {
+                [result](Ptr<FUserCreature>) {
                     ShowWorldAfterCatch();
-                    // NotBuiltYet("collection"): then the loot feed shows `levelUpLoot` and the delayed loot.
+                    if (LootController* feed = GameContext::i->lootController.Get()) {
+                        if (result->levelUpLoot) feed->ShowLootResult(result->levelUpLoot);
+                        feed->DoShowDelayed();
+                    }
                 },
                 false);
         },
