@@ -3,14 +3,18 @@
 #include "sandbox/rules/Profile.h"
 #include "protocol/messages/FAvaUpdate.h"
 #include "protocol/messages/FConfig.h"
+#include "protocol/messages/FCreadex.h"
+#include "protocol/messages/FHatchingResult.h"
 #include "protocol/messages/FJournalUpdate.h"
 #include "protocol/messages/FLoot.h"
 #include "protocol/messages/FUpdate.h"
 #include "protocol/messages/FUserInfo.h"
 #include "sandbox/Features.h"
 #include "sandbox/Refusal.h"
+#include "sandbox/rules/Bestiary.h"
 #include "sandbox/rules/Journal.h"
 #include "sandbox/rules/Player.h"
+#include "sandbox/rules/Storage.h"
 #include "sandbox/rules/Updates.h"
 
 #include <algorithm>
@@ -132,6 +136,20 @@ void AddContestRatingAward(Call& call, int month, int place, int dust, int runes
     AddJournalRecord(call, EventLogType::CONTEST_RATING, std::move(details));
 }
 
+/// The dragon that a student's progress brings a mentor: a young Paradragon, registered in the book the first time.
+Ptr<FHatchingResult> AddReferralDragon(Call& call) {
+    Bestiary& bestiary = call.Own<Bestiary>();
+    const bool newKind = !bestiary.owned.contains(CreatureType::MONSTER_FIRE_SP);
+    const Creature& kept = Keep(call, MakeCreature(CreatureType::MONSTER_FIRE_SP, 1, call.random));
+    auto result = New<FHatchingResult>();
+    result->creature = Describe(call, kept);
+    result->loot = New<FLoot>();
+    result->levelUpLoot = New<FLoot>();
+    if (newKind) result->creadex = bestiary.Build();
+    result->avaUpdate = BuildAvaUpdate(call);
+    return result;
+}
+
 } // namespace
 
 void AddSampleJournal(Call& call);
@@ -154,6 +172,7 @@ void RegisterProfile(Features& features) {
     features.On(Methods::DevModeService::LevelUp, LevelUp);
     features.On(Methods::DevModeService::AddItems, AddItems);
     features.On(Methods::DevModeService::AddAllLogEvents, AddSampleJournal);
+    features.On(Methods::DevModeService::AddReferralDragon, AddReferralDragon);
     features.On(Methods::DevModeService::AddContestCompletedEvent, AddContestCompletedEvent);
     features.On(Methods::DevModeService::AddContestRatingAward, AddContestRatingAward);
 }

@@ -1,14 +1,23 @@
 #include "game/profile/developer/DebugPanel.h"
 
 #include "engine/math/Random.h"
+#include "game/collection/details/CreatureDetailsScreen.h"
+#include "game/collection/loot/LootController.h"
+#include "game/collection/register/RegisterCreatureScreen.h"
 #include "protocol/messages/FAvaUpdate.h"
+#include "protocol/messages/FCreadex.h"
+#include "protocol/messages/FHatchingResult.h"
+#include "protocol/messages/FLoot.h"
 #include "protocol/messages/FQuestUpdate.h"
 #include "protocol/messages/FServiceError.h"
 #include "protocol/messages/FUpdate.h"
 #include "protocol/messages/FUserCreature.h"
 #include "protocol/messages/FWeeklyQuestFragment.h"
 #include "service/Services.h"
+#include "service/cache/Cache.h"
+#include "shell/GameContext.h"
 #include "shell/dialogs/FadeNotification.h"
+#include "shell/resources/Prefabs.h"
 
 namespace KorvelithGo {
 namespace {
@@ -31,6 +40,54 @@ void ShowError(Ptr<FServiceError> error) {
     FadeNotification::ShowError(error);
 }
 
+void ShowLoot(const Ptr<FLoot>& loot) {
+    if (loot && GameContext::i->lootController) GameContext::i->lootController->ShowLootResult(loot);
+}
+
+/// The new creature's details over the map; closing them brings the map back with the level-up loot.
+void ShowReferralDetails(const Ptr<FHatchingResult>& result) {
+    GameContext::i->ShowScreen(
+        Prefabs::screens[ClientScreen::CREATURE_DETAILS],
+        [result](GameObject& screen) {
+            GameContext::i->DebugPanel().Object().SetActive(false);
+            screen.Get<CreatureDetailsScreen>().OnServerUpdate(
+                result->creature,
+                [levelUpLoot = result->levelUpLoot](Ptr<FUserCreature>) {
+                    GameContext::i->ShowWorldScreen(true);
+                    ShowLoot(levelUpLoot);
+                },
+                false);
+        },
+        nullptr);
+    ShowLoot(result->loot);
+}
+
+/// A dragon as a mentor's reward would bring it: its registration when the book gains an entry, then its details.
+void AddReferralDragon() {
+    GameContext::i->DebugPanel().HideSilent();
+    dev.AddReferralDragon()
+        .OnSuccess([](Ptr<FHatchingResult> result) {
+            if (result->creadex)
+                GameContext::i->ShowScreen(
+                    Prefabs::screens[ClientScreen::REGISTER_CREATURE],
+                    [result](GameObject& screen) {
+                        screen.Get<RegisterCreatureScreen>().Prepare(result->creature->name, result->creature->ancient,
+                                                                     result->creadex,
+                                                                     [result] { ShowReferralDetails(result); });
+                    },
+                    nullptr);
+            else
+                ShowReferralDetails(result);
+            Cache::UserCreatures().AddNewCreature(result->creature);
+            if (result->creadex)
+                Cache::Creadex().ApplyCreadexUpdate(result->creadex);
+            else
+                Cache::Creadex().IncrementCaughtCount(result->creature);
+            if (result->avaUpdate) result->avaUpdate->Handle();
+        })
+        .OnFail(ShowError);
+}
+
 constexpr DebugPanel::Command commands[] = {
     {"CastSpellIncreaseRadius", [] { ApplyUpdate(dev.CastSpell(SpellType::ACTIVATION_RADIUS)); }},
     {"CastSpellPauseStadium", [] { ApplyUpdate(dev.CastSpell(SpellType::PROTECT_ARENA)); }},
@@ -51,6 +108,7 @@ constexpr DebugPanel::Command commands[] = {
     {"DebugAddShovels", [] { Done(dev.AddItems(ItemType::SHOVEL, 100)); }},
     {"DebugAddInsenceItems", [] { Done(dev.AddItems(ItemType::INCENSE, 100)); }},
     {"DebugAddExistingCreatures", [] { dev.AddExistingCreatures(); }},
+    {"DebugAddReferralDragon", AddReferralDragon},
     {"DebugAddEgg", [] { Done(dev.AddRandomEgg(Random::Shared().Pick(DebugPanel::Eggs))); }},
     {"DebugAddLure", [] { Done(dev.AddLure()); }},
     {"DebugAddRecipe", [] { Done(dev.AddRecipes()); }},
