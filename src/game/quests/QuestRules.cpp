@@ -57,7 +57,8 @@ WeeklyDescription DescribeWeekly(const FWeeklyQuest& quest, bool isObelisk, bool
 
 std::optional<Vec2> TargetPositionDelta(int number) {
     if (number < 0 || number >= fragmentCount) return std::nullopt;
-    return Vec2{float(number % 3 - 1) * fragmentCell, float(number / 3) * fragmentCell};
+    const int row = number / 3, column = number % 3;
+    return Vec2{float(column - 1) * fragmentCell, float(row) * fragmentCell};
 }
 
 Ptr<FTutorQuest> NextToReward(const FTutorQuestUpdate* update) {
