@@ -1,5 +1,7 @@
 #include "game/collection/details/CreatureDetailsScreen.h"
 
+#include "game/collection/loot/LootController.h"
+
 #include "engine/render/Screen.h"
 #include "engine/ui/Box.h"
 #include "engine/ui/Canvas.h"
@@ -33,6 +35,27 @@ bool CreatureSwipe::Completes(double seconds, float offset, float width, float l
     constexpr float lastDeltaShare = 0.004f;
     return seconds < flickSeconds || std::abs(offset) > width * 0.5f ||
            std::abs(lastDeltaPixels) >= lastDeltaShare * screenWidthPixels;
+}
+
+void CreatureDetailsScreen::ShowGained(Ptr<FUserCreature> creature, Ptr<FLoot> loot, Ptr<FLoot> levelUpLoot,
+                                       Action onFadeIn) {
+    const auto showLoot = [](const Ptr<FLoot>& shown) {
+        if (shown && GameContext::i->lootController) GameContext::i->lootController->ShowLootResult(shown);
+    };
+    GameContext::i->ShowScreen(
+        Prefabs::screens[ClientScreen::CREATURE_DETAILS],
+        [creature, levelUpLoot, onFadeIn, showLoot](GameObject& screen) {
+            if (onFadeIn) onFadeIn();
+            screen.Get<CreatureDetailsScreen>().OnServerUpdate(
+                creature,
+                [levelUpLoot, showLoot](Ptr<FUserCreature>) {
+                    GameContext::i->ShowWorldScreen(true);
+                    showLoot(levelUpLoot);
+                },
+                false);
+        },
+        nullptr);
+    showLoot(loot);
 }
 
 void CreatureDetailsScreen::OnServerUpdate(Ptr<FUserCreature> creature, CloseHandler onCreatureClose,

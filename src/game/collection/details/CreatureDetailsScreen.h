@@ -33,6 +33,10 @@ public:
     bool IsDestroyable() const override { return true; }
 
     void OnServerUpdate(Ptr<FUserCreature> creature, CloseHandler onCreatureClose, bool sendUpdateOnTransfer);
+    /// A creature just gained: its details, with `loot` in the loot feed; closing them returns to the map and shows
+    /// `levelUpLoot`. `onFadeIn` runs once the screen is in place, before the details fill it.
+    static void ShowGained(Ptr<FUserCreature> creature, Ptr<FLoot> loot, Ptr<FLoot> levelUpLoot,
+                           Action onFadeIn = nullptr);
     /// Also the shown panel's. The resistance change replaces it.
     void SetOnCreatureClose(CloseHandler callback);
     /// Clears the container and shows the creature in it on that layer, placed for this screen.

@@ -37,10 +37,6 @@ constexpr double openingSeconds = 3;
 constexpr double zeroEggSpacing = 20;
 constexpr double waitStep = 0.5;
 
-void ShowLoot(const Ptr<FLoot>& loot) {
-    if (loot && GameContext::i->lootController) GameContext::i->lootController->ShowLootResult(loot);
-}
-
 } // namespace
 
 bool HatchedEggData::IsZeroDistanceEgg(ItemType type) {
@@ -203,20 +199,9 @@ void HatchedEggData::EndOpening() {
 void HatchedEggData::OnOpened(const Ptr<FHatchingResult>& result) {
     const Ref<HatchedEggData> panel = this;
     const Action showDetails = [panel, result] {
-        GameContext::i->ShowScreen(
-            Prefabs::screens[ClientScreen::CREATURE_DETAILS],
-            [panel, result](GameObject& screen) {
-                if (panel) panel->EndOpening();
-                screen.Get<CreatureDetailsScreen>().OnServerUpdate(
-                    result->creature,
-                    [levelUpLoot = result->levelUpLoot](Ptr<FUserCreature>) {
-                        GameContext::i->ShowWorldScreen(true);
-                        ShowLoot(levelUpLoot);
-                    },
-                    false);
-            },
-            nullptr);
-        ShowLoot(result->loot);
+        CreatureDetailsScreen::ShowGained(result->creature, result->loot, result->levelUpLoot, [panel] {
+            if (panel) panel->EndOpening();
+        });
     };
     if (!result->creadex) return showDetails();
     GameContext::i->ShowScreen(

@@ -2,7 +2,6 @@
 
 #include "engine/math/Random.h"
 #include "game/collection/details/CreatureDetailsScreen.h"
-#include "game/collection/loot/LootController.h"
 #include "game/collection/register/RegisterCreatureScreen.h"
 #include "protocol/messages/FAvaUpdate.h"
 #include "protocol/messages/FCreadex.h"
@@ -40,26 +39,9 @@ void ShowError(Ptr<FServiceError> error) {
     FadeNotification::ShowError(error);
 }
 
-void ShowLoot(const Ptr<FLoot>& loot) {
-    if (loot && GameContext::i->lootController) GameContext::i->lootController->ShowLootResult(loot);
-}
-
-/// The new creature's details over the map; closing them brings the map back with the level-up loot.
 void ShowReferralDetails(const Ptr<FHatchingResult>& result) {
-    GameContext::i->ShowScreen(
-        Prefabs::screens[ClientScreen::CREATURE_DETAILS],
-        [result](GameObject& screen) {
-            GameContext::i->DebugPanel().Object().SetActive(false);
-            screen.Get<CreatureDetailsScreen>().OnServerUpdate(
-                result->creature,
-                [levelUpLoot = result->levelUpLoot](Ptr<FUserCreature>) {
-                    GameContext::i->ShowWorldScreen(true);
-                    ShowLoot(levelUpLoot);
-                },
-                false);
-        },
-        nullptr);
-    ShowLoot(result->loot);
+    CreatureDetailsScreen::ShowGained(result->creature, result->loot, result->levelUpLoot,
+                                      [] { GameContext::i->DebugPanel().Object().SetActive(false); });
 }
 
 /// A dragon as a mentor's reward would bring it: its registration when the book gains an entry, then its details.
