@@ -120,13 +120,20 @@ TEST(ArenaRelation, NeedsBothAlliances) {
 }
 
 TEST(AttackerSlots, AProposalIsPaddedToSixAndAMoreNumerousOneIsKept) {
+    struct Case {
+        std::vector<std::string> proposed;
+        size_t slots;
+        long empty;
+    };
+    // The arena's proposals and the duel lobby's offers alike; a new proposal replaces the old list.
     AttackerSlots slots;
-    slots.Propose({"a", "b"});
-    ASSERT_EQ(slots.Slots().size(), 6u);
-    EXPECT_EQ(std::ranges::count(slots.Slots(), AttackerSlots::Slot()), 4);
-    slots.Propose({"a", "b", "c", "d", "e", "f", "g", "h"});
-    EXPECT_EQ(slots.Slots().size(), 8u);
-    EXPECT_EQ(std::ranges::count(slots.Slots(), AttackerSlots::Slot()), 0);
+    for (const Case& c : {Case{{"a", "b"}, 6, 4}, Case{{"a", "b", "c", "d", "e", "f", "g", "h"}, 8, 0},
+                          Case{{"1", "2", "3", "4", "5", "6", "7"}, 7, 0}, Case{{}, 6, 6}}) {
+        slots.Propose(c.proposed);
+        ASSERT_EQ(slots.Slots().size(), c.slots);
+        EXPECT_EQ(std::ranges::count(slots.Slots(), AttackerSlots::Slot()), c.empty);
+        EXPECT_EQ(slots.Chosen(), c.proposed);
+    }
 }
 
 TEST(AttackerSlots, ChoosingSwapsEmptiesOrLeavesAlone) {

@@ -60,19 +60,6 @@ TEST(DuelRules, ADuelVideoIsAvailableOnlyBelowItsDailyLimit) {
     EXPECT_FALSE(DuelRules::IsDuelVideoAvailable(&videos));
 }
 
-TEST(DuelRules, AttackersFillSixCellsAndGoSendsTheFilledOnesInCellOrder) {
-    const DuelRules::AttackerSlots two = DuelRules::FillAttackerSlots({"a", "b"});
-    ASSERT_EQ(two.size(), 6u);
-    EXPECT_EQ(std::count(two.begin(), two.end(), std::nullopt), 4);
-    EXPECT_EQ(DuelRules::ChosenAttackers(two), (std::vector<std::string>{"a", "b"}));
-    EXPECT_EQ(DuelRules::FillAttackerSlots({"1", "2", "3", "4", "5", "6", "7"}).size(), 7u);
-    EXPECT_EQ(DuelRules::FillAttackerSlots({}).size(), 6u);
-    DuelRules::AttackerSlots moved = two;
-    moved[0].reset();
-    moved[4] = "a";
-    EXPECT_EQ(DuelRules::ChosenAttackers(moved), (std::vector<std::string>{"b", "a"}));
-}
-
 Ptr<FContestStats> Stats(std::string name, int wins, int losses, bool me = false, float score = 0) {
     const auto stats = New<FContestStats>();
     stats->nickname = std::move(name);

@@ -671,13 +671,16 @@ void ArenaPanel::ShowPossibleAttackers(const Ptr<FUserCreaturesList>& creatures)
         SetSlotAction(tile, creature, 0);
         tile.healBtn->onClick.RemoveAllListeners();
         const Ref<CreatureTileController> healed = &tile;
-        tile.healBtn->onClick.AddListener(Bind(this, [this, healed, creature] {
-            // Over the whole dialog; its closing redraws the tile and asks for a new proposal.
-            UsePotionPanel::ShowUsePotionDialog(creature, *Object().Parent(),
+        tile.healBtn->onClick.AddListener(Bind(this, [this, healed] {
+            // The creature the tile shows now, a swap may have changed it; over the whole dialog. Its closing redraws
+            // the tile and, while the creature is still a slot's, asks for a new proposal.
+            if (!healed || !healed->UserCreature()) return;
+            const Ptr<FUserCreature> shown = healed->UserCreature();
+            UsePotionPanel::ShowUsePotionDialog(shown, *Object().Parent(),
                                                 Bind(this,
-                                                     [this, healed] {
+                                                     [this, healed, id = shown->id] {
                                                          if (healed) healed->Refresh();
-                                                         SelectCreatues();
+                                                         if (_selectedAttackers.IndexOf(id) >= 0) SelectCreatues();
                                                      }),
                                                 nullptr);
         }));
@@ -706,65 +709,99 @@ void ArenaPanel::SetSlotAction(CreatureTileController& tile, const Ptr<FUserCrea
 
 void ArenaPanel::OnCreatureClick(CreatureTileController& tile, const Ptr<FUserCreature>& cr, int cellIndex) {
     if (!_data) return;
-    Log::d(fmt::format("StadiumPanelController OnCreatureClick {}", cr ? cr->id : "null"));
     const std::string tag = RelationToPlayer() == Relation::Own ? "attack_own_building" : "attack_enemy_building";
     const Ref<CreatureTileController> slot = &tile;
     Services::battle.GetCreaturesForAttackArena(_data->CreateBuildingRequest())
         .OnSuccess(Bind(this, [this, slot, cr, cellIndex, tag](Ptr<FUserCreaturesList> list) {
-            if (!slot) return;
-            BackButtonBehaviour::SetPriorityOrder("/WizardBattlesScreen", "/Storage");
-            BackButtonBehaviour::SetPriorityOrder("/ArenaPanel", "/Storage");
-            BackButtonBehaviour::SetPriorityOrder("/WorldScreen", "/Storage");
-            std::vector<std::string> marked = _selectedAttackers.Chosen();
-            const Ref<CreatureTileController> pressed = slot;
-            GameContext::i->Storage().ShowCreatures(
-                [](const FUserCreature& creature) { return creature.CanAttack(); },
-                [](const FUserCreature&) { return false; },
-                Bind(this, [this, pressed, cr, cellIndex](
-                               CreatureTileController& chosen) { ChooseForSlot(pressed, cr, cellIndex, chosen); }),
-                // A heal inside the chooser redraws only the slot, if any, that holds the healed creature.
-                Bind(this,
-                     [this](CreatureTileController& healed) {
-                         healed.Refresh();
-                         const Ptr<FUserCreature>& creature = healed.UserCreature();
-                         if (!creature) return;
-                         if (CreatureTileController* slotTile = GetCreatureTile(creature->id))
-                             slotTile->RefreshHp(creature->hp);
-                     }),
-                marked, true, false, tag, true, list);
+            if (slot) OnCreatureClick(*slot, cr, cellIndex, _selectedAttackers, *attackersList, tag, list, true);
         }));
 }
 
-void ArenaPanel::ChooseForSlot(Ref<CreatureTileController> slotTile, Ptr<FUserCreature> cr, int cellIndex,
-                               CreatureTileController& chosen) {
+namespace {
+
+/// What a slot's chooser was opened with; every tile it touches opens the next one the same way.
+struct SlotChooser {
+    ArenaRules::AttackerSlots* selected;
+    Ref<GameObject> grid;
+    std::string tag;
+    Ptr<FUserCreaturesList> creatures;
+    bool forceUpdate;
+};
+
+void SetChooserAction(CreatureTileController& tile, const Ptr<FUserCreature>& cr, int cellIndex,
+                      const SlotChooser& chooser) {
+    const Ref<CreatureTileController> ref = &tile;
+    tile.Listener->onClick.RemoveAllListeners();
+    tile.Listener->onClick.AddListener(Bind(&tile, [ref, cr, cellIndex, chooser] {
+        if (ref && chooser.grid)
+            ArenaPanel::OnCreatureClick(*ref, cr, cellIndex, *chooser.selected, *chooser.grid, chooser.tag,
+                                        chooser.creatures, chooser.forceUpdate);
+    }));
+}
+
+void ChooseForSlot(const SlotChooser& chooser, const Ref<CreatureTileController>& slotTile,
+                   const Ptr<FUserCreature>& cr, int cellIndex, CreatureTileController& chosen) {
     const Ptr<FUserCreature> c = chosen.UserCreature();
-    if (!c || !slotTile) return;
+    if (!c || !slotTile || !chooser.grid) return;
+    ArenaRules::AttackerSlots& slots = *chooser.selected;
     const std::optional<std::string> pressed = cr ? std::optional(cr->id) : std::nullopt;
-    if (pressed == c->id) {
+    const int index = pressed ? slots.IndexOf(*pressed) : cellIndex;
+    // The creature already in the pressed slot, or a slot that the list no longer has, changes nothing.
+    if (pressed == c->id || index < 0 || index >= int(slots.Slots().size())) {
         GameContext::i->Storage().Hide();
         return;
     }
-    CreatureTileController* other = GetCreatureTile(c->id);
-    // A creature in the slot list without a tile: the grid and the list disagree.
-    if (_selectedAttackers.IndexOf(c->id) >= 0 && !other)
-        throw std::runtime_error("Can't find creature tile with id=" + c->id);
-    const int otherIndex = _selectedAttackers.Choose(cellIndex, pressed, c->id);
-    if (other && other != slotTile.Get() && otherIndex >= 0) {
+    CreatureTileController* other = ArenaPanel::GetCreatureTile(c->id, *chooser.grid);
+    if (slots.IndexOf(c->id) >= 0 && !other) throw std::runtime_error("Can't find creature tile with id=" + c->id);
+    const int otherIndex = slots.Choose(index, pressed, c->id);
+    if (other && otherIndex >= 0) {
         if (cr) {
             other->SetModel(cr);
-            SetSlotAction(*other, cr, 0);
+            SetChooserAction(*other, cr, 0, chooser);
         } else {
             other->SetEmpty(true);
-            SetSlotAction(*other, nullptr, otherIndex);
+            SetChooserAction(*other, nullptr, otherIndex, chooser);
         }
     }
     slotTile->SetModel(c);
-    SetSlotAction(*slotTile, c, -1);
+    SetChooserAction(*slotTile, c, -1, chooser);
     GameContext::i->Storage().Hide();
 }
 
-CreatureTileController* ArenaPanel::GetCreatureTile(const std::string& id) const {
-    for (CreatureTileController* tile : attackersList->FindAllInChildren<CreatureTileController>())
+} // namespace
+
+void ArenaPanel::OnCreatureClick(CreatureTileController& tile, const Ptr<FUserCreature>& cr, int cellIndex,
+                                 ArenaRules::AttackerSlots& selectedAttackers, GameObject& attackersGrid,
+                                 const std::string& sortOrderStorageTag, const Ptr<FUserCreaturesList>& creaturesList,
+                                 bool forceUpdate) {
+    Log::d(fmt::format("StadiumPanelController OnCreatureClick {}", cr ? cr->id : "null"));
+    if (cr) cellIndex = selectedAttackers.IndexOf(cr->id);
+    BackButtonBehaviour::SetPriorityOrder("/WizardBattlesScreen", "/Storage");
+    BackButtonBehaviour::SetPriorityOrder("/ArenaPanel", "/Storage");
+    BackButtonBehaviour::SetPriorityOrder("/WorldScreen", "/Storage");
+    const SlotChooser chooser{&selectedAttackers, &attackersGrid, sortOrderStorageTag, creaturesList, forceUpdate};
+    const Ref<CreatureTileController> pressed = &tile;
+    GameContext::i->Storage().ShowCreatures(
+        [](const FUserCreature& creature) { return creature.CanAttack(); },
+        [](const FUserCreature&) { return false; },
+        Bind(&attackersGrid,
+             [chooser, pressed, cr, cellIndex](CreatureTileController& chosen) {
+                 ChooseForSlot(chooser, pressed, cr, cellIndex, chosen);
+             }),
+        // A heal inside the chooser redraws only the slot, if any, that holds the healed creature.
+        Bind(&attackersGrid,
+             [grid = chooser.grid](CreatureTileController& healed) {
+                 healed.Refresh();
+                 const Ptr<FUserCreature>& creature = healed.UserCreature();
+                 if (!creature || !grid) return;
+                 if (CreatureTileController* slotTile = GetCreatureTile(creature->id, *grid))
+                     slotTile->RefreshHp(creature->hp);
+             }),
+        selectedAttackers.Chosen(), true, false, sortOrderStorageTag, forceUpdate, creaturesList);
+}
+
+CreatureTileController* ArenaPanel::GetCreatureTile(const std::string& id, GameObject& attackersGrid) {
+    for (CreatureTileController* tile : attackersGrid.FindAllInChildren<CreatureTileController>())
         if (tile->GetId() == id) return tile;
     return nullptr;
 }

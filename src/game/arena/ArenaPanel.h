@@ -65,6 +65,16 @@ public:
     void ShowPossibleAttackers(const Ptr<FUserCreaturesList>& creatures);
     void OnCreatureClick(CreatureTileController& tile, const Ptr<FUserCreature>& cr, int cellIndex);
     const ArenaRules::AttackerSlots& SelectedAttackers() const { return _selectedAttackers; }
+    /// The chooser of one slot of any slot grid, the duel lobby's too: opens the storage on the creatures that may
+    /// attack and puts the chosen one in the pressed slot, editing `selectedAttackers` and the grid's tiles in place.
+    /// `cr` is the creature in the slot, or none for an empty one; `creaturesList` none lets the storage use its own.
+    /// The slot list must live as long as the grid.
+    static void OnCreatureClick(CreatureTileController& tile, const Ptr<FUserCreature>& cr, int cellIndex,
+                                ArenaRules::AttackerSlots& selectedAttackers, GameObject& attackersGrid,
+                                const std::string& sortOrderStorageTag, const Ptr<FUserCreaturesList>& creaturesList,
+                                bool forceUpdate);
+    /// The grid's tile that shows the creature, or none.
+    static CreatureTileController* GetCreatureTile(const std::string& id, GameObject& attackersGrid);
 
     void OnAvatarChanged(const Ptr<FAvaUpdate>& avatarUpdate);
 
@@ -115,9 +125,6 @@ private:
     void OnDetailsRefreshed(Ptr<FArenaDetails> details);
     CreatureTileController& MakeSlotTile();
     void SetSlotAction(CreatureTileController& tile, const Ptr<FUserCreature>& cr, int cellIndex);
-    void ChooseForSlot(Ref<CreatureTileController> slotTile, Ptr<FUserCreature> cr, int cellIndex,
-                       CreatureTileController& chosen);
-    CreatureTileController* GetCreatureTile(const std::string& id) const;
 
     Ptr<FArenaDetails> _data;
     ArenaRules::AttackerSlots _selectedAttackers;

@@ -34,18 +34,4 @@ bool IsDuelVideoAvailable(const FRewardedVideoUpdate* videos) {
     return false;
 }
 
-AttackerSlots FillAttackerSlots(const std::vector<std::string>& offered) {
-    AttackerSlots slots(offered.begin(), offered.end());
-    while (int(slots.size()) < attackerCells)
-        slots.emplace_back();
-    return slots;
-}
-
-std::vector<std::string> ChosenAttackers(const AttackerSlots& slots) {
-    std::vector<std::string> chosen;
-    for (const std::optional<std::string>& slot : slots)
-        if (slot) chosen.push_back(*slot);
-    return chosen;
-}
-
 } // namespace KorvelithGo::DuelRules

@@ -1,4 +1,5 @@
-// The arithmetic of the duel lobby: the day's allowance, the packs on offer, and the six attacker cells.
+// The arithmetic of the duel lobby: the day's allowance and the packs on offer. Its attacker cells are the arena's
+// slot list.
 #pragma once
 
 #include "protocol/Forward.h"
@@ -11,8 +12,6 @@ namespace KorvelithGo {
 
 namespace DuelRules {
 
-/// The lobby always shows six cells; more offered attackers add no empty one.
-constexpr int attackerCells = 6;
 /// The rewarded video that adds a duel.
 constexpr const char* duelRewardId = "duel";
 
@@ -28,12 +27,6 @@ PackPurchase ChoosePurchase(int price, int coins);
 
 /// Whether a duel video may still be watched today; without the option, or without the update, it may not.
 bool IsDuelVideoAvailable(const FRewardedVideoUpdate* videos);
-
-/// One entry a cell: every offered creature in the server's order, then empty cells up to six.
-using AttackerSlots = std::vector<std::optional<std::string>>;
-AttackerSlots FillAttackerSlots(const std::vector<std::string>& offered);
-/// The filled cells, in cell order: what the Go button sends.
-std::vector<std::string> ChosenAttackers(const AttackerSlots& slots);
 
 } // namespace DuelRules
 } // namespace KorvelithGo

@@ -2,7 +2,9 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/arena/ArenaPanel.h"
 #include "game/battle/Battle.h"
+#include "game/collection/heal/BaseUseBottlePanel.h"
 #include "game/collection/tile/CreatureTileController.h"
 #include "game/duels/ContestController.h"
 #include "game/duels/ExtraBattlesItemController.h"
@@ -123,7 +125,7 @@ void WizardBattleScreen::ShowPossibleAttackers(Ptr<FUserCreaturesList> list) {
     std::vector<std::string> ids;
     for (const Ptr<FUserCreature>& creature : list->userCreatures)
         ids.push_back(creature->id);
-    _selectedAttackers = DuelRules::FillAttackerSlots(ids);
+    _selectedAttackers.Propose(ids);
     const int count = int(list->userCreatures.size());
     for (int index = 0; index < count; ++index)
         ShowAttackerTile(list->userCreatures[size_t(index)], index);
@@ -133,7 +135,7 @@ void WizardBattleScreen::ShowPossibleAttackers(Ptr<FUserCreaturesList> list) {
     } else {
         attackersPanel->SetActive(true);
     }
-    for (int index = count; index < DuelRules::attackerCells; ++index)
+    for (int index = count; index < ArenaRules::AttackerSlots::minSlots; ++index)
         ShowAttackerTile(Ptr<FUserCreature>(), index);
     UpdateHandlers::Handle(list);
     GoButton->SetInteractable(true);
@@ -148,18 +150,30 @@ void WizardBattleScreen::ShowAttackerTile(Ptr<FUserCreature> creature, int cellI
     else
         tile.SetEmpty(true);
     const Ref<CreatureTileController> held(&tile);
+    tile.Listener->onClick.RemoveAllListeners();
     tile.Listener->onClick.AddListener(Bind(this, [this, held, creature, cellIndex] {
         if (held) OnCreatureClick(*held, creature, cellIndex);
     }));
+    if (!creature) return;
+    tile.healBtn->onClick.RemoveAllListeners();
+    tile.healBtn->onClick.AddListener(Bind(this, [this, held] {
+        // The creature the tile shows now: a choice may have put another one in its cell.
+        if (!held || !held->UserCreature()) return;
+        UsePotionPanel::ShowUsePotionDialog(held->UserCreature(), *attackersPanel->Parent(), Bind(this, [held] {
+                                                if (held) held->Refresh();
+                                            }),
+                                            nullptr);
+    }));
 }
 
-void WizardBattleScreen::OnCreatureClick(CreatureTileController&, Ptr<FUserCreature>, int) {
-    NotBuiltYet("arena"); // the shared chooser that replaces the creature of a cell, and heals it
+void WizardBattleScreen::OnCreatureClick(CreatureTileController& tile, Ptr<FUserCreature> creature, int cellIndex) {
+    ArenaPanel::OnCreatureClick(tile, creature, cellIndex, _selectedAttackers, *attackersGrid, "wizard_battle", nullptr,
+                                true);
 }
 
 void WizardBattleScreen::StartBattle() {
     GoButton->SetInteractable(false);
-    const std::vector<std::string> attackers = DuelRules::ChosenAttackers(_selectedAttackers);
+    const std::vector<std::string> attackers = _selectedAttackers.Chosen();
     if (!_isContest) {
         Services::battle.FindWizardBattle(attackers)
             .OnSuccess(Bind(this, &WizardBattleScreen::OnBattleFound))

@@ -5,6 +5,7 @@
 
 #include "engine/Forward.h"
 #include "engine/core/Template.h"
+#include "game/arena/ArenaRules.h"
 #include "game/duels/DuelRules.h"
 #include "shell/dialogs/ScreenBehavior.h"
 
@@ -31,7 +32,7 @@ public:
     void OnCreatureClick(CreatureTileController& tile, Ptr<FUserCreature> creature, int cellIndex);
     void StartBattle();
     /// One entry a cell, in cell order.
-    const DuelRules::AttackerSlots& SelectedAttackers() const { return _selectedAttackers; }
+    const ArenaRules::AttackerSlots& SelectedAttackers() const { return _selectedAttackers; }
 
     void OpenExtraBattlesPanel();
     void PopulateExtraBattlesItems(Ptr<FShopConfig> config);
@@ -72,7 +73,7 @@ private:
     void ShowAttackerTile(Ptr<FUserCreature> creature, int cellIndex);
     Routine SearchOpponent(Ptr<FFightUpdate> fight);
 
-    DuelRules::AttackerSlots _selectedAttackers;
+    ArenaRules::AttackerSlots _selectedAttackers;
     bool _isContest = false;
 };
 
