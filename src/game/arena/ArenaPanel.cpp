@@ -782,8 +782,7 @@ void ArenaPanel::OnCreatureClick(CreatureTileController& tile, const Ptr<FUserCr
     const SlotChooser chooser{&selectedAttackers, &attackersGrid, sortOrderStorageTag, creaturesList, forceUpdate};
     const Ref<CreatureTileController> pressed = &tile;
     GameContext::i->Storage().ShowCreatures(
-        [](const FUserCreature& creature) { return creature.CanAttack(); },
-        [](const FUserCreature&) { return false; },
+        [](const FUserCreature& creature) { return creature.CanAttack(); }, [](const FUserCreature&) { return false; },
         Bind(&attackersGrid,
              [chooser, pressed, cr, cellIndex](CreatureTileController& chosen) {
                  ChooseForSlot(chooser, pressed, cr, cellIndex, chosen);

@@ -159,9 +159,11 @@ void WizardBattleScreen::ShowAttackerTile(Ptr<FUserCreature> creature, int cellI
     tile.healBtn->onClick.AddListener(Bind(this, [this, held] {
         // The creature the tile shows now: a choice may have put another one in its cell.
         if (!held || !held->UserCreature()) return;
-        UsePotionPanel::ShowUsePotionDialog(held->UserCreature(), *attackersPanel->Parent(), Bind(this, [held] {
-                                                if (held) held->Refresh();
-                                            }),
+        UsePotionPanel::ShowUsePotionDialog(held->UserCreature(), *attackersPanel->Parent(),
+                                            Bind(this,
+                                                 [held] {
+                                                     if (held) held->Refresh();
+                                                 }),
                                             nullptr);
     }));
 }
