@@ -295,7 +295,7 @@ kit::Node AttackersPanel(ArenaPanel& panel) {
         .Into(panel.attackersPanel)
         .Holding({kit::Column({
                                   kit::Heading("key.arena.attackers").Aligned(anchor::center),
-                                  kit::Cells(3, 372).Named("AttackersList").Into(panel.attackersList),
+                                  kit::Cells(3, 410).Named("AttackersList").Into(panel.attackersList),
                                   kit::SecondaryButton("key.arena.attackersDone")
                                       .Named("CloseSelection")
                                       .OnClick(Bind(&panel, &ArenaPanel::CloseSelection)),
