@@ -4,7 +4,6 @@
 
 #include "protocol/Forward.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 

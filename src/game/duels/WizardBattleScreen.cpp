@@ -34,7 +34,6 @@
 #include "state/EventBus.h"
 #include "state/LocalizationManager.h"
 #include "state/UserProfile.h"
-#include "util/NotBuiltYet.h"
 #include "util/SmartCoroutine.h"
 
 #include <fmt/format.h>
