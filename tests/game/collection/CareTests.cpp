@@ -306,6 +306,7 @@ TEST_F(Care, ARemasterAtAHeldLibraryDrawsANewSkillAndOnlyThenTellsTheLibraryOnCl
     int closed = 0;
     RemasterPanel& refused = open(closed);
     EXPECT_FALSE(refused.changeSpecializationObjects.at(0)->IsActiveSelf()); // without the artifact
+    EXPECT_TRUE(refused.specLabel->Object().IsActive());                     // the specialization itself is still shown
     const std::string before = refused.mainSkillName->GetText();
     refused.SelectMainSkill();
     RunSeconds(1);
