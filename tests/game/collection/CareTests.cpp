@@ -248,15 +248,21 @@ TEST_F(Care, AResistanceChangeClosedEarlyStillReachesTheCachesAndEndsItsEffects)
     for (size_t i = 0; i < 3; ++i)
         dialog.Wrapper()->sacrificeCreatureIds[i] = sacrifices[i];
     dialog.UpdateModifyButton(true);
+    server.Command("delay modifyResist 4");
     dialog.OnResistModify();
     RunSeconds(1);
     Tap(*scene.Find("Yes"));
     EXPECT_TRUE(dialog.HasEffect());
     dialog.Close();
-    RunSeconds(8);
-
+    RunSeconds(2);
     EXPECT_FALSE(dialog.Object().IsActive());
     EXPECT_FALSE(dialog.HasEffect());
+    // Reopened for another creature before the reply, the dialog keeps that creature's display.
+    const Ptr<FUserCreature> other = list.at(0) == master ? list.at(1) : list.at(0);
+    dialog.ShowWithDetails(other, offer, nullptr);
+    RunSeconds(8);
+
+    EXPECT_EQ(dialog.Wrapper()->creature->id, other->id);
     ASSERT_TRUE(modified);
     EXPECT_GT(modified->resist, 0.1f);
     for (const std::string& id : sacrifices)
@@ -300,6 +306,7 @@ TEST_F(Care, ARemasterAtAHeldLibraryDrawsANewSkillAndOnlyThenTellsTheLibraryOnCl
     int closed = 0;
     RemasterPanel& refused = open(closed);
     EXPECT_FALSE(refused.changeSpecializationObjects.at(0)->IsActiveSelf()); // without the artifact
+    EXPECT_TRUE(refused.specLabel->Object().IsActive());                     // the specialization itself is still shown
     const std::string before = refused.mainSkillName->GetText();
     refused.SelectMainSkill();
     RunSeconds(1);

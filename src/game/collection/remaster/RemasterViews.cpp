@@ -94,7 +94,8 @@ void BuildRemaster(GameObject& root) {
                 .Into(panel.confirmButton),
             kit::CloseButton(Bind(&panel, &RemasterPanel::Close)).Into(panel.closeButton),
         });
-    panel.changeSpecializationObjects = {root.Find("Specialization", Search::IncludeInactive)};
+    // Without the artifact only the choice goes: the row still tells the creature's specialization.
+    panel.changeSpecializationObjects = {panel.selectSpecBtn->Object()};
 }
 
 } // namespace

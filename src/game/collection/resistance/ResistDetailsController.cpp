@@ -153,14 +153,19 @@ void ResistDetailsController::Modify() {
         ids.insert(id);
     const Ref<ResistDetailsController> dialog = this;
     const ModifiedHandler onModified = onCreatureModified;
+    const std::shared_ptr<ResistDetailsWrapper> display = detailsWrapper;
     Services::userCreature.ModifyResist(detailsWrapper->creature->id, ids)
-        .OnSuccess([dialog, sacrificed, onModified, started](const Ptr<FResistModifyResult>& result) {
+        .OnSuccess([dialog, display, sacrificed, onModified, started](const Ptr<FResistModifyResult>& result) {
             ApplyEverywhere(result, sacrificed, onModified);
-            if (dialog && dialog->Object().IsActive()) dialog->StartRoutine(dialog->ShowResult(result, started));
+            // Reopened since for another creature, the dialog is no longer this change's to redraw.
+            if (dialog && dialog->Object().IsActive() && dialog->detailsWrapper == display)
+                dialog->StartRoutine(dialog->ShowResult(result, started));
         })
-        .OnFail(Bind(this, [this](const Ptr<FServiceError>& error) {
-            FinishEffects();
-            UpdateModifyButton(true);
+        .OnFail(Bind(this, [this, display](const Ptr<FServiceError>& error) {
+            if (detailsWrapper == display) {
+                FinishEffects();
+                UpdateModifyButton(true);
+            }
             FadeNotification::ShowError(error);
         }));
 }
