@@ -47,6 +47,17 @@ TEST_F(Artifacts, AWorseGainWithoutDustHidesTheDustTheDescriptionAndTheName) {
     EXPECT_TRUE(notice.dustContainer->IsActiveSelf());
     EXPECT_EQ(notice.dustValue->GetText(), "+40");
     EXPECT_EQ(notice.artName->GetText(), "WISDOM II");
+
+    // A later notice without a notification keeps nothing of the worse gain before it.
+    notification->type = ArtifactNotificationType::GAIN_WORSE;
+    notice.Show(ArtifactName::ARTIFACT_EXPERIENCE_2, notification);
+    notice.Show(ArtifactName::ARTIFACT_EXPERIENCE_1, nullptr);
+    EXPECT_TRUE(notice.artName->Object().IsActiveSelf());
+    EXPECT_TRUE(notice.descriptionLong->Object().IsActiveSelf());
+    EXPECT_FALSE(notice.weakerMarker->IsActiveSelf());
+    EXPECT_FALSE(notice.spacerTopMarker->IsActiveSelf());
+    EXPECT_FALSE(notice.dustContainer->IsActiveSelf());
+    EXPECT_EQ(notice.notificationTitle->GetText(), "");
 }
 
 TEST_F(Artifacts, TheNoticeButtonClosesIntoTheBagsArtifactsAndHideOnlyHides) {

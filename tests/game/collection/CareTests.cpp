@@ -6,6 +6,7 @@
 #include "game/collection/favourites/FavoriteGroupSelector.h"
 #include "game/collection/heal/BaseUseBottlePanel.h"
 #include "game/collection/heal/CreaturesHealMain.h"
+#include "game/collection/items/ItemUse.h"
 #include "game/collection/powerup/EvolveStage.h"
 #include "game/collection/powerup/PowerUpRules.h"
 #include "game/collection/remaster/RemasterPanel.h"
@@ -18,6 +19,8 @@
 #include "protocol/messages/FCreadexChain.h"
 #include "protocol/messages/FCreadexEntry.h"
 #include "protocol/messages/FResistModifyDetails.h"
+#include "shell/dialogs/FadeNotification.h"
+#include "shell/widgets/LongPress.h"
 #include "tests/game/collection/CollectionTest.h"
 
 namespace KorvelithGo {
@@ -357,6 +360,50 @@ TEST_F(Care, TheBagsHealChooserListsOnlyDamagedCreaturesAndSaysWhyWhenThereAreNo
     for (const Ptr<FUserCreature>& creature : shown)
         EXPECT_EQ(creature->name, list.at(0)->name);
     EXPECT_FALSE(chooser.GetCreatureList().emptyState->IsActiveSelf());
+}
+
+TEST_F(Care, ABagPotionStackIsSpentOneDamagedCreatureAtATimeAndThenRefused) {
+    const CreatureType first = list.at(0)->name;
+    const auto other = std::ranges::find_if(list, [&](const Ptr<FUserCreature>& c) { return c->name != first; });
+    ASSERT_NE(other, list.end());
+    server.Command(fmt::format("wound {} 0.5", EnumName(first)));
+    server.Command(fmt::format("wound {} 0.5", EnumName((*other)->name)));
+    Cache::UserCreatures().UpdateNoCache(nullptr);
+    RunSeconds(1);
+
+    ItemUse::UseItem(ItemType::POTION_HEAL_4, 2);
+    RunSeconds(1);
+    const auto tileOf = [&](CreatureType species) -> CreatureTileController& {
+        for (CreatureTileController* tile :
+             context.CreaturesHeal().Object().FindAllInChildren<CreatureTileController>())
+            if (tile->Object().IsActive() && !tile->IsEmpty() && tile->UserCreature()->name == species) return *tile;
+        throw std::runtime_error("no tile");
+    };
+    const auto potions = [&] {
+        int sent = 0;
+        for (const sandbox::CallRecord& call : server.Calls())
+            sent += call.name == "UserCreatureService.usePotion";
+        return sent;
+    };
+    CreatureTileController& a = tileOf(first);
+    CreatureTileController& b = tileOf((*other)->name);
+    a.Listener->onClick.Invoke();
+    RunSeconds(1);
+    EXPECT_EQ(potions(), 1);
+    EXPECT_FALSE(a.UserCreature()->IsDamaged()) << "the cache holds the new hit points";
+    a.Listener->onClick.Invoke(); // healed to full: outside the filter now
+    RunSeconds(1);
+    EXPECT_EQ(potions(), 1);
+    b.Listener->onClick.Invoke();
+    RunSeconds(1);
+    EXPECT_EQ(potions(), 2);
+
+    FadeNotification::CloseInstance();
+    server.Command(fmt::format("wound {} 0.5", EnumName(first)));
+    a.Listener->onClick.Invoke(); // the stack of two is spent
+    RunSeconds(1);
+    EXPECT_EQ(potions(), 2);
+    EXPECT_TRUE(FadeNotification::IsShown());
 }
 
 TEST_F(Care, TheBestiaryAsAChooserLocksWhatTheFilterRefusesAndHandsBackTheSpeciesTapped) {

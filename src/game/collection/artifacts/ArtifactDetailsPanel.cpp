@@ -104,22 +104,23 @@ void ArtifactNotificationPanel::Show(ArtifactName artifact, const Ptr<FArtifactN
     artName->SetText(LocalizationManager::ToUpper(LocalizedTitles::Artifact(name)));
     descriptionLong->SetText(Localized("key.artifact." + name + ".description"));
     LoadPicture(artifact, *icon);
+    // The notice is reused: without a notification, nothing of an earlier gain's marks and dust stays on it.
+    const bool dust = notification && notification->dust > 0;
+    for (const Ref<GameObject>& part : {dustContainer, grayBgContainerSpaceTop, grayBgContainer})
+        part->SetActive(dust);
+    notificationDescription->Object().SetActive(dust);
+    const NoticeMarkers markers = notification ? MarkersOf(notification->type) : NoticeMarkers{.named = true};
+    newMarker->SetActive(markers.isNew);
+    spacerTopMarker->SetActive(markers.spacerTop);
+    newStrongerMarker->SetActive(markers.stronger);
+    weakerMarker->SetActive(markers.weaker);
+    artName->Object().SetActive(markers.named);
+    descriptionLong->Object().SetActive(markers.named);
     if (notification) {
         const std::string kind(EnumName(notification->type));
         notificationTitle->SetText(Localized("key.artifact." + kind + ".title"));
         notificationDescription->SetText(Localized("key.artifact." + kind + ".desc", notification->dust));
         dustValue->SetText("+" + std::to_string(notification->dust));
-        const bool dust = notification->dust > 0;
-        for (const Ref<GameObject>& part : {dustContainer, grayBgContainerSpaceTop, grayBgContainer})
-            part->SetActive(dust);
-        notificationDescription->Object().SetActive(dust);
-        const NoticeMarkers markers = MarkersOf(notification->type);
-        newMarker->SetActive(markers.isNew);
-        spacerTopMarker->SetActive(markers.spacerTop);
-        newStrongerMarker->SetActive(markers.stronger);
-        weakerMarker->SetActive(markers.weaker);
-        artName->Object().SetActive(markers.named);
-        descriptionLong->Object().SetActive(markers.named);
         LoadPicture(notification->artifactName, *artSmallIcon);
     } else {
         notificationTitle->SetText("");
