@@ -117,8 +117,8 @@ void WeeklyQuestPanel::FillInfo(const Ptr<FWeeklyQuest>& quest, bool isObelisk, 
     mapGridContainer->SetActive(bool(quest));
     screenshotsContainer->SetActive(active);
     if (quest) {
-        const auto description =
-            QuestRules::DescribeWeekly(*quest, isObelisk, QuestRules::CanGetFragment(quest.Get(), _obelisk.Get()));
+        const auto description = QuestRules::DescribeWeekly(
+            *quest, isObelisk, QuestRules::getFragmentButtonAvailable(quest.Get(), _obelisk.Get()));
         descriptionTop->SetText(Text(description.top));
         descriptionBot->SetText(description.bottom.empty() ? std::string() : Text(description.bottom));
         if (description.bottomShown) descriptionBot->SetActive(*description.bottomShown);
@@ -165,7 +165,7 @@ void WeeklyQuestPanel::FillAction(const FWeeklyQuest* quest, bool isObelisk, boo
             noQuestDescr->SetText(Text("key.quest.weekly.descr.getFirstFragment"));
             noQuestTitle->SetActive(false);
         }
-        SetFragmentButtonVisible(isObelisk && QuestRules::CanGetFragment(quest, _obelisk.Get()), true);
+        SetFragmentButtonVisible(isObelisk && QuestRules::getFragmentButtonAvailable(quest, _obelisk.Get()), true);
     }
     if (GameObject* parent = noQuestTitle->Object().Parent()) GameObjectEx::ForceRebuildLayouts(*parent);
 }
@@ -196,7 +196,7 @@ void WeeklyQuestPanel::HandleFragment(const Ptr<FObeliskDetails>& details) {
     const bool fresh = details && details->justOpened && details->fragment && !details->fragment->data.empty();
     if (fresh && details != _animated) {
         _animated = details;
-        const std::optional<Vec2> delta = QuestRules::TargetPositionDelta(details->fragment->fragmentNumber);
+        const std::optional<Vec2> delta = QuestRules::TargetPositionDeltas(details->fragment->fragmentNumber);
         TexturePtr picture = delta ? DecodeFragment(details->fragment->data, "fragment-new") : nullptr;
         // A number outside the grid, or bytes that are no picture, show nothing large: the grid shows what it can.
         if (picture) {
