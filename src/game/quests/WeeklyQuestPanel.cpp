@@ -103,13 +103,13 @@ void WeeklyQuestPanel::UpdateLocation() {
     if (Object().IsActiveSelf() && IsActive()) OnEnable();
 }
 
-void WeeklyQuestPanel::FillInfo(const Ptr<FObeliskDetails>& details, bool tooFar) {
+void WeeklyQuestPanel::FillInfo(const Ptr<FObeliskDetails>& details, bool tooFar, double sinceArrival) {
     _obelisk = details;
-    FillInfo(details->weeklyQuest, true, tooFar);
+    FillInfo(details->weeklyQuest, true, tooFar, sinceArrival);
     HandleFragment(details);
 }
 
-void WeeklyQuestPanel::FillInfo(const Ptr<FWeeklyQuest>& quest, bool isObelisk, bool tooFar) {
+void WeeklyQuestPanel::FillInfo(const Ptr<FWeeklyQuest>& quest, bool isObelisk, bool tooFar, double sinceArrival) {
     SetFragmentButtonVisible(false, false);
     HandleFragment(nullptr);
     const bool active = quest && quest->isActive();
@@ -125,7 +125,9 @@ void WeeklyQuestPanel::FillInfo(const Ptr<FWeeklyQuest>& quest, bool isObelisk, 
         FillGrid(*quest);
     }
     cooldown->SetActive(bool(quest));
-    if (quest && quest->nextWeeklyQuestIn > 0) cooldown->Init(float(quest->nextWeeklyQuestIn), [] {});
+    // A refill from the same details keeps the wait running from their arrival.
+    const int left = quest ? QuestRules::CooldownLeft(quest->nextWeeklyQuestIn, sinceArrival) : 0;
+    if (left > 0) cooldown->Init(float(left), [] {});
     FillAction(quest.Get(), isObelisk, tooFar);
     FillBottomButtons(quest.Get());
 }
