@@ -62,15 +62,15 @@ TEST(DailyRules, ACoolDownCountsFromTheDetailsArrivalNotFromEachRefill) {
 TEST(WeeklyRules, TheFragmentButtonIsOfferedWhileThisObeliskHasOneToGive) {
     FWeeklyQuest quest;
     FObeliskDetails obelisk;
-    EXPECT_TRUE(QuestRules::CanGetFragment(nullptr, &obelisk)) << "no quest yet";
-    EXPECT_FALSE(QuestRules::CanGetFragment(&quest, &obelisk)) << "a quest that was reset";
+    EXPECT_TRUE(QuestRules::getFragmentButtonAvailable(nullptr, &obelisk)) << "no quest yet";
+    EXPECT_FALSE(QuestRules::getFragmentButtonAvailable(&quest, &obelisk)) << "a quest that was reset";
     quest.openFragments[3] = {1, 2, 3};
-    EXPECT_TRUE(QuestRules::CanGetFragment(&quest, &obelisk));
+    EXPECT_TRUE(QuestRules::getFragmentButtonAvailable(&quest, &obelisk));
     obelisk.fragment = New<FWeeklyQuestFragment>();
-    EXPECT_FALSE(QuestRules::CanGetFragment(&quest, &obelisk)) << "this obelisk gave one";
+    EXPECT_FALSE(QuestRules::getFragmentButtonAvailable(&quest, &obelisk)) << "this obelisk gave one";
     obelisk.fragment = nullptr;
     quest.allOpen = true;
-    EXPECT_FALSE(QuestRules::CanGetFragment(&quest, &obelisk));
+    EXPECT_FALSE(QuestRules::getFragmentButtonAvailable(&quest, &obelisk));
 }
 
 TEST(WeeklyRules, TheDescriptionsFollowTheQuestsState) {
@@ -97,9 +97,9 @@ TEST(WeeklyRules, NineCellsOfThreeHundredLieRowByRowUpwardAndNoOtherNumberHasOne
     const std::vector<Vec2> expected{{-300, 0},  {0, 0},      {300, 0}, {-300, 300}, {0, 300},
                                      {300, 300}, {-300, 600}, {0, 600}, {300, 600}};
     for (int number = 0; number < 9; ++number)
-        EXPECT_EQ(QuestRules::TargetPositionDelta(number), expected[size_t(number)]) << number;
-    EXPECT_EQ(QuestRules::TargetPositionDelta(-1), std::nullopt);
-    EXPECT_EQ(QuestRules::TargetPositionDelta(9), std::nullopt);
+        EXPECT_EQ(QuestRules::TargetPositionDeltas(number), expected[size_t(number)]) << number;
+    EXPECT_EQ(QuestRules::TargetPositionDeltas(-1), std::nullopt);
+    EXPECT_EQ(QuestRules::TargetPositionDeltas(9), std::nullopt);
 }
 
 TEST(TutorRules, TheFirstFinishedTaskWithoutItsRewardIsOfferedInListOrder) {

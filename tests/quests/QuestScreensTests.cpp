@@ -22,6 +22,7 @@
 #include "protocol/messages/FWeeklyQuest.h"
 #include "protocol/messages/FWeeklyQuestFragment.h"
 #include "protocol/messages/GeoCoords.h"
+#include "shell/widgets/TextTimer.h"
 #include "tests/shell/ShellTest.h"
 
 #include <gmock/gmock.h>
@@ -112,9 +113,15 @@ TEST_F(QuestScreens, ARefillKeepsTheCoolDownRunningFromTheDetailsArrival) {
     details->dailyQuest->type = QuestType::CAPTURE_WILD_MONSTER;
     details->dailyQuest->count = 3;
     details->dailyQuest->nextDailyQuestIn = 90;
+    details->weeklyQuest = New<FWeeklyQuest>();
+    details->weeklyQuest->openFragments[0] = SquarePng();
+    details->weeklyQuest->nextWeeklyQuestIn = 90;
     ObeliskPanelController& obelisk = Obelisk(details);
     RunSeconds(80);
     obelisk.onTooFarChanged(false);
+    RunFrames(2);
+    const Text& weeklyWait = *Weekly(obelisk).cooldown->Object().FindInChildren<Text>();
+    EXPECT_THAT(weeklyWait.GetText(), Not(HasSubstr("1m"))) << "the treasure's wait runs on too";
     RunSeconds(11);
     EXPECT_EQ(Shown("ChangeQuest").Get<Button>().IsInteractable(), true) << "90 s after the details came";
     obelisk.Hide();

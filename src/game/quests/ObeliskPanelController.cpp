@@ -33,7 +33,7 @@ void ObeliskPanelController::UpdateForm(const Ptr<FObeliskDetails>& details, boo
     if (auto* daily = Object().FindInChildren<DailyQuestPanel>(Search::IncludeInactive))
         daily->FillInfo(details, tooFar, elapsed);
     if (auto* weekly = Object().FindInChildren<WeeklyQuestPanel>(Search::IncludeInactive))
-        weekly->FillInfo(details, tooFar);
+        weekly->FillInfo(details, tooFar, elapsed);
 }
 
 void ObeliskPanelController::UpdateLabels() {

@@ -40,7 +40,7 @@ int CooldownLeft(int nextIn, double elapsed) {
     return int(std::ceil(double(nextIn) - std::max(elapsed, 0.0)));
 }
 
-bool CanGetFragment(const FWeeklyQuest* quest, const FObeliskDetails* obelisk) {
+bool getFragmentButtonAvailable(const FWeeklyQuest* quest, const FObeliskDetails* obelisk) {
     if (!quest) return true;
     return quest->isActive() && !quest->allOpen && !(obelisk && obelisk->fragment);
 }
@@ -55,7 +55,7 @@ WeeklyDescription DescribeWeekly(const FWeeklyQuest& quest, bool isObelisk, bool
     return {top, "key.quest.weekly.descr.bot.notAllOpen.obelisk", true};
 }
 
-std::optional<Vec2> TargetPositionDelta(int number) {
+std::optional<Vec2> TargetPositionDeltas(int number) {
     if (number < 0 || number >= fragmentCount) return std::nullopt;
     const int row = number / 3, column = number % 3;
     return Vec2{float(column - 1) * fragmentCell, float(row) * fragmentCell};

@@ -20,7 +20,7 @@ int CooldownLeft(int nextIn, double elapsed);
 
 /// The obelisk may give its fragment: always without a quest; else while an active quest has fragments to open and
 /// this obelisk has not given one.
-bool CanGetFragment(const FWeeklyQuest* quest, const FObeliskDetails* obelisk);
+bool getFragmentButtonAvailable(const FWeeklyQuest* quest, const FObeliskDetails* obelisk);
 
 /// The keys of the weekly page's two description lines; an empty bottom key means an empty line, and `bottomShown`
 /// is set only where the page changes the line's visibility.
@@ -34,7 +34,7 @@ WeeklyDescription DescribeWeekly(const FWeeklyQuest& quest, bool isObelisk, bool
 inline constexpr int fragmentCount = 9;
 inline constexpr float fragmentCell = 300;
 /// Where fragment `number`'s cell lies from the large view's resting place; none outside 0 to 8.
-std::optional<Vec2> TargetPositionDelta(int number);
+std::optional<Vec2> TargetPositionDeltas(int number);
 
 /// The first completed task that has not been rewarded, in list order; null for none.
 Ptr<FTutorQuest> NextToReward(const FTutorQuestUpdate* update);

@@ -103,13 +103,13 @@ void WeeklyQuestPanel::UpdateLocation() {
     if (Object().IsActiveSelf() && IsActive()) OnEnable();
 }
 
-void WeeklyQuestPanel::FillInfo(const Ptr<FObeliskDetails>& details, bool tooFar) {
+void WeeklyQuestPanel::FillInfo(const Ptr<FObeliskDetails>& details, bool tooFar, double sinceArrival) {
     _obelisk = details;
-    FillInfo(details->weeklyQuest, true, tooFar);
+    FillInfo(details->weeklyQuest, true, tooFar, sinceArrival);
     HandleFragment(details);
 }
 
-void WeeklyQuestPanel::FillInfo(const Ptr<FWeeklyQuest>& quest, bool isObelisk, bool tooFar) {
+void WeeklyQuestPanel::FillInfo(const Ptr<FWeeklyQuest>& quest, bool isObelisk, bool tooFar, double sinceArrival) {
     SetFragmentButtonVisible(false, false);
     HandleFragment(nullptr);
     const bool active = quest && quest->isActive();
@@ -117,15 +117,17 @@ void WeeklyQuestPanel::FillInfo(const Ptr<FWeeklyQuest>& quest, bool isObelisk, 
     mapGridContainer->SetActive(bool(quest));
     screenshotsContainer->SetActive(active);
     if (quest) {
-        const auto description =
-            QuestRules::DescribeWeekly(*quest, isObelisk, QuestRules::CanGetFragment(quest.Get(), _obelisk.Get()));
+        const auto description = QuestRules::DescribeWeekly(
+            *quest, isObelisk, QuestRules::getFragmentButtonAvailable(quest.Get(), _obelisk.Get()));
         descriptionTop->SetText(Text(description.top));
         descriptionBot->SetText(description.bottom.empty() ? std::string() : Text(description.bottom));
         if (description.bottomShown) descriptionBot->SetActive(*description.bottomShown);
         FillGrid(*quest);
     }
     cooldown->SetActive(bool(quest));
-    if (quest && quest->nextWeeklyQuestIn > 0) cooldown->Init(float(quest->nextWeeklyQuestIn), [] {});
+    // A refill from the same details keeps the wait running from their arrival.
+    const int left = quest ? QuestRules::CooldownLeft(quest->nextWeeklyQuestIn, sinceArrival) : 0;
+    if (left > 0) cooldown->Init(float(left), [] {});
     FillAction(quest.Get(), isObelisk, tooFar);
     FillBottomButtons(quest.Get());
 }
@@ -165,7 +167,7 @@ void WeeklyQuestPanel::FillAction(const FWeeklyQuest* quest, bool isObelisk, boo
             noQuestDescr->SetText(Text("key.quest.weekly.descr.getFirstFragment"));
             noQuestTitle->SetActive(false);
         }
-        SetFragmentButtonVisible(isObelisk && QuestRules::CanGetFragment(quest, _obelisk.Get()), true);
+        SetFragmentButtonVisible(isObelisk && QuestRules::getFragmentButtonAvailable(quest, _obelisk.Get()), true);
     }
     if (GameObject* parent = noQuestTitle->Object().Parent()) GameObjectEx::ForceRebuildLayouts(*parent);
 }
@@ -196,7 +198,7 @@ void WeeklyQuestPanel::HandleFragment(const Ptr<FObeliskDetails>& details) {
     const bool fresh = details && details->justOpened && details->fragment && !details->fragment->data.empty();
     if (fresh && details != _animated) {
         _animated = details;
-        const std::optional<Vec2> delta = QuestRules::TargetPositionDelta(details->fragment->fragmentNumber);
+        const std::optional<Vec2> delta = QuestRules::TargetPositionDeltas(details->fragment->fragmentNumber);
         TexturePtr picture = delta ? DecodeFragment(details->fragment->data, "fragment-new") : nullptr;
         // A number outside the grid, or bytes that are no picture, show nothing large: the grid shows what it can.
         if (picture) {

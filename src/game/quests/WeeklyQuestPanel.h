@@ -26,9 +26,10 @@ class WeeklyQuestPanel final : public TabPanel {
 public:
     static constexpr Color Transparent{0, 0, 0, 0};
 
-    void FillInfo(const Ptr<FObeliskDetails>& details, bool tooFar);
+    /// `sinceArrival` is how many seconds ago the details came, from which the wait for the next quest counts.
+    void FillInfo(const Ptr<FObeliskDetails>& details, bool tooFar, double sinceArrival = 0);
     /// A null quest is the state with no quest.
-    void FillInfo(const Ptr<FWeeklyQuest>& quest, bool isObelisk, bool tooFar);
+    void FillInfo(const Ptr<FWeeklyQuest>& quest, bool isObelisk, bool tooFar, double sinceArrival = 0);
     /// Null details hide the large view.
     void HandleFragment(const Ptr<FObeliskDetails>& details);
     void SetFragmentButtonVisible(bool visible, bool interactable);
