@@ -1,5 +1,8 @@
 #include "game/magic/DungeonShopPanel.h"
 
+#include "game/collection/artifacts/ArtifactDetailsPanel.h"
+#include "game/collection/bag/ItemsController.h"
+
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "engine/ui/Image.h"
@@ -41,7 +44,6 @@
 #include "state/LocalizationManager.h"
 #include "state/LocalizedTitles.h"
 #include "state/UserProfile.h"
-#include "util/NotBuiltYet.h"
 
 #include <fmt/format.h>
 
@@ -255,7 +257,9 @@ void DungeonShopPanel::HandleSuccess(Ptr<FArtifactsUpdate> update) {
     OfferPanel->Close();
     Hide();
     if (update->avaUpdate) update->avaUpdate->Handle();
-    NotBuiltYet("collection"); // the bag's artifact view and the new artifact's notice
+    ItemsController::UpdateArtifacts(update);
+    if (_data && _data->offer)
+        GameContext::i->ArtifactsNotificationPanel().Show(_data->offer->artifactName, update->notification);
 }
 
 void DungeonShopPanel::OnHide() {
