@@ -1,16 +1,23 @@
 #include "engine/net/Http.h"
 #include "engine/storage/Files.h"
+#include "game/arena/ArenaCarousel.h"
+#include "game/arena/ArenaPanel.h"
+#include "game/arena/ArenaViews.h"
+#include "game/world/player/WorldPlayer.h"
 #include "protocol/messages/FActiveObject.h"
 #include "protocol/messages/FActiveObjectsUpdate.h"
 #include "protocol/messages/FArenaBattleResult.h"
 #include "protocol/messages/FArenaDetails.h"
 #include "protocol/messages/FAttackArenaRequest.h"
+#include "protocol/messages/FAvaUpdate.h"
 #include "protocol/messages/FBuildingRequest.h"
 #include "protocol/messages/FClientRequest.h"
 #include "protocol/messages/FFightCreature.h"
 #include "protocol/messages/FFightItem.h"
 #include "protocol/messages/FFightRequest.h"
 #include "protocol/messages/FFightUpdate.h"
+#include "protocol/messages/FRewardedVideoOption.h"
+#include "protocol/messages/FRewardedVideoUpdate.h"
 #include "protocol/messages/FServiceError.h"
 #include "protocol/messages/FUpdate.h"
 #include "protocol/messages/FUpdateRequest.h"
@@ -176,6 +183,38 @@ TEST_F(SandboxArenas, ALostBuildingIsListedWithTimeLeft) {
     EXPECT_TRUE(owned->objectList[0]->lost);
     EXPECT_GT(owned->objectList[0]->timeLeft, 0);
     EXPECT_EQ(HealthOf(candidates->userCreatures[0]->id), candidates->userCreatures[0]->hp);
+}
+
+TEST_F(SandboxArenas, ARefreshAfterAVideoRebuildsTheMarkersForAShorterList) {
+    // The owners' figures stand on the podiums.
+    [[maybe_unused]] static const bool once = (RegisterArenaViews(), RegisterWorldPlayer(), true);
+    server.Command("arena fort enemy 3");
+    Refresh();
+    GameObject& made = Prefabs::ui.arenaPanel.Instantiate();
+    made.SetActive(true);
+    ArenaPanel& panel = made.Get<ArenaPanel>();
+    panel.Show(Details("fort"));
+    RunFrames(2);
+    for (int i = 0; i < 2; ++i) {
+        panel.OnSwipeLeft();
+        RunSeconds(ArenaPanel::slideSeconds + 0.1);
+    }
+    ASSERT_EQ(panel.CurrentIndex(), 2);
+
+    // The other side takes it with a single defender; a video's avatar update brings the new list.
+    server.Command("arena-lose fort");
+    auto avatar = New<FAvaUpdate>();
+    avatar->rewardedVideoUpdate = New<FRewardedVideoUpdate>();
+    avatar->rewardedVideoUpdate->options.push_back(New<FRewardedVideoOption>());
+    panel.OnAvatarChanged(avatar);
+    RunSeconds(1);
+    ASSERT_EQ(panel.Data()->defenders.size(), 1u);
+    EXPECT_EQ(panel.CurrentIndex(), 0);
+    EXPECT_EQ(panel.interfaceMarkers->Count(), 1);
+    EXPECT_EQ(panel.interfaceMarkers->Active(), 0);
+    panel.OnSwipeRight(); // stays in the one-entry list
+    EXPECT_FALSE(panel.SwipeInProgress());
+    EXPECT_EQ(panel.interfaceMarkers->Active(), 0);
 }
 
 } // namespace
