@@ -3,6 +3,9 @@
 #include "game/arena/ArenaCarousel.h"
 #include "game/arena/ArenaPanel.h"
 #include "game/arena/ArenaViews.h"
+#include "game/battle/Battle.h"
+#include "game/world/LocationManager.h"
+#include "game/world/WorldContext.h"
 #include "game/world/player/WorldPlayer.h"
 #include "protocol/messages/FActiveObject.h"
 #include "protocol/messages/FActiveObjectsUpdate.h"
@@ -215,6 +218,26 @@ TEST_F(SandboxArenas, ARefreshAfterAVideoRebuildsTheMarkersForAShorterList) {
     panel.OnSwipeRight(); // stays in the one-entry list
     EXPECT_FALSE(panel.SwipeInProgress());
     EXPECT_EQ(panel.interfaceMarkers->Active(), 0);
+}
+
+TEST_F(SandboxArenas, ASecondTapOnFightWhileTheAttackIsUnderWaySendsNothing) {
+    [[maybe_unused]] static const bool once = (RegisterArenaViews(), RegisterWorldPlayer(), RegisterBattle(), true);
+    context.locationManager = context.Object().Add<LocationManager>();
+    GameObject::Create("World", [](GameObject& world) { world.Add<WorldContext>(); });
+    server.Command("arena fort enemy 2");
+    Refresh();
+    GameObject& made = Prefabs::ui.arenaPanel.Instantiate();
+    made.SetActive(true);
+    ArenaPanel& panel = made.Get<ArenaPanel>();
+    panel.Show(Details("fort"));
+    RunFrames(2);
+    panel.Fight();
+    panel.Fight();
+    RunSeconds(3);
+    int attacks = 0;
+    for (const sandbox::CallRecord& call : server.Calls())
+        attacks += call.name == "BattleService.attackArena";
+    EXPECT_EQ(attacks, 1);
 }
 
 } // namespace
