@@ -4,6 +4,9 @@
 #include "game/arena/ArenaPanel.h"
 #include "game/arena/ArenaViews.h"
 #include "game/battle/Battle.h"
+#include "game/collection/Register.h"
+#include "game/collection/storage/StorageControllerMain.h"
+#include "game/collection/tile/CreatureTileController.h"
 #include "game/world/LocationManager.h"
 #include "game/world/WorldContext.h"
 #include "game/world/player/WorldPlayer.h"
@@ -33,6 +36,7 @@
 #include "service/auth/AuthController.h"
 #include "service/telemetry/LogQueue.h"
 #include "shell/boot/ShellScreens.h"
+#include "shell/widgets/LongPress.h"
 #include "state/StateUpdates.h"
 #include "tests/shell/ShellTest.h"
 
@@ -238,6 +242,38 @@ TEST_F(SandboxArenas, ASecondTapOnFightWhileTheAttackIsUnderWaySendsNothing) {
     for (const sandbox::CallRecord& call : server.Calls())
         attacks += call.name == "BattleService.attackArena";
     EXPECT_EQ(attacks, 1);
+}
+
+TEST_F(SandboxArenas, AHealInsideTheChooserReachesOnlyTheSlotOfTheHealedCreature) {
+    [[maybe_unused]] static const bool once =
+        (RegisterArenaViews(), RegisterWorldPlayer(), RegisterBattle(), RegisterCollection(), true);
+    server.Command("arena fort enemy 2");
+    Refresh();
+    GameObject& made = Prefabs::ui.arenaPanel.Instantiate();
+    made.SetActive(true);
+    ArenaPanel& panel = made.Get<ArenaPanel>();
+    panel.Show(Details("fort"));
+    RunFrames(2);
+    panel.SelectCreatues();
+    RunSeconds(1);
+    const std::vector<CreatureTileController*> slots = panel.attackersList->FindAllInChildren<CreatureTileController>();
+    ASSERT_GE(slots.size(), 2u);
+    ASSERT_TRUE(slots[0]->UserCreature() && slots[1]->UserCreature());
+    const float pressedHp = slots[0]->UserCreature()->hp;
+    const std::string other = slots[1]->UserCreature()->id;
+
+    // The first slot is pressed; in the chooser the creature of the second slot is healed.
+    slots[0]->Listener->onClick.Invoke();
+    RunSeconds(1);
+    auto healed = New<FUserCreature>(*slots[1]->UserCreature());
+    healed->hp += 7;
+    GameObject& shown = Prefabs::ui.items.creatureTile.Get().Instantiate();
+    CreatureTileController& healedTile = shown.Get<CreatureTileController>();
+    healedTile.SetModel(healed);
+    GameContext::i->Storage().GetCreaturePanel().OnHealDialogClose(healedTile);
+    EXPECT_FLOAT_EQ(slots[0]->UserCreature()->hp, pressedHp);
+    EXPECT_EQ(slots[1]->UserCreature()->id, other);
+    EXPECT_FLOAT_EQ(slots[1]->UserCreature()->hp, healed->hp);
 }
 
 } // namespace
