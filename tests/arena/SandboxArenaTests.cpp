@@ -1,16 +1,29 @@
 #include "engine/net/Http.h"
 #include "engine/storage/Files.h"
+#include "game/arena/ArenaCarousel.h"
+#include "game/arena/ArenaPanel.h"
+#include "game/arena/ArenaViews.h"
+#include "game/battle/Battle.h"
+#include "game/collection/Register.h"
+#include "game/collection/storage/StorageControllerMain.h"
+#include "game/collection/tile/CreatureTileController.h"
+#include "game/world/LocationManager.h"
+#include "game/world/WorldContext.h"
+#include "game/world/player/WorldPlayer.h"
 #include "protocol/messages/FActiveObject.h"
 #include "protocol/messages/FActiveObjectsUpdate.h"
 #include "protocol/messages/FArenaBattleResult.h"
 #include "protocol/messages/FArenaDetails.h"
 #include "protocol/messages/FAttackArenaRequest.h"
+#include "protocol/messages/FAvaUpdate.h"
 #include "protocol/messages/FBuildingRequest.h"
 #include "protocol/messages/FClientRequest.h"
 #include "protocol/messages/FFightCreature.h"
 #include "protocol/messages/FFightItem.h"
 #include "protocol/messages/FFightRequest.h"
 #include "protocol/messages/FFightUpdate.h"
+#include "protocol/messages/FRewardedVideoOption.h"
+#include "protocol/messages/FRewardedVideoUpdate.h"
 #include "protocol/messages/FServiceError.h"
 #include "protocol/messages/FUpdate.h"
 #include "protocol/messages/FUpdateRequest.h"
@@ -23,6 +36,7 @@
 #include "service/auth/AuthController.h"
 #include "service/telemetry/LogQueue.h"
 #include "shell/boot/ShellScreens.h"
+#include "shell/widgets/LongPress.h"
 #include "state/StateUpdates.h"
 #include "tests/shell/ShellTest.h"
 
@@ -176,6 +190,90 @@ TEST_F(SandboxArenas, ALostBuildingIsListedWithTimeLeft) {
     EXPECT_TRUE(owned->objectList[0]->lost);
     EXPECT_GT(owned->objectList[0]->timeLeft, 0);
     EXPECT_EQ(HealthOf(candidates->userCreatures[0]->id), candidates->userCreatures[0]->hp);
+}
+
+TEST_F(SandboxArenas, ARefreshAfterAVideoRebuildsTheMarkersForAShorterList) {
+    // The owners' figures stand on the podiums.
+    [[maybe_unused]] static const bool once = (RegisterArenaViews(), RegisterWorldPlayer(), true);
+    server.Command("arena fort enemy 3");
+    Refresh();
+    GameObject& made = Prefabs::ui.arenaPanel.Instantiate();
+    made.SetActive(true);
+    ArenaPanel& panel = made.Get<ArenaPanel>();
+    panel.Show(Details("fort"));
+    RunFrames(2);
+    for (int i = 0; i < 2; ++i) {
+        panel.OnSwipeLeft();
+        RunSeconds(ArenaPanel::slideSeconds + 0.1);
+    }
+    ASSERT_EQ(panel.CurrentIndex(), 2);
+
+    // The other side takes it with a single defender; a video's avatar update brings the new list.
+    server.Command("arena-lose fort");
+    auto avatar = New<FAvaUpdate>();
+    avatar->rewardedVideoUpdate = New<FRewardedVideoUpdate>();
+    avatar->rewardedVideoUpdate->options.push_back(New<FRewardedVideoOption>());
+    panel.OnAvatarChanged(avatar);
+    RunSeconds(1);
+    ASSERT_EQ(panel.Data()->defenders.size(), 1u);
+    EXPECT_EQ(panel.CurrentIndex(), 0);
+    EXPECT_EQ(panel.interfaceMarkers->Count(), 1);
+    EXPECT_EQ(panel.interfaceMarkers->Active(), 0);
+    panel.OnSwipeRight(); // stays in the one-entry list
+    EXPECT_FALSE(panel.SwipeInProgress());
+    EXPECT_EQ(panel.interfaceMarkers->Active(), 0);
+}
+
+TEST_F(SandboxArenas, ASecondTapOnFightWhileTheAttackIsUnderWaySendsNothing) {
+    [[maybe_unused]] static const bool once = (RegisterArenaViews(), RegisterWorldPlayer(), RegisterBattle(), true);
+    context.locationManager = context.Object().Add<LocationManager>();
+    GameObject::Create("World", [](GameObject& world) { world.Add<WorldContext>(); });
+    server.Command("arena fort enemy 2");
+    Refresh();
+    GameObject& made = Prefabs::ui.arenaPanel.Instantiate();
+    made.SetActive(true);
+    ArenaPanel& panel = made.Get<ArenaPanel>();
+    panel.Show(Details("fort"));
+    RunFrames(2);
+    panel.Fight();
+    panel.Fight();
+    RunSeconds(3);
+    int attacks = 0;
+    for (const sandbox::CallRecord& call : server.Calls())
+        attacks += call.name == "BattleService.attackArena";
+    EXPECT_EQ(attacks, 1);
+}
+
+TEST_F(SandboxArenas, AHealInsideTheChooserReachesOnlyTheSlotOfTheHealedCreature) {
+    [[maybe_unused]] static const bool once =
+        (RegisterArenaViews(), RegisterWorldPlayer(), RegisterBattle(), RegisterCollection(), true);
+    server.Command("arena fort enemy 2");
+    Refresh();
+    GameObject& made = Prefabs::ui.arenaPanel.Instantiate();
+    made.SetActive(true);
+    ArenaPanel& panel = made.Get<ArenaPanel>();
+    panel.Show(Details("fort"));
+    RunFrames(2);
+    panel.SelectCreatues();
+    RunSeconds(1);
+    const std::vector<CreatureTileController*> slots = panel.attackersList->FindAllInChildren<CreatureTileController>();
+    ASSERT_GE(slots.size(), 2u);
+    ASSERT_TRUE(slots[0]->UserCreature() && slots[1]->UserCreature());
+    const float pressedHp = slots[0]->UserCreature()->hp;
+    const std::string other = slots[1]->UserCreature()->id;
+
+    // The first slot is pressed; in the chooser the creature of the second slot is healed.
+    slots[0]->Listener->onClick.Invoke();
+    RunSeconds(1);
+    auto healed = New<FUserCreature>(*slots[1]->UserCreature());
+    healed->hp += 7;
+    GameObject& shown = Prefabs::ui.items.creatureTile.Get().Instantiate();
+    CreatureTileController& healedTile = shown.Get<CreatureTileController>();
+    healedTile.SetModel(healed);
+    GameContext::i->Storage().GetCreaturePanel().OnHealDialogClose(healedTile);
+    EXPECT_FLOAT_EQ(slots[0]->UserCreature()->hp, pressedHp);
+    EXPECT_EQ(slots[1]->UserCreature()->id, other);
+    EXPECT_FLOAT_EQ(slots[1]->UserCreature()->hp, healed->hp);
 }
 
 } // namespace
