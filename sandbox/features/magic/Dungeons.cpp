@@ -222,6 +222,10 @@ Ptr<FArtifactsUpdate> BuyFromTrader(Call& call, Ptr<FClientRequest>, Ptr<FBuildi
     reply->artifacts.assign(traded.owned.begin(), traded.owned.end());
     reply->artifactsSlots = int(reply->artifacts.size());
     reply->avaUpdate = BuildAvaUpdate(call);
+    // The traded artifact is one the player did not hold: it comes as new.
+    reply->notification = New<FArtifactNotification>();
+    reply->notification->artifactName = offer->artifactName;
+    reply->notification->type = ArtifactNotificationType::GAIN_NEW;
     return reply;
 }
 
