@@ -1,5 +1,7 @@
 #include "game/duels/DuelViews.h"
 
+#include "shell/resources/Prefabs.h"
+
 #include "engine/ui/AccordionSection.h"
 #include "engine/ui/Box.h"
 #include "engine/ui/Button.h"
@@ -66,6 +68,10 @@ kit::Node Allowance(WizardBattleScreen& screen) {
                                 }),
                             })
                        .Spacing(kit::gap),
+                   kit::Column().Named("Buffs").Then([](GameObject& column) {
+                       if (const Template buffs = Prefabs::ui.wizardBuffs.Get())
+                           buffs.Instantiate(&column).SetActive(true);
+                   }),
                    kit::Caption().Inked(kit::softInk).Named("RefreshTimer").With<TextTimer>().Into(screen.refreshTimer),
                })
         .Padding(kit::step * 3)

@@ -65,6 +65,8 @@ struct Interfaces {
     GameObjectAsset ratingSelection{"UI/RatingSelectionPanel"};
     GameObjectAsset roost{"UI/RoostPanel"};
     GameObjectAsset worldBuffs{"UI/WorldBuffs"};
+    GameObjectAsset accountBuffs{"UI/AccountBuffs"};
+    GameObjectAsset wizardBuffs{"UI/WizardBuffs"};
     GameObjectAsset TextInputDialog{"UI/TextInputDialog"};
     GameObjectAsset NicknamePanel{"UI/NicknamePanel"};
     GameObjectAsset radarPanel{"UI/RadarPanel"};

@@ -67,6 +67,8 @@ template kit::Node BuffColumn<BuffControllerInWizard>();
 
 void RegisterBuffViews() {
     Prefabs::ui.worldBuffs.Register([](GameObject& root) { BuffColumn<BuffController>().BuildOn(root); });
+    Prefabs::ui.accountBuffs.Register([](GameObject& root) { BuffColumn<BuffControllerInAccount>().BuildOn(root); });
+    Prefabs::ui.wizardBuffs.Register([](GameObject& root) { BuffColumn<BuffControllerInWizard>().BuildOn(root); });
 }
 
 } // namespace KorvelithGo

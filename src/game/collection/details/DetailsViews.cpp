@@ -1,5 +1,8 @@
 #include "game/collection/details/DetailsViews.h"
 
+#include "game/collection/buffs/BuffController.h"
+#include "game/collection/buffs/BuffViews.h"
+
 #include "engine/ui/Box.h"
 #include "engine/ui/Image.h"
 #include "game/collection/details/CreatureDetailsScreen.h"
@@ -85,6 +88,7 @@ kit::Node Stage(CreatureDetailsPanel& panel) {
                                })
                                .Into(panel.tierController),
                            FavoriteGroupStack(panel.favoriteGroupSelector).Pinned(anchor::topRight, {0, -96}),
+                           BuffColumn<BuffControllerInCreature>().Pinned(anchor::topLeft, {0, -150}),
                        })
         .Height(modelHeight);
 }

@@ -2,6 +2,7 @@
 #include "engine/ui/Text.h"
 #include "game/profile/ProfileViews.h"
 #include "game/profile/account/AccountPanelScreen.h"
+
 #include "shell/kit/Kit.h"
 #include "shell/kit/ModelView.h"
 #include "shell/resources/Prefabs.h"
@@ -63,6 +64,13 @@ void BuildAccount(GameObject& root) {
                             }),
                             kit::Row({Emblem(kit::water, screen.clanLogoBlue), Emblem(kit::fire, screen.clanLogoRed)})
                                 .Pinned({1, 1}, {-kit::step * 3, -kit::step * 3}),
+                            kit::Column()
+                                .Named("Buffs")
+                                .Then([](GameObject& column) {
+                                    if (const Template buffs = Prefabs::ui.accountBuffs.Get())
+                                        buffs.Instantiate(&column).SetActive(true);
+                                })
+                                .Pinned(anchor::topLeft, {kit::step * 3, -kit::step * 3}),
                         })
                 .Height(720),
             kit::Card({
