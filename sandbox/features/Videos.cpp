@@ -1,6 +1,8 @@
 // Rewarded videos and the bonus machine: the offers in every player state, the reports of a video's steps with the
 // reward for each shown video, and the machine that hands the daily rewards out without a video for a while.
 
+#include "protocol/EnumTraits.h"
+#include "protocol/ItemTypeEx.h"
 #include "protocol/messages/FAvaUpdate.h"
 #include "protocol/messages/FBuildingRequest.h"
 #include "protocol/messages/FLoot.h"
@@ -155,6 +157,14 @@ Ptr<FRewardedVideoResult> Report(Call& call, const std::optional<std::string>& i
             throw Refusal("ALREADY_REWARDED");
         loot = Grant(call, FindOffer(id), reference);
         if (id == "radar_extension") ExtendRadar(call);
+        // A food's video gives that food, for the catching scene to feed at once.
+        if (const std::optional<ItemType> food = ParseEnum<ItemType>(reference);
+            id == "foods" && food && ItemTypeEx::IsFood(*food)) {
+            const Gains given = Give(call, {.items = {{*food, 1}}});
+            if (!loot) loot = New<FLoot>();
+            if (given.loot)
+                loot->lootList.insert(loot->lootList.end(), given.loot->lootList.begin(), given.loot->lootList.end());
+        }
         views.rewardedImpressions.push_back(*impression);
         if (views.rewardedImpressions.size() > 64) views.rewardedImpressions.erase(views.rewardedImpressions.begin());
     }

@@ -639,7 +639,7 @@ void CatchCreatureController::Close() {
 void CatchCreatureController::ShowItems() {
     BackButtonBehaviour::SetPriorityOrder("/GotchaScreen", "/ItemsPanel");
     GameContext::i->ItemsPanel().ShowFood(Bind(this, &CatchCreatureController::OnItemChosen),
-                                          Bind(this, [this](ItemType) { RefreshCatching(); }));
+                                          Bind(this, [this](ItemType) { RefreshCatching(); }), this);
 }
 
 void CatchCreatureController::OnItemChosen(ItemType kind) {

@@ -1,5 +1,9 @@
 #include "game/videos/RewardedVideoResults.h"
 
+#include "game/collection/bag/ItemsListPanel.h"
+
+#include "game/catching/CatchCreatureController.h"
+
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
@@ -86,8 +90,14 @@ void RewardedVideoResultPanel::ShowRewardedVideoResult(const Ptr<FRewardedVideoR
             UpdateHandlers::Handle(result->loot);
         HideSilent();
     } else if (id == Reward::FOOD) {
-        // NotBuiltYet("collection"): the bag list opened from the catching scene feeds the creature and hides this.
-        ShowGeneral(*result);
+        // The bag's list, shown or hidden by the offer's watch action, remembers the scene it was opened from.
+        ItemsListPanel& list = *GameContext::i->ItemsPanel().itemsList;
+        if (list.creatureController && list.requestedAward) {
+            list.creatureController->UseFood(*list.requestedAward);
+            HideSilent();
+        } else {
+            ShowGeneral(*result);
+        }
     } else {
         ShowGeneral(*result);
     }

@@ -40,6 +40,17 @@ TEST(BagFill, SlotsAndFillByStackingIncubatorsAndFilter) {
     EXPECT_EQ(balls.slots.size(), 1u);
     EXPECT_EQ(balls.filteredItemsCount, 7);
     EXPECT_EQ(balls.itemsCount, 10) << "the fill counts what the filter hides";
+
+    // In the catching scene the foods the bag lacks follow as free slots, in the enumeration's order.
+    const std::vector<Ptr<FBagItem>> oneFood = {Piece(ItemType::FOOD_MORE_DUST, 2, true)};
+    const BagFill foods = BagFill::Of(oneFood, nullptr, true);
+    std::vector<ItemType> freeOnes;
+    for (const BagSlotEntry& entry : foods.slots)
+        if (entry.free) freeOnes.push_back(entry.item->type);
+    EXPECT_THAT(freeOnes, testing::ElementsAre(ItemType::FOOD_CATCH_CHANCE, ItemType::FOOD_CALM_DOWN,
+                                               ItemType::FOOD_MORE_CANDIES));
+    EXPECT_EQ(foods.itemsCount, 2) << "free slots are no items";
+    EXPECT_FALSE(foods.slots.back().item->removable);
 }
 
 class Bag : public ShellTest {

@@ -135,14 +135,5 @@ int main(int argc, char** argv) {
         s.Path("M-60 60L30-30", Style::Line(Hex(0x5E8A2E), 8));
     });
 
-    // The radar's light behind a creature of a higher tier: silver, gold, violet, ember.
-    const Color tierLights[] = {Hex(0xB8D4F0), Hex(0xF2C14E), Hex(0xB48CF0), Hex(0xF28A5E)};
-    for (int tier = 2; tier <= 5; ++tier)
-        workshop.Add(fmt::format("UI/Sprites/TiersLight/{}", tier), [light = tierLights[tier - 2]] {
-            Svg art;
-            art.Glow({128, 128}, 124, light);
-            art.Circle({128, 128}, 100, Style::Line(light.WithAlpha(0.6f), 6));
-            return art;
-        });
     return workshop.Run(argc, argv);
 }

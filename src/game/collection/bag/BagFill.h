@@ -10,7 +10,8 @@ namespace KorvelithGo {
 
 struct BagSlotEntry {
     Ptr<FBagItem> item;
-    int count = 0; ///< a stacked item's whole count, else 1
+    int count = 0;     ///< a stacked item's whole count, else 1
+    bool free = false; ///< a food the bag lacks, offered for a video in the catching scene
 };
 
 struct BagFill {
@@ -21,7 +22,8 @@ struct BagFill {
     int itemsCount = 0;            ///< all items but incubators
     int filteredItemsCount = 0;    ///< those that passed the filter, but incubators
 
-    static BagFill Of(const std::vector<Ptr<FBagItem>>& items, const Filter& filter);
+    /// With `freeFoods`, each food that no slot shows follows as a free slot of count 0, in the enumeration's order.
+    static BagFill Of(const std::vector<Ptr<FBagItem>>& items, const Filter& filter, bool freeFoods = false);
     bool IsFull(int allowedItemsSize) const { return itemsCount >= allowedItemsSize; }
 };
 

@@ -1,5 +1,7 @@
 #include "game/collection/bag/ItemsController.h"
 
+#include "game/catching/CatchCreatureController.h"
+
 #include "engine/ui/Toggle.h"
 #include "game/collection/artifacts/ArtifactDetailsPanel.h"
 #include "game/collection/artifacts/DollPanel.h"
@@ -18,6 +20,7 @@ namespace KorvelithGo {
 
 void ItemsController::Show() {
     ItemsListPanel& list = *itemsList;
+    list.creatureController = nullptr;
     list._filter = nullptr;
     list._onSelect = list._onRemove = nullptr;
     list._noItemsTextKey.reset(); // the plain bag says nothing when it is empty but shows its count
@@ -49,6 +52,7 @@ void ItemsController::Show(BagFill::Filter filter, std::optional<std::string> no
                            ItemAction onRemove, bool activateShop) {
     Log::d("ItemsController Show");
     ItemsListPanel& list = *itemsList;
+    list.creatureController = nullptr;
     list._filter = std::move(filter);
     list._noItemsTextKey = std::move(noItemsTextKey);
     list._onSelect = std::move(onSelect);
@@ -62,10 +66,12 @@ void ItemsController::Show(BagFill::Filter filter, std::optional<std::string> no
     if (list.IsActive()) list.Redraw(); // a chooser shown again over itself draws its new filter
 }
 
-void ItemsController::ShowFood(ItemAction onSelect, ItemAction onRemove) {
-    // NotBuiltYet("catching"): with the catching scene's creature, the foods the bag lacks show as free offers.
+void ItemsController::ShowFood(ItemAction onSelect, ItemAction onRemove, CatchCreatureController* creatureController) {
     Show([](const FBagItem& item) { return ItemTypeEx::IsFood(item.type) || ItemTypeEx::IsBall(item.type); },
          std::nullopt, std::move(onSelect), std::move(onRemove), false);
+    if (!creatureController) return;
+    itemsList->creatureController = creatureController;
+    itemsList->Redraw(); // with the foods it lacks
 }
 
 void ItemsController::ShowArtifacts() {

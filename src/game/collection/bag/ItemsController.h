@@ -9,6 +9,7 @@
 namespace KorvelithGo {
 
 class DollPanel;
+class CatchCreatureController;
 class ItemsListPanel;
 
 class ItemsController final : public DialogBehaviour {
@@ -30,8 +31,8 @@ public:
               bool activateShop) {
         Show(std::move(filter), std::move(noItemsTextKey), std::move(onSelect), nullptr, activateShop);
     }
-    /// Foods and balls, for the catching scene.
-    void ShowFood(ItemAction onSelect, ItemAction onRemove);
+    /// Foods and balls, for the catching scene, whose controller feeds the creature a food won by a video.
+    void ShowFood(ItemAction onSelect, ItemAction onRemove, CatchCreatureController* creatureController = nullptr);
     void ShowArtifacts();
     /// 0 the items, 1 the artifacts.
     void ShowPage(int page);

@@ -1,4 +1,9 @@
 #include "game/collection/bag/ItemsListPanel.h"
+#include "game/catching/CatchCreatureController.h"
+#include "game/videos/Reward.h"
+#include "game/videos/RewardedVideoDialogPanel.h"
+#include "protocol/EnumTraits.h"
+#include "shell/resources/Sprites.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -32,7 +37,7 @@ void ItemsListPanel::Redraw() {
 
 void ItemsListPanel::UpdateItems(Ptr<FBagUpdate> bagUpdate) {
     GameObjectEx::ClearChildren(*itemsList);
-    const BagFill fill = BagFill::Of(bagUpdate->items, _filter);
+    const BagFill fill = BagFill::Of(bagUpdate->items, _filter, bool(creatureController));
     for (const BagSlotEntry& entry : fill.slots)
         AddItemSlot(entry);
     _itemsCount = fill.itemsCount;
@@ -55,6 +60,12 @@ void ItemsListPanel::AddItemSlot(const BagSlotEntry& entry) {
     slot.SetData(entry.item, entry.count);
     object.SetActive(true);
     const ItemType type = entry.item->type;
+    if (entry.free) {
+        if (slot.freeLabel) slot.freeLabel->SetActive(true);
+        if (slot.countBg) slot.countBg->SetActive(false);
+        slot.button->onClick.AddListener(Bind(this, [this, type] { OfferFreeFood(type); }));
+        return;
+    }
     if (!_onSelect) slot.UpdateDisabledState(type);
     slot.deleteControl->onClick.AddListener(Bind(this, [this, type] { DeleteItem(type); }));
     const int count = entry.count;
@@ -64,6 +75,18 @@ void ItemsListPanel::AddItemSlot(const BagSlotEntry& entry) {
         else
             UseItem(type, count);
     }));
+}
+
+void ItemsListPanel::OfferFreeFood(ItemType food) {
+    if (creatureController && creatureController->IsCreatureNotHungry()) {
+        FadeNotification::Show(Localized("key.ServiceException.Cause.CREATURE_FED_ALREADY"));
+        GameContext::i->ItemsPanel().Hide();
+        return;
+    }
+    requestedAward = food;
+    GameContext::i->RewardedVideoDialogPanel().ShowDialog(
+        Reward(Reward::FOOD, {std::string(EnumName(food))}), [] { GameContext::i->ItemsPanel().Hide(); },
+        Sprites::GetItemByName(food));
 }
 
 void ItemsListPanel::UseItem(ItemType type, int count) {

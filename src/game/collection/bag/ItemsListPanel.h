@@ -7,6 +7,7 @@
 namespace KorvelithGo {
 
 class BagItemSlot;
+class CatchCreatureController;
 class RemoveItemsController;
 
 class ItemsListPanel final : public Component {
@@ -22,6 +23,10 @@ public:
     BagFill::Filter _filter;
     std::optional<std::string> _noItemsTextKey = "key.text.noItems";
     int _itemsCount = 0, _filteredItemsCount = 0, _allowedItemsSize = 0;
+    /// Set only by the catching scene's food chooser, which offers the foods the bag lacks for a video.
+    Ref<CatchCreatureController> creatureController;
+    /// The food whose free video the player last asked for.
+    std::optional<ItemType> requestedAward;
 
     void Show() { SetActive(true); }
     void UpdateItems(Ptr<FBagUpdate> bagUpdate);
@@ -35,6 +40,7 @@ public:
 
 private:
     void AddItemSlot(const BagSlotEntry& entry);
+    void OfferFreeFood(ItemType food);
     void Discard(ItemType type, int quantity);
     static void Restore(const Ptr<FBagItem>& entry, int quantity);
 };
