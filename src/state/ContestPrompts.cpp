@@ -5,7 +5,7 @@
 #include "protocol/messages/FContestUpdate.h"
 #include "state/SessionReset.h"
 #include "state/UserProfile.h"
-#include "util/NotBuiltYet.h"
+#include "util/Log.h"
 #include "util/SmartCoroutine.h"
 
 #include <algorithm>
@@ -21,9 +21,9 @@ constexpr float awardDelaySeconds = 1;
 std::unique_ptr<ContestScreens> plugged;
 std::vector<RoutineHandle> awardsWaiting;
 
-/// None until the duel feature plugs them in, which is then logged.
+/// The duel feature plugs them in when the game registers its features; a run without them logs the fault.
 ContestScreens* Screens() {
-    if (!plugged) NotBuiltYet("duels");
+    if (!plugged) Log::e("No contest screens are plugged in");
     return plugged.get();
 }
 

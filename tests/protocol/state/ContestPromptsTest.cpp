@@ -144,7 +144,7 @@ TEST_F(ContestPrompts, WithoutTheDuelScreensAnUpdateOnlyLogsTheirAbsence) {
     Update("lost")->Handle();
     Award(1)->Handle();
     RunSeconds(2);
-    EXPECT_THAT(log.TakeFaults(), ElementsAre(HasSubstr("Not built yet: duels"), HasSubstr("Not built yet: duels")));
+    EXPECT_THAT(log.TakeFaults(), ElementsAre(HasSubstr("No contest screens"), HasSubstr("No contest screens")));
 }
 
 class EncounterPrompt : public support::SceneTest {
