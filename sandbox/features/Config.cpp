@@ -1,5 +1,6 @@
 // Hands out the configuration, and lets a control change it.
 
+#include "sandbox/rules/Config.h"
 #include "protocol/messages/FConfig.h"
 #include "sandbox/Call.h"
 #include "sandbox/store/Tables.h"
@@ -24,8 +25,9 @@ void ChangeSetting(Call& call, Words& words) {
 } // namespace
 
 void RegisterConfig(Features& features) {
-    // The server's texts exist in English only.
-    features.On(Methods::AuthService::GetConfig, [](Call& call, std::string /*language*/) { return call.game.config; });
+    features.On(Methods::AuthService::GetConfig, [](Call& call, const std::string& language) {
+        return ConfigIn(call.Config(), language, call.game.tiles);
+    });
     features.AddControl("config SETTING JSON", "changes a setting until the sandbox ends", ChangeSetting);
 }
 

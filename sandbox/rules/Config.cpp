@@ -6,6 +6,17 @@
 
 namespace sandbox {
 
+namespace {
+
+void PutTexts(FConfig& config, const ServerTexts& texts, const TileSource& tiles) {
+    config.clientTexts.clear();
+    for (const auto& [key, text] : texts)
+        config.clientTexts[key] = text;
+    if (!tiles.HasRealTiles()) config.clientTexts.erase("key.map.credit");
+}
+
+} // namespace
+
 Ptr<FConfig> ReadConfig(const std::string& url, const TileSource& tiles) {
     const auto config = ReadTable<Ptr<FConfig>>("sandbox/config.json");
     config->mapServer.insert(0, url);
@@ -14,10 +25,17 @@ Ptr<FConfig> ReadConfig(const std::string& url, const TileSource& tiles) {
     for (const auto& [agreement, path] : OrderedMap(config->eula))
         config->eula[agreement] = url + path;
 
-    for (const auto& [key, text] : ReadServerTexts())
-        config->clientTexts[key] = text;
-    if (!tiles.HasRealTiles()) config->clientTexts.erase("key.map.credit");
+    PutTexts(*config, ServerTexts(ReadServerTexts().at("English")), tiles);
     return config;
+}
+
+Ptr<FConfig> ConfigIn(const FConfig& config, const std::string& language, const TileSource& tiles) {
+    static const std::map<std::string, ServerTexts> languages = ReadServerTexts();
+    const auto texts = languages.find(language);
+    if (texts == languages.end()) return New<FConfig>(config);
+    const auto translated = New<FConfig>(config);
+    PutTexts(*translated, texts->second, tiles);
+    return translated;
 }
 
 } // namespace sandbox

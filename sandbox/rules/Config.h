@@ -11,5 +11,7 @@ class TileSource;
 
 /// The data file's settings, with its paths made addresses under `url`, and the server's texts.
 Ptr<FConfig> ReadConfig(const std::string& url, const TileSource& tiles);
+/// `config` with the server's texts in `language`, a language's member name; as it is for any other name.
+Ptr<FConfig> ConfigIn(const FConfig& config, const std::string& language, const TileSource& tiles);
 
 } // namespace sandbox

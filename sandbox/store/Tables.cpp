@@ -44,14 +44,23 @@ WireValue ReadJsonFile(std::string_view file) {
     return ParseJson(*text);
 }
 
-std::map<std::string, std::string> ReadServerTexts() {
-    std::map<std::string, std::string> all;
-    for (const auto& file : std::filesystem::directory_iterator(DataFolder() / "sandbox/texts")) {
-        auto texts = ReadTable<decltype(all)>("sandbox/texts/" + file.path().filename().string());
-        all.merge(texts);
-        if (!texts.empty()) throw DataError("two files have the text " + texts.begin()->first);
+std::map<std::string, ServerTexts> ReadServerTexts() {
+    std::map<std::string, ServerTexts> languages;
+    for (const auto& folder : std::filesystem::directory_iterator(DataFolder() / "sandbox/texts")) {
+        ServerTexts& all = languages[folder.path().filename().string()];
+        for (const auto& file : std::filesystem::directory_iterator(folder.path())) {
+            auto texts = ReadTable<ServerTexts>(
+                (std::filesystem::path("sandbox/texts") / folder.path().filename() / file.path().filename()).string());
+            all.merge(texts);
+            if (!texts.empty()) throw DataError("two files have the text " + texts.begin()->first);
+        }
     }
-    return all;
+    const auto english = languages.find("English");
+    if (english == languages.end()) throw DataError("the server's texts lack English");
+    // A language lacking a text has the English one.
+    for (auto& [language, texts] : languages)
+        texts.insert(english->second.begin(), english->second.end());
+    return languages;
 }
 
 } // namespace sandbox

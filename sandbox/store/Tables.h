@@ -10,8 +10,9 @@ namespace sandbox {
 /// Each throws a DataError.
 WireValue ParseJson(std::string_view text);
 WireValue ReadJsonFile(std::string_view file);
-/// The texts of every file in sandbox/texts.
-std::map<std::string, std::string> ReadServerTexts();
+using ServerTexts = std::map<std::string, std::string>;
+/// The texts of every file in sandbox/texts/LANGUAGE, by language; English fills each language's gaps.
+std::map<std::string, ServerTexts> ReadServerTexts();
 
 /// `file` is such as "sandbox/levels.json".
 template <class T>
