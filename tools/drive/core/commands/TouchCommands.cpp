@@ -29,8 +29,9 @@ void Drag(Session& session, Words& words) {
     const Target target(words.Word());
     const engine::Vec2 way = words.Pair();
     const double seconds = words.Seconds();
+    const double rest = words.Take("rest") ? words.Seconds() : 0;
     Hand hand(session);
-    hand.Drag(hand.Aim(target), way, seconds);
+    hand.Drag(hand.Aim(target), way, seconds, rest);
 }
 
 void Curl(Session& session, Words& words) {
@@ -71,7 +72,8 @@ void Back(Session& session, Words&) {
 void AddTouchCommands(CommandTable& table) {
     table.Add({"tap", "TARGET", "fails when it stays covered, out of view or disabled", Tap});
     table.Add({"hold", "TARGET SECONDS", "presses and lets go; also on what is disabled", Hold});
-    table.Add({"drag", "TARGET DX,DY SECONDS", "at an even speed, letting go on the move; y is up", Drag});
+    table.Add({"drag", "TARGET DX,DY SECONDS [rest SECONDS]",
+               "at an even speed, letting go on the move or after resting; y is up", Drag});
     table.Add({"curl", "TARGET RADIUS,TURNS SECONDS then DX,DY SECONDS",
                "circles from the target, clockwise for positive turns, then flicks without letting go", Curl});
     table.Add({"pinch", "FACTOR SECONDS", "spreads two fingers, or closes them for a factor below 1", Pinch});
