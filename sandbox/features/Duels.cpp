@@ -65,6 +65,8 @@ struct Duels {
     std::string battleId;
     std::vector<std::string> attackers;
     std::vector<Creature> opponents;
+    std::string opponentName;
+    int opponentLevel = 1;
 
     void Fields(auto&& field) {
         field("day", day);
@@ -77,6 +79,8 @@ struct Duels {
         field("battleId", battleId);
         field("attackers", attackers);
         field("opponents", opponents);
+        field("opponentName", opponentName);
+        field("opponentLevel", opponentLevel);
     }
 };
 
@@ -141,7 +145,8 @@ Ptr<FFightUpdate> FindBattle(Call& call, std::vector<std::string> ids) {
     fight->attackers = std::move(attackers);
     for (const Creature& bot : duels.opponents)
         fight->defenders.push_back(Fighter(*Describe(bot, CreatureLevelCap(call)), false));
-    fight->defenderNickname = BotName(call.random);
+    fight->defenderNickname = duels.opponentName = BotName(call.random);
+    duels.opponentLevel = call.Own<Player>().level;
     fight->dodgeChance = 0.3f;
     fight->autoChangeAttackerHpPercent = 0;
     return fight;
@@ -166,8 +171,11 @@ Ptr<FWizardBattleResult> FinishDuel(Call& call, Ptr<FFightRequest> request) {
     result->levelUpLoot = gains.levelUpLoot;
     ++duels.fought;
     if (outcome.victory) ++duels.wins, duels.savedHealth += outcome.keptHealth;
-    AddJournalRecord(call, EventLogType::WIZARD_BATTLE,
-                     {{LogDetailsType::IS_VICTORY, outcome.victory ? "true" : "false"}});
+    JournalDetails details = LootDetails(*gains.loot);
+    details[LogDetailsType::IS_VICTORY] = outcome.victory ? "true" : "false";
+    details[LogDetailsType::ENEMY_NICKNAME] = duels.opponentName;
+    details[LogDetailsType::ENEMY_LEVEL] = std::to_string(duels.opponentLevel);
+    AddJournalRecord(call, EventLogType::WIZARD_BATTLE, std::move(details));
     duels.battleId.clear();
     duels.opponents.clear();
     result->avaUpdate = BuildAvaUpdate(call);
@@ -308,9 +316,10 @@ Ptr<FUpdate> CollectAward(Call& call) {
     for (int rune = 0; rune < 6; ++rune)
         goods.items[ItemType(int(ItemType::RUNE_1) + rune)] = award.runes;
     const Gains gains = Give(call, goods);
-    AddJournalRecord(call, EventLogType::CONTEST_RATING,
-                     {{LogDetailsType::RATING_MONTH, std::to_string(award.month)},
-                      {LogDetailsType::RATING_PLACE, std::to_string(award.place)}});
+    JournalDetails details = LootDetails(*gains.loot);
+    details[LogDetailsType::RATING_MONTH] = std::to_string(award.month);
+    details[LogDetailsType::RATING_PLACE] = std::to_string(award.place);
+    AddJournalRecord(call, EventLogType::CONTEST_RATING, std::move(details));
     return BuildUpdate(call, {gains.loot});
 }
 

@@ -24,7 +24,7 @@ struct RowLook {
 
 constexpr RowLook collectorLook{"paw", kit::earth, "star", kit::gold};
 constexpr RowLook wizardLook{"sword", kit::dungeon, "heart", kit::danger};
-constexpr RowLook contestAwardLook{"diamond-stone", kit::water, "diamond", kit::dungeon};
+constexpr RowLook contestAwardLook{"trophy-award", kit::water, "diamond", kit::dungeon};
 constexpr RowLook contestCountLook{"trophy", kit::gold, "trophy", kit::gold};
 
 kit::Node Column(const char* glyph, Color color, Ref<Text>& text, Ref<GameObject>& column, const char* name) {
