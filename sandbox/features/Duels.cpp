@@ -189,7 +189,8 @@ Ptr<FWizardBattleInfo> BuyPack(Call& call, const std::string& name) {
     Take(call, {.coins = pack->second->price});
     call.Own<Duels>().extra += pack->second->wizardBattles;
     AddJournalRecord(call, EventLogType::WIZARD_EXTRA_BATTLES,
-                     {{LogDetailsType::QUANTITY, std::to_string(pack->second->wizardBattles)}});
+                     {{LogDetailsType::QUANTITY, std::to_string(pack->second->wizardBattles)},
+                      {LogDetailsType::COINS, std::to_string(pack->second->price)}});
     return Info(call);
 }
 
