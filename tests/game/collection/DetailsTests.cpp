@@ -64,6 +64,19 @@ TEST_F(Details, ADragOfFortyPercentThatRestsSnapsBackAndSixtyShowsTheNext) {
     EXPECT_EQ(screen->detailsPanel->Object().Name(), "CreatureDetailsPanel");
 }
 
+TEST_F(Details, ASwipeDuringTheEvolveShowMovesNothingAndTheShowEndsOnTheSameCreature) {
+    screen->StartRoutine(CreatureDetailsScreen::ShowEvolve(screen, list[0], list[0], nullptr));
+    RunSeconds(1);
+    ASSERT_TRUE(screen->IsShowingEvolve());
+    Swipe(0.6f);
+    EXPECT_FALSE(screen->IsDragging());
+    RunSeconds(25);
+    EXPECT_FALSE(screen->IsShowingEvolve());
+    EXPECT_EQ(Shown(), list[0]->id);
+    Swipe(0.6f);
+    EXPECT_EQ(Shown(), list[1]->id);
+}
+
 TEST_F(Details, ATransferAfterASwipeGivesAwayTheCreatureShownAndClosesWithNothing) {
     Swipe(0.6f);
     const size_t before = CachedCount();

@@ -185,7 +185,8 @@ void CreatureDetailsScreen::SetOffset(CreatureDetailsPanel& panel, float x) {
 }
 
 void CreatureDetailsScreen::OnBeginDrag(const PointerEvent& event) {
-    if (_blockDrag || _startedDrag || !detailsPanel->swipingEnabled || !IsPointerOverScreen(event)) return;
+    // The panels are hidden while the evolve show runs: a panel built then would never be made ready.
+    if (_blockDrag || _startedDrag || _evolving || !detailsPanel->swipingEnabled || !IsPointerOverScreen(event)) return;
     // With nobody beside it, there is nothing to swipe to.
     const auto* list = StorageList();
     if (!list || list->empty()) return;
