@@ -7,8 +7,11 @@
 #include "game/battle/BattleWidgets.h"
 #include "game/battle/Fighters.h"
 #include "protocol/messages/FArenaBattleResult.h"
+#include "protocol/messages/FBuildingRequest.h"
 #include "protocol/messages/FEncounterUpdate.h"
 #include "protocol/messages/FFightCreature.h"
+#include "protocol/messages/FFightUpdate.h"
+#include "protocol/messages/GeoCoords.h"
 #include "sandbox/Server.h"
 #include "shell/creatures/CreatureModel.h"
 #include "tests/shell/ShellTest.h"
@@ -124,6 +127,32 @@ TEST_F(BattleScreen, TheHitPopupShowsTheFactorThatTheDamageUsed) {
     EXPECT_THAT(text, HasSubstr("40%"));
     EXPECT_THAT(text, HasSubstr("12%"));
     EXPECT_TRUE(HitPopupText(*wind, *wind).empty());
+}
+
+TEST_F(BattleScreen, TheHitPopupOfAKillingBlowSpeaksOfTheDefenderThatFell) {
+    auto fire = Fighter("mine", CreatureType::MONSTER_FIRE_1);
+    fire->type = ElementType::FIRE;
+    fire->mainSkillDps = 10;
+    fire->specAttackCoef = 1;
+    fire->increasedDmgTo = ElementType::WIND;
+    fire->rightElementAttackCoef = 1.4f;
+    fire->decreasedDmgTo = ElementType::WATER;
+    fire->wrongElementAttackCoef = 0.7f;
+    auto wind = Fighter("first", CreatureType::MONSTER_WIND_1),
+         water = Fighter("second", CreatureType::MONSTER_WATER_4);
+    wind->type = ElementType::WIND;
+    wind->hp = 1;
+    water->type = ElementType::WATER;
+    auto fight = New<FFightUpdate>();
+    fight->attackers = {fire};
+    fight->defenders = {wind, water};
+    auto& battle = Prefabs::screens[ClientScreen::BATTLE].Instantiate().Get<BattleController>();
+    battle.StartRoutine(battle.StartArenaBattle(New<FBuildingRequest>("arena", New<GeoCoords>(), std::nullopt), fight));
+    RunSeconds(5);
+    ASSERT_TRUE(battle.GetBattle()->Started);
+    battle.OnHitEnemyCreature(false, true);
+    ASSERT_EQ(battle.GetBattle()->GetCurrentDefender(), water); // the next one is already up
+    EXPECT_THAT(battle.actionInfoDefender->label->GetText(), HasSubstr("40%"));
 }
 
 TEST_F(BattleScreen, AnArenaResultOpensWhateverItsLevelAndTheTableOfLevels) {

@@ -388,6 +388,8 @@ void BattleController::OnHitMyCreature(bool chargedAttack, bool fullDmg) {
     if (!_battle || _battle->IsOver()) return;
     if (chargedAttack) ++_battle->chargedAttacks;
     if (!fullDmg) ++_battle->successfulDodges;
+    // A death makes the next creature current at once: the popup speaks of the two that met.
+    const Ptr<FFightCreature> hitter = _battle->GetCurrentDefender(), hit = _battle->GetCurrentAttacker();
     _battle->Hit(false, chargedAttack, fullDmg);
     _attackerController->RefreshHpBar();
     if (_battle->GetCurrentAttacker()->IsDead()) {
@@ -404,7 +406,7 @@ void BattleController::OnHitMyCreature(bool chargedAttack, bool fullDmg) {
                                            1);
         }));
     }
-    ShowActionMessage(true, !fullDmg, chargedAttack);
+    ShowActionMessage(*actionInfoAttacker, *hitter, *hit, !fullDmg, chargedAttack);
     SoundManager::PlaySound(SoundResources::monster_agression);
 }
 
@@ -414,6 +416,7 @@ void BattleController::OnHitEnemyCreature(bool chargedAttack, bool /*fullDmg*/) 
     if (_battle->type == BattleType::WIZARD && !chargedAttack && !_defenderController->IsAttackingCharged() &&
         UserProfile::wizardFight)
         dodged = Rnd::NextBool(UserProfile::wizardFight->dodgeChance);
+    const Ptr<FFightCreature> hitter = _battle->GetCurrentAttacker(), hit = _battle->GetCurrentDefender();
     _battle->Hit(true, chargedAttack, !dodged);
     _defenderController->RefreshHpBar();
     if (_battle->GetCurrentDefender()->IsDead()) {
@@ -430,11 +433,11 @@ void BattleController::OnHitEnemyCreature(bool chargedAttack, bool /*fullDmg*/) 
                                            1);
         }));
     }
-    ShowActionMessage(false, dodged, chargedAttack);
+    ShowActionMessage(*actionInfoDefender, *hitter, *hit, dodged, chargedAttack);
 }
 
-void BattleController::ShowActionMessage(bool myCreatureHit, bool dodge, bool charged) {
-    BattlePopupLabel& popup = myCreatureHit ? *actionInfoAttacker : *actionInfoDefender;
+void BattleController::ShowActionMessage(BattlePopupLabel& popup, const FFightCreature& hitter,
+                                         const FFightCreature& hit, bool dodge, bool charged) {
     if (dodge) {
         std::string text = LocalizationManager::GetLocalizedValue("key.battlePopup.dodge");
         if (charged)
@@ -442,9 +445,7 @@ void BattleController::ShowActionMessage(bool myCreatureHit, bool dodge, bool ch
                 c = char(std::toupper(static_cast<unsigned char>(c)));
         return popup.Show(text, BattlePopupLabel::middle);
     }
-    const FFightCreature& attacker = *_battle->GetCurrentAttacker();
-    const FFightCreature& defender = *_battle->GetCurrentDefender();
-    const std::string text = myCreatureHit ? HitPopupText(defender, attacker) : HitPopupText(attacker, defender);
+    const std::string text = HitPopupText(hitter, hit);
     if (!text.empty()) popup.Show(text, BattlePopupLabel::low);
 }
 

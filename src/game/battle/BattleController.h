@@ -100,7 +100,8 @@ private:
     void DoLeave(bool confirm, bool timeout);
     void LeaveNow(bool timeout);
     void PlayDeath(GameObject* model);
-    void ShowActionMessage(bool myCreatureHit, bool dodge, bool charged);
+    void ShowActionMessage(BattlePopupLabel& popup, const FFightCreature& hitter, const FFightCreature& hit, bool dodge,
+                           bool charged);
     void Reported(bool resultCame);
     void ReportFailed();
     void SwapWithFireSprite(Ptr<FFightCreature> dead, Ptr<FFightCreature> sprite);
@@ -117,7 +118,6 @@ private:
     float _battleTimeLeft = 0;
     double _pauseStarted = 0;
     std::optional<bool> _dodgeRequested;
-    bool _leavePromptPaused = false;
     Ref<GameObject> _previousAttackerModel, _previousDefenderModel;
 };
 
