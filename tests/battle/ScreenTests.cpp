@@ -95,6 +95,21 @@ TEST_F(BattleScreen, AQuestionAnsweredNoDuringTheCountdownLeavesLaterPausesWorki
     EXPECT_EQ(battle.PauseDepth(), 0);
 }
 
+TEST_F(BattleScreen, ABattleThatEndsWhileLeavingIsAskedDoesNotCountDownAgainOnNo) {
+    BattleController& battle = Start();
+    RunSeconds(5);
+    ASSERT_TRUE(battle.GetBattle()->Started);
+    server.Command("delay updateEncounterDetails 60");
+    battle.Leave();
+    RunFrames(2);
+    battle.GetBattle()->GetCurrentAttacker()->hp = 0.005f; // a blow still on its way lands during the question
+    battle.OnHitMyCreature(false, true);
+    ASSERT_TRUE(battle.GetBattle()->IsFinishing);
+    Tap(Shown("No"));
+    RunFrames(2);
+    EXPECT_FALSE(battle.CountDownText->Object().IsActive());
+}
+
 TEST_F(BattleScreen, AHoldFillsTheRingAndCastsTheChargedAttackWhileTheFingerIsDown) {
     BattleController& battle = Start();
     RunSeconds(5); // the models and the countdown

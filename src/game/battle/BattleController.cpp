@@ -358,7 +358,8 @@ void BattleController::DoLeave(bool confirm, bool timeout) {
         UserProfile::encounter ? "key.confirm.giveUpEncounter" : "key.confirm.giveUpBattle");
     ModalDialog::Show(question, Bind(this, [this, timeout] { LeaveNow(timeout); }), Bind(this, [this, paused] {
                           if (!paused) return;
-                          SmartCoroutine::Start(this, CountDown());
+                          // A death may have ended the battle while the question was up: nothing is left to play.
+                          if (!_battle->IsOver()) SmartCoroutine::Start(this, CountDown());
                           SetControllerPause(false);
                       }));
 }
