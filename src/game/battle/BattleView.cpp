@@ -135,7 +135,8 @@ kit::Node AttackersPanel(BattleController& battle) {
                                    kit::CloseButton(Bind(&battle, [&battle] { battle.CloseChangeCreature(false); })),
                                })
                        .Spacing(kit::gap)
-                       .Padding(kit::margin)
+                       // The list ends above the close button, which floats at the foot of the screen.
+                       .Padding({kit::margin, kit::margin, kit::margin, kit::footerHeight})
                        .Backed(kit::paper, kit::panelRadius)
                        .Raised()
                        .Docked(anchor::bottom),
