@@ -56,6 +56,17 @@ protected:
         return battle;
     }
 
+    BattleController& StartArena(std::vector<Ptr<FFightCreature>> attackers,
+                                 std::vector<Ptr<FFightCreature>> defenders) {
+        auto fight = New<FFightUpdate>();
+        fight->attackers = std::move(attackers);
+        fight->defenders = std::move(defenders);
+        auto& battle = Prefabs::screens[ClientScreen::BATTLE].Instantiate().Get<BattleController>();
+        battle.StartRoutine(
+            battle.StartArenaBattle(New<FBuildingRequest>("arena", New<GeoCoords>(), std::nullopt), fight));
+        return battle;
+    }
+
     sandbox::Server server{{.clock = clock}};
 };
 
@@ -110,6 +121,29 @@ TEST_F(BattleScreen, ABattleThatEndsWhileLeavingIsAskedDoesNotCountDownAgainOnNo
     EXPECT_FALSE(battle.CountDownText->Object().IsActive());
 }
 
+TEST_F(BattleScreen, AFighterChosenAfterTheBattleEndedChangesNothing) {
+    auto first = Fighter("first", CreatureType::MONSTER_FIRE_1),
+         second = Fighter("second", CreatureType::MONSTER_FIRE_1);
+    first->mainSkillDps = first->specAttackCoef = 1;
+    first->type = ElementType::FIRE;
+    first->increasedDmgTo = first->decreasedDmgTo = ElementType::EARTH;
+    auto wild = Fighter("wild", CreatureType::MONSTER_WATER_4);
+    wild->hp = 0.5f;
+    BattleController& battle = StartArena({first, second}, {wild});
+    RunSeconds(5);
+    ASSERT_TRUE(battle.GetBattle()->Started);
+    server.Command("delay updateBattleDetails 60");
+    battle.ChangeAttacker();
+    RunFrames(2);
+    battle.OnHitEnemyCreature(false, true); // a blow on its way lands while the panel is open
+    ASSERT_TRUE(battle.GetBattle()->IsFinishing);
+    Tap(Shown("Attacker_second"));
+    RunFrames(2);
+    EXPECT_FALSE(battle.AttackersPanel->IsActive());
+    EXPECT_FALSE(battle.CountDownText->Object().IsActive());
+    EXPECT_EQ(battle.GetBattle()->GetCurrentAttacker(), first);
+}
+
 TEST_F(BattleScreen, AHoldFillsTheRingAndCastsTheChargedAttackWhileTheFingerIsDown) {
     BattleController& battle = Start();
     RunSeconds(5); // the models and the countdown
@@ -158,11 +192,7 @@ TEST_F(BattleScreen, TheHitPopupOfAKillingBlowSpeaksOfTheDefenderThatFell) {
     wind->type = ElementType::WIND;
     wind->hp = 1;
     water->type = ElementType::WATER;
-    auto fight = New<FFightUpdate>();
-    fight->attackers = {fire};
-    fight->defenders = {wind, water};
-    auto& battle = Prefabs::screens[ClientScreen::BATTLE].Instantiate().Get<BattleController>();
-    battle.StartRoutine(battle.StartArenaBattle(New<FBuildingRequest>("arena", New<GeoCoords>(), std::nullopt), fight));
+    BattleController& battle = StartArena({fire}, {wind, water});
     RunSeconds(5);
     ASSERT_TRUE(battle.GetBattle()->Started);
     battle.OnHitEnemyCreature(false, true);

@@ -453,12 +453,15 @@ void BattleController::ShowActionMessage(BattlePopupLabel& popup, const FFightCr
 // Changing the attacker ----------------------------------------------------------------------------------------------
 
 void BattleController::ChooseAttacker(Ptr<FFightCreature> creature) {
+    // A blow still on its way may have ended the battle while the panel was open: the report has gone.
+    if (_battle->IsOver()) return CloseChangeCreature(false);
     CloseChangeCreature(true);
     _battle->ChangeAttacker(creature);
     UpdateAttacker();
 }
 
 void BattleController::SwapWithFireSprite(Ptr<FFightCreature> dead, Ptr<FFightCreature> sprite) {
+    if (_battle->IsOver()) return CloseChangeCreature(false);
     dead->hp = dead->totalHp * (sprite->hp / sprite->totalHp);
     ChooseAttacker(dead);
     const std::string defenderId = _battle->GetCurrentDefender()->id;
