@@ -8,9 +8,11 @@
 #include "game/battle/Fighters.h"
 #include "protocol/messages/FArenaBattleResult.h"
 #include "protocol/messages/FBuildingRequest.h"
+#include "protocol/messages/FEncounterBattleResult.h"
 #include "protocol/messages/FEncounterUpdate.h"
 #include "protocol/messages/FFightCreature.h"
 #include "protocol/messages/FFightUpdate.h"
+#include "protocol/messages/FWizardBattleResult.h"
 #include "protocol/messages/GeoCoords.h"
 #include "sandbox/Server.h"
 #include "shell/creatures/CreatureModel.h"
@@ -215,6 +217,35 @@ TEST_F(BattleScreen, AnArenaResultOpensWhateverItsLevelAndTheTableOfLevels) {
         EXPECT_TRUE(Shown("PrestigeCircle").IsActive());
         battle.BattleResultController->Close();
     }
+}
+
+TEST_F(BattleScreen, ADuelResultShowsThePlayersCreaturesWithTheirHealthAndTheCandies) {
+    auto& battle = Prefabs::screens[ClientScreen::BATTLE].Instantiate().Get<BattleController>();
+    ArenaBattleResultController& panel = *battle.BattleResultController;
+    auto result = New<FWizardBattleResult>();
+    result->victory = true;
+    result->rewardPercent = 0.125f;
+    result->attackerTypes = {CreatureType::MONSTER_FIRE_1, CreatureType::MONSTER_WATER_1};
+    result->attackerAncients = {false, true};
+    result->attackerHps = {0.75f, 0};
+    result->candies = {CreatureType::MONSTER_FIRE_1};
+    panel.ShowWizard(result);
+    RunFrames(2);
+    std::vector<float> fills;
+    for (GameObject& item : panel.wizardCreatures->Children())
+        fills.push_back(item.Get<WizardBattleResultCreatureItem>().hpFiller->FillAmount());
+    EXPECT_EQ(fills, (std::vector<float>{0.75f, 0}));
+    EXPECT_EQ(panel.candiesList->Children().size(), 1);
+    EXPECT_TRUE(panel.WizardResult->IsActive());
+    EXPECT_FALSE(panel.EncounterResultBg->Object().IsActive()); // no wild creature's circle
+    EXPECT_THAT(panel.EncounterName->GetText(), HasSubstr("12%"));
+    panel.Close();
+
+    auto encounter = New<FEncounterBattleResult>();
+    encounter->victory = false;
+    panel.ShowEncounter(encounter, nullptr);
+    EXPECT_FALSE(panel.WizardResult->IsActive());
+    EXPECT_TRUE(panel.EncounterResultBg->Object().IsActive());
 }
 
 } // namespace

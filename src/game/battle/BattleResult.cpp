@@ -19,6 +19,7 @@
 #include "shell/resources/Sprites.h"
 #include "state/BuildingAlias.h"
 #include "state/LocalizationManager.h"
+#include "state/LocalizedTitles.h"
 #include "state/UserProfile.h"
 #include "util/SmartCoroutine.h"
 #include "util/Utils.h"
@@ -56,6 +57,7 @@ void ArenaBattleResultController::SetResultText(bool victory, bool wizard) {
     resultText->SetText(LocalizationManager::GetLocalizedValue(victory ? win : lose));
     arenaResult->SetActive(false);
     EncounterResult->SetActive(false);
+    WizardResult->SetActive(false);
 }
 
 void ArenaBattleResultController::ShowArena(const Ptr<FArenaBattleResult>& result) {
@@ -81,6 +83,8 @@ void ArenaBattleResultController::ShowArena(const Ptr<FArenaBattleResult>& resul
 void ArenaBattleResultController::ShowEncounter(const Ptr<FEncounterBattleResult>& result,
                                                 const Ptr<FFightCreature>& enemy) {
     SetResultText(result->victory, false);
+    EncounterResultBg->Object().SetActive(true);
+    EncounterResultText->Object().SetActive(true);
     for (GameObject& child : CreaturePos->Children())
         child.Destroy();
     if (enemy) {
@@ -116,19 +120,20 @@ void ArenaBattleResultController::ShowEncounter(const Ptr<FEncounterBattleResult
 
 void ArenaBattleResultController::ShowWizard(const Ptr<FWizardBattleResult>& result) {
     SetResultText(result->victory, true);
-    // A duel's result shares the encounter's block: the outcome, the health kept, and what was gained.
+    // A duel's result shares the encounter's rows for the health kept and what was gained; in place of the wild
+    // creature it shows the player's own, and the candies.
     for (GameObject& child : CreaturePos->Children())
         child.Destroy();
+    EncounterResultBg->Object().SetActive(false);
+    EncounterResultText->Object().SetActive(false); // the title says it already
     EncounterName->SetText(result->victory ? LocalizationManager::GetLocalizedValue(
                                                  "key.battle.savedLife", Utils::roundPercent(result->rewardPercent))
                                            : std::string());
-    EncounterResultBg->SetColor(result->victory ? EncounterWinColor.Lighter(0.82f) : EncounterLoseColor.Lighter(0.82f));
-    EncounterResultText->SetText(LocalizationManager::GetLocalizedValue(
-        result->victory ? "key.wizardBattle.result.win" : "key.wizardBattle.result.lose"));
     const int exp = result->loot ? result->loot->GetExp() : 0, dust = result->loot ? result->loot->GetDust() : 0;
     ShowRow(EncounterXpGained, exp != 0, FormatIncrementNumber(exp));
     ShowRow(EncounterDustGained, dust != 0, FormatIncrementNumber(dust));
     EncounterRunesGained->SetActive(false);
+    ShowWizardCreatures(*result);
     // A duel's loot shows at once, its level-up loot when the panel closes.
     if (LootController* feed = Feed()) {
         if (result->loot) feed->ShowLootResult(result->loot);
@@ -136,7 +141,28 @@ void ArenaBattleResultController::ShowWizard(const Ptr<FWizardBattleResult>& res
     }
     if (result->avaUpdate) result->avaUpdate->Handle();
     EncounterResult->SetActive(true);
+    WizardResult->SetActive(true);
     Object().SetActive(true);
+}
+
+void ArenaBattleResultController::ShowWizardCreatures(const FWizardBattleResult& result) {
+    for (GameObject& child : wizardCreatures->Children())
+        child.Destroy();
+    for (size_t i = 0; i < result.attackerTypes.size(); ++i) {
+        auto& item = wizardCreatureItem.Instantiate(wizardCreatures.Get()).Get<WizardBattleResultCreatureItem>();
+        const bool ancient = i < result.attackerAncients.size() && result.attackerAncients[i];
+        item.creature->SetTexture(Prefabs::creatures().GetIconByName(result.attackerTypes[i], ancient));
+        item.hpFiller->SetFillAmount(i < result.attackerHps.size() ? result.attackerHps[i] : 0);
+    }
+    wizardCreatures->SetActive(!result.attackerTypes.empty());
+    for (GameObject& child : candiesList->Children())
+        child.Destroy();
+    for (CreatureType candy : result.candies) {
+        auto& row = candyRowTemplate.Instantiate(candiesList.Get()).Get<WizzardCandyRow>();
+        row.title->SetText(LocalizedTitles::Candie(candy));
+        row.icon->SetTexture(Sprites::GetCandyByName(candy));
+    }
+    candiesList->SetActive(!result.candies.empty());
 }
 
 void ArenaBattleResultController::Close() {
@@ -145,6 +171,7 @@ void ArenaBattleResultController::Close() {
     Object().SetActive(false);
     arenaResult->SetActive(false);
     EncounterResult->SetActive(false);
+    WizardResult->SetActive(false);
     Arenas::CloseDialog(); // the dialog that the battle came from
     onClose();
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Template.h"
 #include "engine/ui/Box.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "protocol/Ptr.h"
 #include "util/Prelude.h"
@@ -32,6 +33,20 @@ private:
     void SetLevel(int level);
 };
 
+/// One of the player's creatures on a duel's result: its icon and the health it kept.
+class WizardBattleResultCreatureItem final : public Component {
+public:
+    Ref<Image> creature;
+    Ref<Box> hpFiller;
+};
+
+/// A candy that a duel gave.
+class WizzardCandyRow final : public Component {
+public:
+    Ref<Text> title;
+    Ref<Image> icon;
+};
+
 class ArenaBattleResultController final : public Component {
 public:
     static constexpr Color EncounterWinColor = Color::Hex(0x134DFF);
@@ -55,11 +70,14 @@ public:
     Ref<Text> EncounterResultText, EncounterName, EncounterXpGained, EncounterDustGained;
     Ref<GameObject> EncounterRunesGained;
     Template runeIcon;
+    Ref<GameObject> WizardResult, wizardCreatures, candiesList;
+    Template wizardCreatureItem, candyRowTemplate;
     Action onClose;
 
 private:
     bool _wizardShown = false; // the last layout shown was a duel's
     void ShowRow(Ref<Text>& row, bool shown, const std::string& text);
+    void ShowWizardCreatures(const FWizardBattleResult& result);
 };
 
 } // namespace KorvelithGo

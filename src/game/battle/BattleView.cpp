@@ -177,6 +177,30 @@ kit::Node AttackerRow() {
         });
 }
 
+/// One of the player's creatures on a duel's result, with the health it kept.
+kit::Node WizardCreatureItem() {
+    return kit::Column({kit::Picture(120).Named("Icon"), kit::Bar(kit::action, 20).Named("Hp")})
+        .Spacing(kit::step)
+        .Width(132)
+        .Named("WizardCreature")
+        .Then([](GameObject& item) {
+            auto& made = item.Add<WizardBattleResultCreatureItem>();
+            made.creature = item.Find("Icon")->Get<Image>();
+            made.hpFiller = item.Find("Hp")->Find("Fill")->Get<Box>();
+        });
+}
+
+kit::Node CandyRow() {
+    return kit::Row({kit::Picture(96).Named("Icon"), kit::Body().Left().Grow().Named("Title")})
+        .Spacing(kit::step)
+        .Named("CandyRow")
+        .Then([](GameObject& row) {
+            auto& made = row.Add<WizzardCandyRow>();
+            made.icon = row.Find("Icon")->Get<Image>();
+            made.title = row.Find("Title")->FindInChildren<Text>();
+        });
+}
+
 kit::Node ResultRow(std::string key, Ref<Text>& value, std::string name) {
     return kit::Row({kit::Body(std::move(key)).Left().Grow(), kit::Heading().Bold().Inked(kit::deepAction).Into(value)})
         .Spacing(kit::step)
@@ -247,6 +271,18 @@ kit::Node ResultPanel(BattleController& battle, ArenaBattleResultController& res
                                .Named("EncounterResult")
                                .Hidden()
                                .Into(result.EncounterResult),
+                           kit::Column({
+                                           kit::Row()
+                                               .Spacing(kit::step)
+                                               .Aligned(anchor::center)
+                                               .Named("WizardCreatures")
+                                               .Into(result.wizardCreatures),
+                                           kit::Column().Spacing(kit::step).Named("Candies").Into(result.candiesList),
+                                       })
+                               .Spacing(kit::gap)
+                               .Named("WizardResult")
+                               .Hidden()
+                               .Into(result.WizardResult),
                            kit::PrimaryButton("key.battle.result.close")
                                .Named("CloseResult")
                                .OnBackKey()
@@ -325,6 +361,8 @@ void BuildInterface(GameObject& root, BattleController& battle) {
     result.prestigeAnimator->greenColor = kit::action;
     result.prestigeAnimator->yellowColor = kit::gold;
     result.runeIcon = kit::Picture(180).Named("Rune").AsTemplate();
+    result.wizardCreatureItem = WizardCreatureItem().AsTemplate();
+    result.candyRowTemplate = CandyRow().AsTemplate();
     battle.BattleResultController = result;
     ResultPanel(battle, result).BuildUnder(resultHost);
 }
