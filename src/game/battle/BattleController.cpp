@@ -83,6 +83,7 @@ Routine BattleController::StartWizardBattle(Ptr<FFightUpdate> wizardFight) {
     UserProfile::wizardFight = wizardFight;
     UserProfile::arenaFight = nullptr;
     UserProfile::encounter = nullptr;
+    if (versus) co_await versus->ShowVS(wizardFight);
     co_await Refresh();
     Services::battle.StartedWizardBattle(wizardFight->battleId)
         .RetryOnTryAgainLaterError(10)

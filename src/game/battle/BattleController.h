@@ -20,6 +20,7 @@ namespace KorvelithGo {
 class ArenaBattleResultController;
 class AttackerController;
 class AttackerInputController;
+class BattleCanvasVSController;
 class BattlePopupLabel;
 class ChargeProgressBar;
 class CreatureWrapper;
@@ -84,6 +85,7 @@ public:
     Template deathFx;
     Template attackerTile;
     Ref<ChargeProgressBar> chargeBar;
+    Ref<BattleCanvasVSController> versus;
 
 private:
     Routine Refresh();

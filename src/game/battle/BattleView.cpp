@@ -82,6 +82,29 @@ kit::Node ChargeRing(ChargeProgressBar& charge) {
         .Into(charge.barObj);
 }
 
+/// The player's name against the opponent's, for the moment before a duel.
+kit::Node VersusBanner(BattleCanvasVSController& versus) {
+    return kit::Layers({
+                           kit::Column({
+                                           kit::Title().Elided().Into(versus.AttackerName),
+                                           kit::Medallion("sword", kit::danger),
+                                           kit::Title().Elided().Into(versus.DefenderName),
+                                       })
+                               .Spacing(kit::gap)
+                               .Padding(kit::margin)
+                               .Backed(kit::paper, kit::panelRadius)
+                               .Raised()
+                               .Width(840)
+                               .Aligned(anchor::center),
+                       })
+        .Backed(kit::scrim, 0)
+        .Blocking()
+        .Filling()
+        .Named("VersusBanner")
+        .Hidden()
+        .Into(versus.banner);
+}
+
 void BuildWorld(GameObject& root, BattleController& battle) {
     GameObject& arena = root.AddChild("Arena");
     arena.Add<BattleWorldMarker>();
@@ -310,6 +333,8 @@ void BuildInterface(GameObject& root, BattleController& battle) {
     battle.attackerUi = attackerUi;
     battle.defenderUi = defenderUi;
     battle.chargeBar = charge;
+    auto& versus = canvas.AddChild("Versus").Add<BattleCanvasVSController>();
+    battle.versus = versus;
     battle.attackerTile = AttackerRow().AsTemplate();
 
     kit::Hud(
@@ -353,6 +378,7 @@ void BuildInterface(GameObject& root, BattleController& battle) {
                 .Named("Buttons")
                 .Into(battle.CanvasBtn),
             AttackersPanel(battle),
+            VersusBanner(versus),
         });
 
     GameObject& resultHost = kit::Area().Filling().Named("ResultHost").BuildUnder(canvas);

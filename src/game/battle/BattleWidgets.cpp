@@ -4,8 +4,11 @@
 #include "engine/ui/RectTransform.h"
 #include "game/battle/BattleRules.h"
 #include "protocol/messages/FFightCreature.h"
+#include "protocol/messages/FFightUpdate.h"
+#include "protocol/messages/FUserInfo.h"
 #include "shell/creatures/Creatures.h"
 #include "shell/resources/Prefabs.h"
+#include "state/UserProfile.h"
 
 #include <cmath>
 
@@ -101,6 +104,14 @@ void OnHitAnimator::OnFrame() {
 void OnHitAnimator::Paint(Color tint) {
     for (MeshRenderer* renderer : Object().FindAllInChildren<MeshRenderer>())
         if (renderer->IsSkinned()) renderer->OwnMaterial().SetColor("_Color", tint);
+}
+
+Routine BattleCanvasVSController::ShowVS(Ptr<FFightUpdate> wizardFight) {
+    banner->SetActive(true);
+    AttackerName->SetText(UserProfile::userInfo->nickname);
+    DefenderName->SetText(wizardFight->defenderNickname.value_or(""));
+    co_await WaitForSeconds(2);
+    banner->SetActive(false);
 }
 
 void AttackerTile::Fill(const FFightCreature& creature) {

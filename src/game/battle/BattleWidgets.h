@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "protocol/Enums.h"
+#include "protocol/Ptr.h"
 #include "util/Prelude.h"
 
 #include <optional>
@@ -16,6 +17,7 @@
 namespace KorvelithGo {
 
 class FFightCreature;
+class FFightUpdate;
 
 /// The object under which attack effects are placed.
 class BattleWorldMarker final : public Component {};
@@ -92,6 +94,15 @@ public:
 
 private:
     void Paint(Color tint);
+};
+
+/// The banner that opens a duel: the player's name against the opponent's.
+class BattleCanvasVSController final : public Component {
+public:
+    Routine ShowVS(Ptr<FFightUpdate> wizardFight);
+
+    Ref<GameObject> banner;
+    Ref<Text> AttackerName, DefenderName;
 };
 
 /// One of the player's creatures on the panel that changes the fighting one.
