@@ -264,18 +264,5 @@ TEST(BattleDodge, RefusesTheOppositeWayTooSoonButNotTheSameWay) {
     EXPECT_FALSE(DodgeAllowed(false, true, 100, 0, 0, 0.5f));
 }
 
-TEST(BattleEffects, NameTheirResourcesByElementQualityAndSegments) {
-    EXPECT_EQ(EffectPaths::Attack(false, ElementType::FIRE, SkillQuality::GOOD, 3),
-              "FightEffects/AttackMain/p_shot_fire_good");
-    EXPECT_EQ(EffectPaths::Attack(true, ElementType::WATER, SkillQuality::BEST, 1),
-              "FightEffects/AttackCharged/p_charged_water_best_long");
-    EXPECT_EQ(EffectPaths::Attack(true, ElementType::WIND, SkillQuality::NORMAL, 2),
-              "FightEffects/AttackCharged/p_charged_wind_normal_middle");
-    EXPECT_EQ(EffectPaths::Attack(true, ElementType::EARTH, SkillQuality::NORMAL, 5),
-              "FightEffects/AttackCharged/p_charged_earth_normal_short");
-    EXPECT_EQ(EffectPaths::Charging(ElementType::DUNGEON, false), "FightEffects/Charging/p_charge_slow_dungeon");
-    EXPECT_EQ(EffectPaths::Impact(ElementType::FIRE, true), "FightEffects/ImpactDodge/p_impact_fire");
-}
-
 } // namespace
 } // namespace KorvelithGo

@@ -6,6 +6,8 @@
 #include "protocol/messages/FFightCreature.h"
 #include "tests/support/SceneTest.h"
 
+#include <set>
+
 namespace KorvelithGo {
 namespace {
 
@@ -121,6 +123,37 @@ TEST_F(ChargedAttack, ANewCreatureForgetsWhereTheLastOneAimed) {
     attacker->_chargedTargetPos = Vec3(0, 0, 5);
     attacker->Init(ui, creature, nullptr, false);
     EXPECT_FALSE(attacker->_chargedTargetPos);
+}
+
+TEST(GameEffects, FindTheirTemplatesByElementQualityAndSegments) {
+    GameEffects::RegisterTemplates();
+    GameEffects& effects = GameEffects::Instance();
+    EXPECT_EQ(effects.GetAttackEffect(false, ElementType::FIRE, SkillQuality::GOOD, 3).Name(), "p_shot_fire_good");
+    EXPECT_EQ(effects.GetAttackEffect(true, ElementType::WATER, SkillQuality::BEST, 1).Name(),
+              "p_charged_water_best_long");
+    EXPECT_EQ(effects.GetAttackEffect(true, ElementType::WIND, SkillQuality::NORMAL, 2).Name(),
+              "p_charged_wind_normal_middle");
+    EXPECT_EQ(effects.GetAttackEffect(true, ElementType::EARTH, SkillQuality::NORMAL, 5).Name(),
+              "p_charged_earth_normal_short");
+    EXPECT_EQ(effects.GetChargingEffect(ElementType::DUNGEON, false).Name(), "p_charge_slow_dungeon");
+    EXPECT_EQ(effects.GetImpact(ElementType::FIRE, true).Name(), "p_impact_fire");
+
+    // Every kind the fight asks for exists, for each element: 75 in all.
+    std::set<std::string> found;
+    for (ElementType element :
+         {ElementType::WATER, ElementType::WIND, ElementType::FIRE, ElementType::EARTH, ElementType::DUNGEON}) {
+        for (SkillQuality quality : {SkillQuality::NORMAL, SkillQuality::GOOD, SkillQuality::BEST}) {
+            found.insert(effects.GetAttackEffect(false, element, quality, 1).Name());
+            for (int segments : {1, 2, 3})
+                found.insert(effects.GetAttackEffect(true, element, quality, segments).Name());
+        }
+        found.insert(effects.GetChargingEffect(element, false).Name());
+        found.insert("dodge " + effects.GetImpact(element, true).Name());
+        found.insert(effects.GetImpact(element, false).Name());
+    }
+    found.erase("");
+    found.erase("dodge ");
+    EXPECT_EQ(found.size(), 75);
 }
 
 } // namespace

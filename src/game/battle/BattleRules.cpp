@@ -1,6 +1,5 @@
 #include "game/battle/BattleRules.h"
 
-#include "protocol/EnumTraits.h"
 #include "protocol/messages/FFightCreature.h"
 #include "state/LocalizationManager.h"
 #include "state/LocalizedTitles.h"
@@ -101,36 +100,6 @@ bool DodgeAllowed(bool dodgeLeft, bool dodging, float now, float leftEnded, floa
     const float oppositeEnded = dodgeLeft ? rightEnded : leftEnded;
     return oppositeEnded <= 0 || now - oppositeEnded >= oppositeTimeout;
 }
-
-namespace {
-
-std::string Lower(std::string_view name) {
-    std::string text(name);
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return text;
-}
-
-} // namespace
-
-namespace EffectPaths {
-
-std::string Attack(bool charged, ElementType element, SkillQuality quality, int segments) {
-    const std::string key = Lower(EnumName(element)) + "_" + Lower(EnumName(quality));
-    if (!charged) return "FightEffects/AttackMain/p_shot_" + key;
-    const char* length = segments == 1 ? "long" : segments == 2 ? "middle" : "short";
-    return "FightEffects/AttackCharged/p_charged_" + key + "_" + length;
-}
-
-std::string Charging(ElementType element, bool fast) {
-    return std::string("FightEffects/Charging/p_charge_") + (fast ? "fast_" : "slow_") + Lower(EnumName(element));
-}
-
-std::string Impact(ElementType element, bool dodge) {
-    return std::string(dodge ? "FightEffects/ImpactDodge/p_impact_" : "FightEffects/Impact/p_impact_") +
-           Lower(EnumName(element));
-}
-
-} // namespace EffectPaths
 
 std::string HitPopupText(const FFightCreature& hitter, const FFightCreature& hit) {
     const std::string element = LocalizedTitles::Element(hitter.type);

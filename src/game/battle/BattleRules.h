@@ -1,5 +1,5 @@
 // The small rules of a fight that need no scene: the defender's plan, the reading of a finger, the cone of an area
-// effect, the segments of the energy bar, the names of the effect resources and the hit popup's text.
+// effect, the segments of the energy bar and the hit popup's text.
 #pragma once
 
 #include "protocol/Enums.h"
@@ -65,12 +65,6 @@ std::vector<float> SegmentFills(float energy, float energyInSegment, int segment
 
 /// Whether a dodge may start: never during another, never soon after one the other way.
 bool DodgeAllowed(bool dodgeLeft, bool dodging, float now, float leftEnded, float rightEnded, float oppositeTimeout);
-
-namespace EffectPaths {
-std::string Attack(bool charged, ElementType element, SkillQuality quality, int segments);
-std::string Charging(ElementType element, bool fast);
-std::string Impact(ElementType element, bool dodge);
-} // namespace EffectPaths
 
 /// The popup over a creature hit at full strength: the hitter's element factor, and the resistance of the one hit.
 /// Empty when neither applies.
