@@ -183,20 +183,20 @@ TEST(BattleReport, CarriesTheFieldsOfItsKind) {
 
 TEST(DefenderPlan, WaitsForItsSegmentsAndBaseAttacksThenKeepsCasting) {
     auto defender = Fighter("d", ElementType::WIND);
-    DefenderPlan plan{.segmentsForChangedAttack = 2, .baseAttackLeftBeforeCharged = 1};
+    DefenderPlan plan{._segmentsForChangedAttack = 2, ._baseAttackLeftBeforeCharged = 1};
     defender->Energy = 40; // one segment of the two wanted
     EXPECT_FALSE(plan.ThinkChargedAttack(*defender, 0, 0));
     defender->Energy = 70;
     EXPECT_FALSE(plan.ThinkChargedAttack(*defender, 0, 0)); // one base attack still owed
-    EXPECT_EQ(plan.segmentsForChangedAttack, 0);
+    EXPECT_EQ(plan._segmentsForChangedAttack, 0);
     EXPECT_TRUE(plan.ThinkChargedAttack(*defender, 0, 0));
     defender->SpendEnergyOnChargedAttack();
     EXPECT_TRUE(plan.ThinkChargedAttack(*defender, 0, 0)); // the plan is not renewed after a cast
     defender->Energy = 10;
     EXPECT_FALSE(plan.ThinkChargedAttack(*defender, 2, 2)); // less than a segment: a new plan
-    EXPECT_GE(plan.segmentsForChangedAttack, 1);
-    EXPECT_LE(plan.segmentsForChangedAttack, 3);
-    EXPECT_EQ(plan.baseAttackLeftBeforeCharged, 2);
+    EXPECT_GE(plan._segmentsForChangedAttack, 1);
+    EXPECT_LE(plan._segmentsForChangedAttack, 3);
+    EXPECT_EQ(plan._baseAttackLeftBeforeCharged, 2);
 }
 
 TEST(BattleInput, ReadsTapsHoldsAndSwipes) {

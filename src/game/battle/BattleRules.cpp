@@ -13,24 +13,24 @@
 
 namespace KorvelithGo {
 
-void DefenderPlan::Choose(int energySegments, int baseAttacksMin, int baseAttacksMax) {
+void DefenderPlan::ThinkAboutChangedAttack(int energySegments, int baseAttacksMin, int baseAttacksMax) {
     const int segments[] = {1, std::max(1, energySegments)};
     const int attacks[] = {baseAttacksMin, baseAttacksMax};
-    segmentsForChangedAttack = Rnd::FromRange(segments);
-    baseAttackLeftBeforeCharged = Rnd::FromRange(attacks);
+    _segmentsForChangedAttack = Rnd::FromRange(segments);
+    _baseAttackLeftBeforeCharged = Rnd::FromRange(attacks);
     Log::d(fmt::format("Defender think about changed attack: wait_segments={0}, baseAttackBeforeCharged={1}",
-                       segmentsForChangedAttack, baseAttackLeftBeforeCharged));
+                       _segmentsForChangedAttack, _baseAttackLeftBeforeCharged));
 }
 
 bool DefenderPlan::ThinkChargedAttack(const FFightCreature& fighter, int baseAttacksMin, int baseAttacksMax) {
-    if (fighter.Energy < fighter.GetEnergyInSegment() * float(segmentsForChangedAttack)) return false;
-    segmentsForChangedAttack = 0;
-    if (baseAttackLeftBeforeCharged > 0) {
-        --baseAttackLeftBeforeCharged;
+    if (fighter.Energy < fighter.GetEnergyInSegment() * float(_segmentsForChangedAttack)) return false;
+    _segmentsForChangedAttack = 0;
+    if (_baseAttackLeftBeforeCharged > 0) {
+        --_baseAttackLeftBeforeCharged;
         return false;
     }
     if (fighter.IsEnoughEnergyForChargedAttack()) return true;
-    Choose(fighter.energySegments, baseAttacksMin, baseAttacksMax);
+    ThinkAboutChangedAttack(fighter.energySegments, baseAttacksMin, baseAttacksMax);
     return false;
 }
 

@@ -16,11 +16,11 @@ class FFightCreature;
 
 /// When the defender casts its charged attack: after a number of filled segments and a number of base attacks.
 struct DefenderPlan {
-    int segmentsForChangedAttack = 0;
-    int baseAttackLeftBeforeCharged = 0;
+    int _segmentsForChangedAttack = 0;
+    int _baseAttackLeftBeforeCharged = 0;
 
     /// Both inclusive; draws from the shared generator.
-    void Choose(int energySegments, int baseAttacksMin, int baseAttacksMax);
+    void ThinkAboutChangedAttack(int energySegments, int baseAttacksMin, int baseAttacksMax);
     /// Answers whether to cast it now; may choose a new plan.
     bool ThinkChargedAttack(const FFightCreature& fighter, int baseAttacksMin, int baseAttacksMax);
 };

@@ -219,8 +219,8 @@ void DefenderController::Init(FighterInterface& ui, Ptr<FFightCreature> creature
                               HitCallback onHitReceived, bool loaded) {
     BaseFighterController::Init(ui, std::move(creature), std::move(onHitReceived), loaded);
     _actInfo = actInfo;
-    _plan.Choose(fighter->energySegments, UserProfile::config->defenderBaseAttackBeforeChargedMin,
-                 UserProfile::config->defenderBaseAttackBeforeChargedMax);
+    _plan.ThinkAboutChangedAttack(fighter->energySegments, UserProfile::config->defenderBaseAttackBeforeChargedMin,
+                                  UserProfile::config->defenderBaseAttackBeforeChargedMax);
     ScheduleThink(ThinkTime);
 }
 
