@@ -1,9 +1,11 @@
+#include "engine/animation/Animator.h"
 #include "engine/ui/Box.h"
 #include "engine/ui/Text.h"
 #include "game/battle/BattleWidgets.h"
 #include "game/battle/FightEffects.h"
 #include "game/battle/Fighters.h"
 #include "protocol/messages/FFightCreature.h"
+#include "shell/creatures/CreatureModel.h"
 #include "tests/support/SceneTest.h"
 
 #include <set>
@@ -123,6 +125,29 @@ TEST_F(ChargedAttack, ANewCreatureForgetsWhereTheLastOneAimed) {
     attacker->_chargedTargetPos = Vec3(0, 0, 5);
     attacker->Init(ui, creature, nullptr, false);
     EXPECT_FALSE(attacker->_chargedTargetPos);
+}
+
+TEST_F(ChargedAttack, ABaseAttackShorterThanTheClipPlaysItFasterAndALongerOneAtItsOwnPace) {
+    model.Add<HitTimeInfo>();
+    auto& animator = model.Add<Animator>();
+    animator.AddState({.name = "Idle"});
+    animator.AddState({.name = "Attack",
+                       .clips = {std::make_shared<AnimationClip>(AnimationClip{.name = "Attack", .length = 1.2f})},
+                       .next = "Idle"});
+    attacker->Init(ui, creature, nullptr, true);
+    EXPECT_FLOAT_EQ(attacker->_attackAnimationDuration, 1.2f);
+
+    creature->mainSkillSpeed = 0.6f;
+    attacker->StartBaseAttack();
+    EXPECT_FLOAT_EQ(animator.speed, 2);
+    EXPECT_EQ(animator.CurrentState(), "Attack");
+    RunSeconds(0.7);
+    EXPECT_FLOAT_EQ(animator.speed, 1); // back once the clip has run
+    EXPECT_FALSE(attacker->IsAttackingMain());
+
+    creature->mainSkillSpeed = 2;
+    attacker->StartBaseAttack();
+    EXPECT_FLOAT_EQ(animator.speed, 1);
 }
 
 TEST(GameEffects, FindTheirTemplatesByElementQualityAndSegments) {
