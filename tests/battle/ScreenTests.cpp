@@ -151,15 +151,19 @@ TEST_F(BattleScreen, AHoldFillsTheRingAndCastsTheChargedAttackWhileTheFingerIsDo
     RunSeconds(5); // the models and the countdown
     ASSERT_TRUE(battle.GetBattle()->Started);
     FFightCreature& mine = *battle.GetBattle()->GetCurrentAttacker();
-    mine.Energy = 60; // more than one of its two segments
-    mine.holdTimeForChargedSkill = 1;
+    mine.Energy = 60;                     // more than one of its two segments
+    mine.holdTimeForChargedSkill = 0.99f; // not a whole number of frames
     const Vec2 point{540, 1400};
     Touch(point, true);
     RunSeconds(0.5);
     EXPECT_TRUE(Shown("ChargeRing").IsActive());
     EXPECT_FLOAT_EQ(mine.Energy, 60);
-    RunSeconds(0.7);
+    for (int frame = 0; frame < 60 && mine.Energy > 10; ++frame)
+        RunFrames(1);
     EXPECT_FLOAT_EQ(mine.Energy, 10); // cast with the finger still down
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(battle.chargeBar->filler->FillAmount(), 1); // the ring closes as it casts
+    RunSeconds(0.2);
     Touch(point, false);
     RunSeconds(0.3);
     EXPECT_EQ(scene.Find("ChargeRing"), nullptr); // gone by itself once the updates stop

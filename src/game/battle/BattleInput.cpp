@@ -33,7 +33,9 @@ void AttackerInputController::OnFrame() {
     const float heldBefore = _input.HeldTime();
     const InputCommand command =
         _input.ProcessInput(touch.position, touch.wentDown, touch.wentUp, Time::Delta(), screen, state);
-    if (chargeBar && _input.HeldTime() > heldBefore) chargeBar->UpdateValue(_input.HeldTime(), state.holdTime);
+    // The frame that casts gives the ring the whole hold, so that it closes before it goes.
+    const float held = command == InputCommand::chargedAttack ? heldBefore + Time::Delta() : _input.HeldTime();
+    if (chargeBar && held > heldBefore) chargeBar->UpdateValue(held, state.holdTime);
     switch (command) {
     case InputCommand::chargedAttack:
         EventBus::ARENA_DODGE.Dispatch(std::nullopt);
