@@ -169,6 +169,25 @@ TEST_F(BattleScreen, AHoldFillsTheRingAndCastsTheChargedAttackWhileTheFingerIsDo
     EXPECT_EQ(scene.Find("ChargeRing"), nullptr); // gone by itself once the updates stop
 }
 
+TEST_F(BattleScreen, AFullSegmentOfTheEnergyBarGlowsAndTheBarFillsFromTheLastMade) {
+    auto& battle = Prefabs::screens[ClientScreen::BATTLE].Instantiate().Get<BattleController>();
+    EnergyBar& bar = *battle.attackerUi->energyBar;
+    bar.Init(3);
+    bar.UpdateEnergyBar(2.5f, 1);
+    RunFrames(1);
+    std::vector<float> fills;
+    std::vector<bool> glowing;
+    for (GameObject& segment : bar.Segments->Children()) {
+        fills.push_back(segment.Find("Fill", Search::IncludeInactive)->Get<Box>().FillAmount());
+        glowing.push_back(segment.Find("Glow", Search::IncludeInactive)->IsActiveSelf());
+    }
+    EXPECT_EQ(fills, (std::vector<float>{0.5f, 1, 1}));
+    EXPECT_EQ(glowing, (std::vector<bool>{false, true, true}));
+    bar.Init(0);
+    RunFrames(1);
+    EXPECT_TRUE(bar._energySegments.empty());
+}
+
 TEST_F(BattleScreen, TheHitPopupShowsTheFactorThatTheDamageUsed) {
     auto fire = Fighter("a", CreatureType::MONSTER_FIRE_1), wind = Fighter("d", CreatureType::MONSTER_WIND_1);
     fire->type = ElementType::FIRE;

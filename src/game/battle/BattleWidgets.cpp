@@ -32,7 +32,9 @@ void EnergyBar::UpdateEnergyBar(float energy, float energyInSegment) {
     for (size_t i = 0; i < fills.size(); ++i) {
         Box& fill = *_energySegments[i];
         fill.SetFillAmount(fills[i]);
-        if (GameObject* glow = fill.Object().Find("Glow", Search::IncludeInactive)) glow->SetActive(fills[i] >= 1);
+        // The glow lies beside the fill, in the segment that holds both.
+        GameObject& segmentObject = fill.Object().Parent() ? *fill.Object().Parent() : fill.Object();
+        if (GameObject* glow = segmentObject.Find("Glow", Search::IncludeInactive)) glow->SetActive(fills[i] >= 1);
     }
 }
 
