@@ -116,7 +116,7 @@ TEST_F(ChargedAttack, EndsWithTheScreenThatHostsIt) {
     creature->Energy = 100;
     attacker->StartChargedAttack();
     RunSeconds(0.5);
-    host.Destroy();
+    host.SetActive(false); // the host's routines end, while the model is still there to throw from
     RunSeconds(3);
     EXPECT_EQ(enemy->full + enemy->dodged, 0);
 }
