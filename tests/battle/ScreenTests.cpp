@@ -242,6 +242,37 @@ TEST_F(BattleScreen, AnArenaResultOpensWhateverItsLevelAndTheTableOfLevels) {
     }
 }
 
+TEST_F(BattleScreen, ThePrestigeCircleCountsOneLevelForEachBoundaryItCrosses) {
+    auto& battle = Prefabs::screens[ClientScreen::BATTLE].Instantiate().Get<BattleController>();
+    UserProfile::config->arenaLevelsThreshold = {100, 100, 200, 300};
+    struct Case {
+        int prestige, level, change;
+        std::vector<std::string> levels;
+        std::string sum;
+    };
+    const Case cases[] = {
+        {50, 2, -180, {"3", "2"}, "-180"}, // down from 30 of level 3
+        {50, 2, 80, {"1", "2"}, "+80"},    // up from 70 of level 1
+        {50, 3, 330, {"1", "2", "3"}, "+330"},
+    };
+    for (const Case& c : cases) {
+        auto result = New<FArenaBattleResult>();
+        result->level = c.level;
+        result->currentPrestige = c.prestige;
+        result->prestigeChange = c.change;
+        battle.BattleResultController->ShowArena(result);
+        const Text& shown = *battle.BattleResultController->prestigeAnimator->arenaLevel;
+        std::vector<std::string> levels;
+        for (int frame = 0; frame < 60 * 8; ++frame) {
+            if (levels.empty() || levels.back() != shown.GetText()) levels.push_back(shown.GetText());
+            RunFrames(1);
+        }
+        EXPECT_EQ(levels, c.levels) << c.change;
+        EXPECT_EQ(battle.BattleResultController->prestigeAnimator->prestigeLValue->GetText(), c.sum);
+        battle.BattleResultController->Close();
+    }
+}
+
 TEST_F(BattleScreen, ADuelResultShowsThePlayersCreaturesWithTheirHealthAndTheCandies) {
     auto& battle = Prefabs::screens[ClientScreen::BATTLE].Instantiate().Get<BattleController>();
     ArenaBattleResultController& panel = *battle.BattleResultController;
