@@ -262,11 +262,14 @@ TEST_F(BattleScreen, ThePrestigeCircleCountsOneLevelForEachBoundaryItCrosses) {
         result->prestigeChange = c.change;
         battle.BattleResultController->ShowArena(result);
         const Text& shown = *battle.BattleResultController->prestigeAnimator->arenaLevel;
+        const Transform& frame = battle.BattleResultController->prestigeAnimator->outerMask->Object().Pose();
         std::vector<std::string> levels;
-        for (int frame = 0; frame < 60 * 8; ++frame) {
+        for (int step = 0; step < 60 * 8; ++step) {
             if (levels.empty() || levels.back() != shown.GetText()) levels.push_back(shown.GetText());
             RunFrames(1);
+            if (step == 60) EXPECT_FLOAT_EQ(frame.LocalScale().x, 1) << "the frame shrinks only at the end";
         }
+        EXPECT_FLOAT_EQ(frame.LocalScale().x, 610.0f / 646);
         EXPECT_EQ(levels, c.levels) << c.change;
         EXPECT_EQ(battle.BattleResultController->prestigeAnimator->prestigeLValue->GetText(), c.sum);
         battle.BattleResultController->Close();

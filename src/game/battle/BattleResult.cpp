@@ -198,6 +198,7 @@ Routine PrestigeAnimator::Run(float start, float end, int prestigeChange, int le
     SetLevel(level);
     co_await WaitForSeconds(0.7);
     newExpTwo->SetFillAmount(forward ? 1 - start : 1);
+    outerMask->Object().Pose().SetLocalScale(1); // an earlier result left it shrunk
     float position = start, previous = start;
     int levels = 0;
     const float distance = end - start, from = distance / 2.5f, to = 0.03f;
