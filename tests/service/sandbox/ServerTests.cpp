@@ -144,6 +144,19 @@ TEST_F(SandboxServer, AnswersEveryMethodOrRefusesItByName) {
     EXPECT_EQ(developer.TakeFaults(), unhandled);
 }
 
+TEST_F(SandboxServer, SendsItsTextsInTheLanguageAskedForAndEnglishForAnyOtherName) {
+    const auto textOf = [&](const std::string& language) {
+        const Ptr<FConfig> config = client.Ask(Auth::GetConfig, language);
+        return config->clientTexts.at("key.ServiceException.Cause.NO_SUCH_METHOD");
+    };
+    const std::string english = textOf("English");
+    EXPECT_EQ(english, "The server does not know {0}.");
+    EXPECT_NE(textOf("German"), english);
+    EXPECT_THAT(textOf("Japanese"), HasSubstr("{0}"));
+    for (const char* other : {"Klingon", "../English", "German/../English", ""})
+        EXPECT_EQ(textOf(other), english) << other;
+}
+
 TEST_F(SandboxServer, ServesItsFilesAndNoOthers) {
     const Ptr<FConfig> config = client.Ask(Auth::GetConfig, "English");
     const auto pathOf = [&](const std::string& url) { return engine::strings::Replace(url, server->Url(), ""); };

@@ -11,7 +11,12 @@ namespace {
 
 void BuildLanguageOption(GameObject& root) {
     auto& option = root.Add<LanguageOption>();
+    // The whole row chooses: a finger lands on the language's name sooner than on the box.
     kit::SettingRow("", kit::Checkbox().Named("Choose").Into(option.toggle))
+        .OnClick(Bind(&option,
+                      [&option] {
+                          if (option.toggle && !option.toggle->IsOn()) option.toggle->SetOn(true);
+                      }))
         .Then([&option](GameObject& row) { option.label = *row.FindInChildren<Text>(); })
         .BuildOn(root);
 }
