@@ -83,7 +83,15 @@ Routine BattleController::StartWizardBattle(Ptr<FFightUpdate> wizardFight) {
     UserProfile::wizardFight = wizardFight;
     UserProfile::arenaFight = nullptr;
     UserProfile::encounter = nullptr;
+    AttackersPanel->SetActive(false);
+    CanvasBtn->SetActive(false);
+    for (Ref<CreatureWrapper>* left : {&_attackerGo, &_defenderGo}) {
+        if (*left) (*left)->Object().Destroy();
+        *left = {};
+    }
+    if (TopBar) TopBar->SetActive(false);
     if (versus) co_await versus->ShowVS(wizardFight);
+    if (TopBar) TopBar->SetActive(true);
     co_await Refresh();
     Services::battle.StartedWizardBattle(wizardFight->battleId)
         .RetryOnTryAgainLaterError(10)

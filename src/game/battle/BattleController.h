@@ -74,6 +74,8 @@ public:
     // Filled by the view.
     Ref<Text> CountDownText, TimerText;
     Ref<GameObject> CanvasBtn, ChangeAttackerButton;
+    /// The leave button, the timer and the defender's card: out of the way while the versus banner plays.
+    Ref<GameObject> TopBar;
     Ref<Button> LeaveButton;
     Ref<GameObject> attackerPos, defenderPos;
     Ref<FighterInterface> attackerUi, defenderUi;

@@ -355,7 +355,8 @@ void BuildInterface(GameObject& root, BattleController& battle) {
                             FighterCard(defenderUi, kit::danger, "DefenderCard"),
                         })
                 .Spacing(kit::gap)
-                .Docked(anchor::top, kit::margin, kit::margin),
+                .Docked(anchor::top, kit::margin, kit::margin)
+                .Into(battle.TopBar),
             Popup(battle.actionInfoDefender, anchor::top, {0, -520}, "DefenderPopup"),
             Popup(battle.actionInfoAttacker, anchor::bottom, {0, 560}, "AttackerPopup"),
             ChargeRing(charge),
