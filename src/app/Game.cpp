@@ -26,7 +26,6 @@ namespace {
 
 void RegisterFeatures() {
     RegisterStateUpdates();
-    RegisterUpdatesNotBuiltYet();
     Prompts::canShowSuddenDialog = [] { return GameContext::i && GameContext::i->CanShowSuddenDialog(); };
     RegisterLanguageReporting();
     RegisterShell();

@@ -23,7 +23,6 @@
 #include "state/SessionTimers.h"
 #include "state/UserProfile.h"
 #include "util/Log.h"
-#include "util/NotBuiltYet.h"
 #include "util/TimeHelper.h"
 
 #include <fmt/format.h>
@@ -88,17 +87,7 @@ void Announce(const T& payload) {
 template <class T>
 void Ignore(const Ptr<T>&) {}
 
-/// The main step of a feature that is not built yet. Each feature drops its lines below as it adds its own.
-template <const char* Feature, class T>
-void Awaits(const Ptr<T>& update) {
-    NotBuiltYet(fmt::format("{}, for {}", Feature, update->ClassName()));
-}
-
 } // namespace
-
-void RegisterUpdatesNotBuiltYet() {
-    // Every update of the features built so far has its handler; a later feature's waits here with `Awaits`.
-}
 
 void FAccount::Handle() const {
     user->Handle();

@@ -49,7 +49,7 @@ const maps::Coordinates here{50.7761, 6.0841};
 class SandboxArenas : public ShellTest {
 protected:
     SandboxArenas() {
-        [[maybe_unused]] static const bool once = (RegisterStateUpdates(), RegisterUpdatesNotBuiltYet(), true);
+        [[maybe_unused]] static const bool once = (RegisterStateUpdates(), true);
         scene.Service<ShellScreens>();
         Prefabs::Init();
         logQueue.emplace(Files::DataFolder() / "sendLogQueue");

@@ -25,7 +25,7 @@ namespace {
 class SandboxFights : public ShellTest {
 protected:
     SandboxFights() {
-        [[maybe_unused]] static const bool once = (RegisterStateUpdates(), RegisterUpdatesNotBuiltYet(), true);
+        [[maybe_unused]] static const bool once = (RegisterStateUpdates(), true);
         scene.Service<ShellScreens>();
         Prefabs::Init();
         logQueue.emplace(Files::DataFolder() / "sendLogQueue");

@@ -23,11 +23,9 @@ protected:
         RunSeconds(2);
     }
     ~Shop() override {
-        // The artifacts' pictures come in a bundle, which these tests do not serve, and the bag's artifact page,
-        // which takes a bought artifact, is still to come.
+        // The artifacts' pictures come in a bundle, which these tests do not serve.
         for (const std::string& fault : log.TakeFaults())
-            if (!fault.starts_with("Missing texture: ARTIFACT_") && !fault.starts_with("Not built yet: collection"))
-                ADD_FAILURE() << fault;
+            if (!fault.starts_with("Missing texture: ARTIFACT_")) ADD_FAILURE() << fault;
     }
 
     void SetCoins(int coins) {

@@ -21,7 +21,6 @@
 #include "shell/dialogs/FadeNotification.h"
 #include "state/UserProfile.h"
 #include "util/Log.h"
-#include "util/NotBuiltYet.h"
 
 namespace KorvelithGo {
 

@@ -31,7 +31,6 @@
 #include "state/LocalizedTitles.h"
 #include "state/UserProfile.h"
 #include "util/Log.h"
-#include "util/NotBuiltYet.h"
 #include "util/Rnd.h"
 #include "util/SmartCoroutine.h"
 

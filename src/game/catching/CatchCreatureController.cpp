@@ -53,7 +53,6 @@
 #include "state/LocalizationManager.h"
 #include "state/LocalizedTitles.h"
 #include "state/UserProfile.h"
-#include "util/NotBuiltYet.h"
 
 namespace KorvelithGo {
 namespace {

@@ -33,7 +33,6 @@
 #include "state/EventBus.h"
 #include "state/UserProfile.h"
 #include "util/Log.h"
-#include "util/NotBuiltYet.h"
 #include "util/SmartCoroutine.h"
 
 namespace KorvelithGo {

@@ -41,7 +41,6 @@
 #include "state/LocalizedTitles.h"
 #include "state/TimeSpanEx.h"
 #include "state/UserProfile.h"
-#include "util/NotBuiltYet.h"
 
 namespace KorvelithGo {
 namespace {

@@ -41,7 +41,6 @@
 #include "state/LocalizationManager.h"
 #include "state/UserProfile.h"
 #include "util/Log.h"
-#include "util/NotBuiltYet.h"
 
 #include <cmath>
 

@@ -28,7 +28,6 @@
 #include "state/UserProfile.h"
 #include "util/Log.h"
 #include "util/MD5.h"
-#include "util/NotBuiltYet.h"
 
 namespace KorvelithGo {
 namespace {

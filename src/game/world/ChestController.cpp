@@ -20,7 +20,6 @@
 #include "shell/dialogs/FadeNotification.h"
 #include "shell/resources/Prefabs.h"
 #include "state/UserProfile.h"
-#include "util/NotBuiltYet.h"
 #include "util/Rnd.h"
 
 namespace KorvelithGo {

@@ -27,7 +27,6 @@
 #include "shell/resources/Prefabs.h"
 #include "state/UserProfile.h"
 #include "util/Log.h"
-#include "util/NotBuiltYet.h"
 #include "util/Rnd.h"
 
 #include <fmt/format.h>

@@ -19,7 +19,6 @@
 #include "state/LocalizationManager.h"
 #include "state/UserProfile.h"
 #include "util/Log.h"
-#include "util/NotBuiltYet.h"
 
 namespace KorvelithGo {
 namespace {

@@ -19,7 +19,6 @@
 #include "protocol/messages/FUpdate.h"
 #include "shell/GameContext.h"
 #include "shell/boot/LoadingScreen.h"
-#include "util/NotBuiltYet.h"
 
 #include <fmt/format.h>
 
@@ -61,15 +60,6 @@ void OnUpdateApplied(const Ptr<FUpdate>&) {
     world->SetUpdateReceived(true);
     if (GameContext::i)
         if (LoadingScreen* loading = GameContext::i->LoadingScreen()) loading->UpdateReceived();
-}
-
-/// Every world refresh brings these, so they wait in silence until their controllers take them.
-template <class T>
-void AwaitsQuietly(const Ptr<T>&) {}
-
-template <class T>
-void Awaits(const Ptr<T>& update) {
-    NotBuiltYet(fmt::format("world, for {}", update->ClassName()));
 }
 
 } // namespace

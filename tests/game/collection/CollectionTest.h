@@ -22,7 +22,7 @@ template <class Base = support::SceneTest>
 class CollectionTestOn : public ShellTestOn<Base> {
 protected:
     CollectionTestOn() {
-        [[maybe_unused]] static const bool once = (RegisterStateUpdates(), RegisterUpdatesNotBuiltYet(), true);
+        [[maybe_unused]] static const bool once = (RegisterStateUpdates(), true);
         RegisterCollection();
         this->scene.template Service<ShellScreens>();
         Prefabs::Init();

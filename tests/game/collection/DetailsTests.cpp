@@ -42,13 +42,6 @@ protected:
         RunSeconds(1);
     }
 
-    std::vector<std::string> NotBuilt() {
-        std::vector<std::string> faults = log.TakeFaults();
-        std::erase_if(faults,
-                      [](const std::string& fault) { return fault.find("Not built yet") == std::string::npos; });
-        return faults;
-    }
-
     std::vector<Ptr<FUserCreature>> list;
     Ref<CreatureDetailsScreen> screen;
     std::vector<Ptr<FUserCreature>> closed;
@@ -90,7 +83,7 @@ TEST_F(Details, ATransferAfterASwipeGivesAwayTheCreatureShownAndClosesWithNothin
     EXPECT_TRUE(Cache::UserCreatures().GetCachedCreature(list[0]->id));
     ASSERT_EQ(closed.size(), 1u);
     EXPECT_FALSE(closed[0]);
-    log.TakeFaults(); // the loot feed, which is not there yet
+    EXPECT_THAT(log.TakeFaults(), testing::IsEmpty());
 }
 
 TEST_F(Details, ANameWithAnAccentAndAnEmojiReachesTheServerTheCacheAndThePanel) {

@@ -33,15 +33,6 @@ protected:
             total += count;
         return total;
     }
-
-    /// What remains when the loot feed, which is not there yet, has been forgiven.
-    std::vector<std::string> FaultsButTheFeed() {
-        std::vector<std::string> faults = log.TakeFaults();
-        std::erase_if(faults, [](const std::string& fault) {
-            return fault.find("Not built yet: collection") != std::string::npos;
-        });
-        return faults;
-    }
 };
 
 TEST_F(Storage, TwoLongPressedCreaturesAreGivenAwayForCandies) {
@@ -65,7 +56,7 @@ TEST_F(Storage, TwoLongPressedCreaturesAreGivenAwayForCandies) {
     EXPECT_EQ(Panel().GetCreatureList()->size(), before - 2); // the list that came with the reply
     for (const CreatureTileController* tile : Tiles())
         EXPECT_NE(tile->GetId(), first);
-    EXPECT_THAT(FaultsButTheFeed(), testing::IsEmpty());
+    EXPECT_THAT(log.TakeFaults(), testing::IsEmpty());
 }
 
 TEST_F(Storage, AFailedTransferKeepsTheSelectionAndACreatureThatStaysCannotBeChosen) {

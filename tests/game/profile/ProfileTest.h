@@ -16,7 +16,7 @@ namespace KorvelithGo {
 class ProfileTest : public ShellTest {
 protected:
     ProfileTest() {
-        [[maybe_unused]] static const bool once = (RegisterStateUpdates(), RegisterUpdatesNotBuiltYet(), true);
+        [[maybe_unused]] static const bool once = (RegisterStateUpdates(), true);
         RegisterProfile();
         scene.Service<ShellScreens>();
         Prefabs::Init();

@@ -43,7 +43,6 @@ protected:
         return loot;
     }
 
-    /// The loot feed is not there yet, so each bubble that reaches it leaves one such line.
     /// The rows that reached the feed since the last call.
     size_t BubblesInFeed() {
         size_t rows = 0;

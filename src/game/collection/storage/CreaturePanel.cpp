@@ -17,7 +17,6 @@
 #include "shell/widgets/LongPress.h"
 #include "state/LocalizationManager.h"
 #include "state/UserProfile.h"
-#include "util/NotBuiltYet.h"
 
 #include <algorithm>
 

@@ -27,7 +27,6 @@
 #include "state/EventBus.h"
 #include "state/LocalizationManager.h"
 #include "state/UserProfile.h"
-#include "util/NotBuiltYet.h"
 #include "util/TimeHelper.h"
 
 namespace KorvelithGo {

@@ -21,7 +21,6 @@
 #include "shell/resources/Prefabs.h"
 #include "state/EventBus.h"
 #include "state/UserProfile.h"
-#include "util/NotBuiltYet.h"
 
 namespace KorvelithGo {
 namespace {

@@ -17,7 +17,6 @@
 #include "shell/resources/Prefabs.h"
 #include "state/LocalizationManager.h"
 #include "state/UserProfile.h"
-#include "util/NotBuiltYet.h"
 #include "util/Rnd.h"
 
 namespace KorvelithGo {

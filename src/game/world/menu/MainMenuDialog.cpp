@@ -29,7 +29,6 @@
 #include "shell/resources/Prefabs.h"
 #include "state/LocalizationManager.h"
 #include "state/UserProfile.h"
-#include "util/NotBuiltYet.h"
 #include "util/SmartCoroutine.h"
 
 namespace KorvelithGo {
