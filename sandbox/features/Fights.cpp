@@ -10,6 +10,7 @@
 #include "protocol/messages/FLoot.h"
 #include "protocol/messages/FStartEncounterRequest.h"
 #include "protocol/messages/FUserCreature.h"
+#include "protocol/messages/FUserCreaturesList.h"
 #include "protocol/messages/GeoCoords.h"
 #include "sandbox/Refusal.h"
 #include "sandbox/rules/Fighters.h"
@@ -164,16 +165,26 @@ Ptr<FEncounterDetails> Details(Call& call) {
     return details;
 }
 
+/// Those that may take the wild one on: alive, and defending nothing.
+bool MayFight(const Creature& creature) {
+    return creature.health > 0 && !creature.defendsArena && !creature.defendsLibrary;
+}
+
 Ptr<FUserCreature> PossibleAttacker(Call& call, const std::string&, ElementType) {
     const Creature* best = nullptr;
     int bestCp = -1;
     for (const Creature& creature : call.Own<Storage>().creatures) {
-        if (creature.health <= 0 || creature.defendsArena) continue;
+        if (!MayFight(creature)) continue;
         const int cp = Describe(call, creature)->cp;
         if (cp > bestCp) best = &creature, bestCp = cp;
     }
     if (!best) throw Refusal("NO_CREATURE_TO_FIGHT");
     return Describe(call, *best);
+}
+
+Ptr<FUserCreaturesList> Candidates(Call& call, const std::string& encounterId) {
+    if (encounterId != Offered(call).wild->id) throw Refusal("NO_ENCOUNTER");
+    return BuildCreatureList(call, MayFight);
 }
 
 Ptr<FEncounterUpdate> Start(Call& call, Ptr<FStartEncounterRequest> request) {
@@ -243,6 +254,7 @@ void Offer(Call& call, Words& words) {
 void RegisterFights(Features& features) {
     features.On(Methods::EncounterService::GetEncounterDetails, Details);
     features.On(Methods::EncounterService::GetPossibleEncounterAttacker, PossibleAttacker);
+    features.On(Methods::EncounterService::GetCreaturesForEncounter, Candidates);
     features.On(Methods::EncounterService::StartEncounter, Start);
     features.On(Methods::EncounterService::UpdateEncounterDetails, Finish);
     features.On(Methods::EncounterService::GiveUpEncounter, [](Call& call) {

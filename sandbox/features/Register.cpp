@@ -24,6 +24,8 @@ void RegisterFights(Features& features);
 void RegisterFinds(Features& features);
 void RegisterNews(Features& features);
 void RegisterProfile(Features& features);
+void RegisterPrompts(Features& features);
+void RegisterDeveloper(Features& features);
 void RegisterQuests(Features& features);
 void RegisterMentorship(Features& features);
 void RegisterShop(Features& features);
@@ -48,6 +50,8 @@ void RegisterFeatures(Features& features) {
     RegisterFinds(features);
     RegisterNews(features);
     RegisterProfile(features);
+    RegisterPrompts(features);
+    RegisterDeveloper(features);
     RegisterQuests(features);
     RegisterMentorship(features);
     RegisterShop(features);

@@ -324,6 +324,10 @@ void RegisterAltars(Features& features) {
     features.On(Magic::ConvertRunes, ConvertRunes);
     features.onAvatarUpdate.push_back(FillAvatar);
     features.onStocked.push_back(GiveRecipes);
+    features.On(Methods::DevModeService::AddRecipes, [](Call& call) {
+        GiveRecipes(call);
+        return BuildAvaUpdate(call);
+    });
     features.AddControl("give recipes", "every recipe of the configuration, at its highest level",
                         [](Call& call, Words&) { GiveRecipes(call); });
     features.AddControl("bot rune", "lets the bot put its rune into the player's altar now", [](Call& call, Words&) {

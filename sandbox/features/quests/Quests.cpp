@@ -328,17 +328,8 @@ Ptr<FObeliskDetails> GiveFragment(Call& call, Ptr<FClientRequest> request, Ptr<F
     return DescribeObelisk(call, *obelisk, number);
 }
 
-Ptr<FUpdate> Dig(Call& call, Ptr<FClientRequest> request) {
-    WeeklyQuest& weekly = ThisWeek(call);
-    if (!weekly.IsStarted() || weekly.completed) throw Refusal("BAD_REQUEST");
-    Take(call, {.items = {{ItemType::SHOVEL, 1}}});
-    const maps::Coordinates place = PlaceOf(*request);
-    if (place.DistanceTo(Treasure(weekly)) > Weekly().digRadius) {
-        if (const std::optional<int> fragment = GridOf(weekly).FragmentAt(place);
-            fragment && std::ranges::find(weekly.dug, *fragment) == weekly.dug.end())
-            weekly.dug.push_back(*fragment);
-        return BuildUpdate(call);
-    }
+/// The week's treasure, found: its reward and the golden egg to open.
+Ptr<FUpdate> FindTreasure(Call& call, WeeklyQuest& weekly) {
     weekly.completed = true;
     const Gains gains = Give(call, Weekly().reward);
     auto completed = New<FQuestCompleted>();
@@ -354,22 +345,78 @@ Ptr<FUpdate> Dig(Call& call, Ptr<FClientRequest> request) {
     return BuildUpdate(call, {completed});
 }
 
+Ptr<FUpdate> Dig(Call& call, Ptr<FClientRequest> request) {
+    WeeklyQuest& weekly = ThisWeek(call);
+    if (!weekly.IsStarted() || weekly.completed) throw Refusal("BAD_REQUEST");
+    Take(call, {.items = {{ItemType::SHOVEL, 1}}});
+    const maps::Coordinates place = PlaceOf(*request);
+    if (place.DistanceTo(Treasure(weekly)) > Weekly().digRadius) {
+        if (const std::optional<int> fragment = GridOf(weekly).FragmentAt(place);
+            fragment && std::ranges::find(weekly.dug, *fragment) == weekly.dug.end())
+            weekly.dug.push_back(*fragment);
+        return BuildUpdate(call);
+    }
+    return FindTreasure(call, weekly);
+}
+
 void ResetWeekly(Call&, Ptr<FClientRequest>) {
     // Resetting takes an extra quest, which only an artifact gives, and the sandbox sells none.
     throw Refusal("BAD_REQUEST");
 }
 
+/// Where the player is, or else where the account first stood.
+maps::Coordinates PlaceOfPlayer(Call& call) {
+    if (const auto place = PlayerPlace(call)) return *place;
+    const auto& world = call.Own<PlayerWorld>();
+    return {world.firstLatitude, world.firstLongitude};
+}
+
+/// The week's quest, begun around the player when it has not been.
+WeeklyQuest& StartedWeek(Call& call) {
+    WeeklyQuest& weekly = ThisWeek(call);
+    if (!weekly.IsStarted()) StartWeekly(call, weekly, PlaceOfPlayer(call));
+    return weekly;
+}
+
 /// Opens fragments as if from that many obelisks near the player.
 void OpenFragments(Call& call, Words& words) {
     const int count = words.Int();
-    WeeklyQuest& weekly = ThisWeek(call);
-    if (!weekly.IsStarted()) {
-        const auto& world = call.Own<PlayerWorld>();
-        StartWeekly(call, weekly, {world.firstLatitude, world.firstLongitude});
-    }
+    WeeklyQuest& weekly = StartedWeek(call);
     for (int i = 0; i < count && weekly.givenBy.size() < 9; ++i)
         OpenFragment(call, weekly, call.NewId("control-obelisk"));
     call.output = fmt::format("treasure at {:.6f},{:.6f}", weekly.treasureLatitude, weekly.treasureLongitude);
+}
+
+// The developers' shortcuts
+
+/// A new daily quest at once, as an obelisk where the player stands would give it.
+Ptr<FQuestUpdate> ChangeDailyNow(Call& call) {
+    FBuilding here;
+    here.id = call.NewId("developer-obelisk");
+    const maps::Coordinates place = PlaceOfPlayer(call);
+    here.coords = New<GeoCoords>();
+    here.coords->latitude = place.latitude;
+    here.coords->longitude = place.longitude;
+    StartDaily(call, here);
+    std::vector<Ptr<FBaseItemUpdate>> items;
+    AddQuestUpdate(call, items);
+    for (const Ptr<FBaseItemUpdate>& item : items)
+        if (const auto update = item.As<FQuestUpdate>()) return update;
+    return New<FQuestUpdate>();
+}
+
+Ptr<FWeeklyQuestFragment> OpenFragmentNow(Call& call) {
+    WeeklyQuest& weekly = StartedWeek(call);
+    if (weekly.completed || weekly.givenBy.size() == 9) throw Refusal("BAD_REQUEST");
+    auto fragment = New<FWeeklyQuestFragment>();
+    fragment->fragmentNumber = OpenFragment(call, weekly, call.NewId("developer-obelisk"));
+    return fragment;
+}
+
+Ptr<FUpdate> DigTreasureNow(Call& call) {
+    WeeklyQuest& weekly = StartedWeek(call);
+    if (weekly.completed) throw Refusal("BAD_REQUEST");
+    return FindTreasure(call, weekly);
 }
 
 void TellDaily(Call& call, Words&) {
@@ -397,6 +444,9 @@ void RegisterQuests(Features& features) {
 
     features.On(Service::GetDailyQuest, [](Call& call) { return DescribeDaily(call); });
     features.On(Service::ChangeDailyQuest, ChangeDaily);
+    features.On(Methods::DevModeService::ChangeDailyQuest, ChangeDailyNow);
+    features.On(Methods::DevModeService::OpenMapFragment, OpenFragmentNow);
+    features.On(Methods::DevModeService::WeeklyQuestDig, DigTreasureNow);
     features.On(Service::GetWeeklyQuest, [](Call& call, Ptr<FClientRequest>) { return DescribeWeekly(call); });
     features.On(Service::OpenWeeklyQuestFragment, GiveFragment);
     features.On(Service::ResetWeeklyQuest, ResetWeekly);
