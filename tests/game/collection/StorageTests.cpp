@@ -2,6 +2,8 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 
+#include "game/collection/eggs/EggPanel.h"
+#include "game/collection/remaster/RemasterPanel.h"
 #include "protocol/messages/FAvaUpdate.h"
 #include "shell/dialogs/FadeNotification.h"
 #include "shell/widgets/LongPress.h"
@@ -93,6 +95,19 @@ TEST_F(Storage, ABlankCellAnswersNoPressNotEvenAHeldOne) {
     EXPECT_EQ(held, 0);
     EXPECT_FALSE(Panel().MultiSelectionMode);
     EXPECT_TRUE(tile.IsEmpty() && !tile.Listener->IsInteractable());
+}
+
+TEST_F(Storage, AChooserShowsOnlyTheCreatures) {
+    TabTitle& eggs = *context.Storage().GetEggPanel()->tabTitle;
+    EXPECT_TRUE(eggs.Object().IsActive());
+    context.Storage().Hide();
+    RemasterPanel::ChooseCreature(nullptr);
+    RunSeconds(1);
+    EXPECT_FALSE(eggs.Object().IsActive());
+    EXPECT_FALSE(Tiles().empty());
+    context.Storage().Hide();
+    OpenStorage();
+    EXPECT_TRUE(eggs.Object().IsActive());
 }
 
 TEST_F(Storage, TheCounterCountsEveryCreatureAndTheSortOrderIsKeptForTheTag) {

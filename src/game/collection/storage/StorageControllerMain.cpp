@@ -84,7 +84,13 @@ EggPanel* StorageControllerMain::GetEggPanel() {
 }
 
 void StorageControllerMain::EnableEggPanel(bool enable) {
-    // A chooser of creatures shows one page, and cannot be paged to the eggs.
+    // A chooser of creatures shows one page, with neither the eggs' title nor their buttons, and cannot be paged there.
+    if (EggPanel* eggs = GetEggPanel()) {
+        eggs->Object().SetActive(enable);
+        eggs->OnTabHidden();
+        if (eggs->BottomSettings) eggs->BottomSettings->SetActive(enable);
+        if (eggs->tabTitle) eggs->tabTitle->Object().SetActive(enable);
+    }
     Object().Get<TabNavigator>().ToggleScrollRect(enable);
 }
 
