@@ -43,8 +43,11 @@ void StorageControllerMain::ShowAll(TileAction onCreatureClick, const std::strin
     Show();
     GetCreaturePanel().Show(std::move(onCreatureClick), sortOrderStorageTag);
     EnableEggPanel(true);
-    if (EggPanel* eggs = GetEggPanel()) eggs->ShowEggs();
     GameObjectEx::ScrollToTop(GetCreaturePanel().Object());
+    if (EggPanel* eggs = GetEggPanel()) {
+        eggs->ShowEggs();
+        GameObjectEx::ScrollToTop(eggs->Object());
+    }
 }
 
 void StorageControllerMain::Show(Filter filter, Filter disabledFilter, TileAction onCreatureClick,
