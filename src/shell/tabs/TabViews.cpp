@@ -18,7 +18,11 @@ public:
     Ref<TabNavigator> navigator;
 
     void OnLateFrame() override {
-        const float count = float(std::max(navigator->buttonRow->ChildCount(), 1));
+        // Under the titles shown: a hidden page's title leaves its place to the others.
+        int shown = 0;
+        for (const GameObject& button : navigator->buttonRow->Children())
+            shown += button.IsActiveSelf();
+        const float count = float(std::max(shown, 1));
         const float page = Clamp(navigator->pager->PagePosition(), 0, count - 1);
         RectTransform::Of(Object()).SetAnchors({(page + 0.2f) / count, 0}, {(page + 0.8f) / count, 0});
         for (float index = 0; GameObject & button : navigator->buttonRow->Children())

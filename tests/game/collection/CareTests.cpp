@@ -278,7 +278,7 @@ TEST_F(Care, AChipPressedWhileTheStackMovesIsIgnoredAndAChosenGroupReachesTheSer
     const Ptr<FUserCreature> creature = list.at(0);
     screen.OnServerUpdate(creature, nullptr, true);
     RunSeconds(1);
-    FavoriteGroupSelector& selector = *screen.detailsPanel->favoriteGroupSelector;
+    FavoriteGroupSelector& selector = *screen.detailsPanel->favoriteSelector;
     selector.OnButtonClick(creature->group);
     EXPECT_EQ(selector.IsOpened(), std::nullopt);
     selector.OnButtonClick(3); // mid-way: nothing

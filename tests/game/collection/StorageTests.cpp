@@ -2,6 +2,9 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 
+#include "game/collection/eggs/EggPanel.h"
+#include "game/collection/heal/HealSelectionTitle.h"
+#include "game/collection/remaster/RemasterPanel.h"
 #include "protocol/messages/FAvaUpdate.h"
 #include "shell/dialogs/FadeNotification.h"
 #include "shell/widgets/LongPress.h"
@@ -93,6 +96,27 @@ TEST_F(Storage, ABlankCellAnswersNoPressNotEvenAHeldOne) {
     EXPECT_EQ(held, 0);
     EXPECT_FALSE(Panel().MultiSelectionMode);
     EXPECT_TRUE(tile.IsEmpty() && !tile.Listener->IsInteractable());
+}
+
+TEST_F(Storage, AChooserShowsOnlyTheCreaturesAndTheRemasterNamesItselfAboveThem) {
+    TabTitle& eggs = *context.Storage().GetEggPanel()->tabTitle;
+    HealSelectionTitle& strip = *Panel()._healSelectionTitle;
+    EXPECT_TRUE(eggs.Object().IsActive());
+    EXPECT_FALSE(strip.Object().IsActive());
+
+    context.Storage().Hide();
+    RemasterPanel::ChooseCreature(nullptr);
+    RunSeconds(1);
+    EXPECT_FALSE(eggs.Object().IsActive());
+    EXPECT_TRUE(strip.Object().IsActive());
+    EXPECT_EQ(strip.title->GetText(), "Choose a creature to remaster");
+    EXPECT_FALSE(strip.quantityObj->IsActive());
+    EXPECT_FALSE(Tiles().empty());
+
+    context.Storage().Hide();
+    OpenStorage();
+    EXPECT_TRUE(eggs.Object().IsActive());
+    EXPECT_FALSE(strip.Object().IsActive());
 }
 
 TEST_F(Storage, TheCounterCountsEveryCreatureAndTheSortOrderIsKeptForTheTag) {

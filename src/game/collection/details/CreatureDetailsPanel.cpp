@@ -177,8 +177,8 @@ void CreatureDetailsPanel::UpdateStatsImpl(Ptr<FUserCreature> creature, bool upd
 
     totalDustValue->SetText(fmt::format("{}", player.dust));
     totalCandiesValue->SetText(fmt::format("{}", candies));
-    if (favoriteGroupSelector)
-        favoriteGroupSelector->Init(shown.group, shown.isAttacker, Bind(this, &CreatureDetailsPanel::OnFavoriteClick));
+    if (favoriteSelector)
+        favoriteSelector->Init(shown.group, shown.isAttacker, Bind(this, &CreatureDetailsPanel::OnFavoriteClick));
 
     evolveRow->SetActive(!shown.possibleEvolutions.empty());
     if (!shown.possibleEvolutions.empty()) {

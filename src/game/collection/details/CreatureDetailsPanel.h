@@ -88,7 +88,7 @@ public:
     /// While it is active, a power-up show is running.
     Ref<GameObject> enhanceEffect;
     Ref<EnhanceCreatureController> enhanceController;
-    Ref<FavoriteGroupSelector> favoriteGroupSelector;
+    Ref<FavoriteGroupSelector> favoriteSelector;
     bool swipingEnabled = true;
 
     std::map<ElementType, Ref<CreatureDetailBackground>> backgrounds;

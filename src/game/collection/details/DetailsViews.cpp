@@ -87,7 +87,7 @@ kit::Node Stage(CreatureDetailsPanel& panel) {
                                    tier.label = tier.Object().Child(3).Get<Text>();
                                })
                                .Into(panel.tierController),
-                           FavoriteGroupStack(panel.favoriteGroupSelector).Pinned(anchor::topRight, {0, -96}),
+                           FavoriteGroupStack(panel.favoriteSelector).Pinned(anchor::topRight, {0, -96}),
                            BuffColumn<BuffControllerInCreature>().Pinned(anchor::topLeft, {0, -150}),
                        })
         .Height(modelHeight);

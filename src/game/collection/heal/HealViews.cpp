@@ -63,6 +63,8 @@ void BuildUsePotionPanel(GameObject& root) {
                });
 }
 
+} // namespace
+
 kit::Node HealTitle() {
     return kit::Row({
                         kit::Picture(260).Named("ItemPic"),
@@ -88,6 +90,8 @@ kit::Node HealTitle() {
             strip.quantityObj = root.Find("QuantityRow", Search::IncludeInactive);
         });
 }
+
+namespace {
 
 void BuildCreaturesHeal(GameObject& root) {
     root.Add<CreaturesHealMain>();

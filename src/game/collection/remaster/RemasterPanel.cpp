@@ -44,6 +44,7 @@ void RemasterPanel::ChooseCreature(Action onClose) {
                      made.Get<RemasterPanel>().Show(tile.UserCreature(), onClose);
                  },
                  CreaturePanel::CREATURE_LIST_SORT_PERSIST_TAG_REMASTER_CREATURE);
+    storage.GetCreaturePanel().SetupRemasterTitle();
 }
 
 void RemasterPanel::Show(Ptr<FUserCreature> creature, Action onPanelClose) {

@@ -126,14 +126,17 @@ void CreatureList::SetupHealTitle(ItemType itemType, int quantity) {
     strip.quantityObj->SetActive(true);
     strip.quantity->SetText(fmt::format("{}", quantity));
     strip.itemImg->SetTexture(Sprites::GetItemByName(itemType));
-    const float side = ItemTypeEx::IsResurrection(itemType) ? 300 : 260;
-    if (auto* size = strip.itemImg->Object().TryGet<LayoutElement>()) {
-        size->Set(&Sizing::width, std::optional(side));
-        size->Set(&Sizing::height, std::optional(side));
-    }
+    SizeTitlePicture(ItemTypeEx::IsResurrection(itemType) ? 300 : 260);
     strip.title->SetText(LocalizedTitles::Item(itemType));
     const bool heal = ItemTypeEx::IsHeal(itemType);
     if (emptyText) UpdateEmptyText(heal ? "key.noCreatues.heal" : "key.noCreatues.ressurect");
+}
+
+void CreatureList::SizeTitlePicture(float side) {
+    if (auto* size = _healSelectionTitle->itemImg->Object().TryGet<LayoutElement>()) {
+        size->Set(&Sizing::width, std::optional(side));
+        size->Set(&Sizing::height, std::optional(side));
+    }
 }
 
 void CreatureList::HideHealTitle() {

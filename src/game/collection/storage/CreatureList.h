@@ -55,6 +55,8 @@ public:
 
 protected:
     void ShowEmpty(bool empty);
+    /// The title strip's picture, square.
+    void SizeTitlePicture(float side);
     void FillSortMenu();
     void OnProcessingFinished();
 

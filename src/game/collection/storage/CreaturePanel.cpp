@@ -1,7 +1,9 @@
 #include "game/collection/storage/CreaturePanel.h"
 
 #include "game/collection/heal/BaseUseBottlePanel.h"
+#include "game/collection/heal/HealSelectionTitle.h"
 
+#include "engine/ui/Image.h"
 #include "engine/ui/RecyclingGrid.h"
 #include "engine/ui/Text.h"
 #include "game/collection/tile/CreatureTileController.h"
@@ -13,6 +15,7 @@
 #include "service/cache/Cache.h"
 #include "shell/dialogs/FadeNotification.h"
 #include "shell/dialogs/ModalDialog.h"
+#include "shell/resources/Prefabs.h"
 #include "shell/tabs/TabNavigator.h"
 #include "shell/widgets/LongPress.h"
 #include "state/LocalizationManager.h"
@@ -118,6 +121,16 @@ void CreaturePanel::Show(Filter filter, Filter disabledFilter, TileAction onCrea
 
 const std::vector<Ptr<FUserCreature>>* CreaturePanel::GetCreatureList() const {
     return _adapter ? &_adapter->GetList() : nullptr;
+}
+
+void CreaturePanel::SetupRemasterTitle() {
+    if (!_healSelectionTitle) return;
+    HealSelectionTitle& strip = *_healSelectionTitle;
+    strip.Object().SetActive(true);
+    strip.quantityObj->SetActive(false);
+    strip.itemImg->SetTexture(Prefabs::sprites.libraryIcon.Get());
+    SizeTitlePicture(220);
+    strip.title->SetText(Localized("key.library.remaster.selectCreature"));
 }
 
 void CreaturePanel::OnHealDialogClose(CreatureTileController& tile) {

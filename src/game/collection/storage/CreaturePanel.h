@@ -48,6 +48,8 @@ public:
               Ptr<FUserCreaturesList> creaturesList);
     /// Null before the grid exists. The details screen swipes through it.
     const std::vector<Ptr<FUserCreature>>* GetCreatureList() const;
+    /// Names the remaster above the list that it chooses from.
+    void SetupRemasterTitle();
     void SetTransferEnabled(bool value) { _transferEnabled = value; }
     void OnHealDialogClose(CreatureTileController& tile);
 

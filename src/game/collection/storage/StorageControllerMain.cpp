@@ -43,8 +43,11 @@ void StorageControllerMain::ShowAll(TileAction onCreatureClick, const std::strin
     Show();
     GetCreaturePanel().Show(std::move(onCreatureClick), sortOrderStorageTag);
     EnableEggPanel(true);
-    if (EggPanel* eggs = GetEggPanel()) eggs->ShowEggs();
     GameObjectEx::ScrollToTop(GetCreaturePanel().Object());
+    if (EggPanel* eggs = GetEggPanel()) {
+        eggs->ShowEggs();
+        GameObjectEx::ScrollToTop(eggs->Object());
+    }
 }
 
 void StorageControllerMain::Show(Filter filter, Filter disabledFilter, TileAction onCreatureClick,
@@ -84,7 +87,13 @@ EggPanel* StorageControllerMain::GetEggPanel() {
 }
 
 void StorageControllerMain::EnableEggPanel(bool enable) {
-    // A chooser of creatures shows one page, and cannot be paged to the eggs.
+    // A chooser of creatures shows one page, with neither the eggs' title nor their buttons, and cannot be paged there.
+    if (EggPanel* eggs = GetEggPanel()) {
+        eggs->Object().SetActive(enable);
+        eggs->OnTabHidden();
+        if (eggs->BottomSettings) eggs->BottomSettings->SetActive(enable);
+        if (eggs->tabTitle) eggs->tabTitle->Object().SetActive(enable);
+    }
     Object().Get<TabNavigator>().ToggleScrollRect(enable);
 }
 

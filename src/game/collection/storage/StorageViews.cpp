@@ -1,6 +1,8 @@
 #include "game/collection/storage/StorageViews.h"
 
 #include "game/collection/eggs/EggViews.h"
+#include "game/collection/heal/HealSelectionTitle.h"
+#include "game/collection/heal/HealViews.h"
 #include "game/collection/storage/StorageControllerMain.h"
 #include "shell/kit/Kit.h"
 #include "shell/resources/Prefabs.h"
@@ -17,6 +19,7 @@ void BuildCreatureTab(GameObject& root) {
     auto& panel = root.Add<CreaturePanel>();
     kit::TabContent(root,
                     {
+                        HealTitle().Padding({0, 0, 0, 0}).Into(panel._healSelectionTitle),
                         kit::Column({
                                         kit::Medallion("paw", kit::softInk, 216),
                                         kit::Body().Inked(kit::softInk).Named("Reason").Into(panel.emptyText),
