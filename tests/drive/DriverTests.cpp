@@ -61,6 +61,7 @@ const Case passing[] = {
                                      R"(scroll-to "row 2"; tap "row 2"; expect-text chose row 2)"},
     {"AnExpectedError", "start; tap Error; wait 1; restart; expect-error roof; expect-state Disabled disabled"},
     {"TheMonkey", "behave; start; monkey 150"},
+    {"BackByTheBackKey", "start; tap Open; expect Dialog; back-to Count; expect-no Dialog"},
 };
 INSTANTIATE_TEST_SUITE_P(Pass, Scripts, testing::ValuesIn(passing), byName);
 
@@ -88,6 +89,7 @@ const Case failing[] = {
     {"AfterQuitting", "start; tap Open; tap Quit; wait 1", "the game has quit"},
     {"AfterARestart", "start; restart; tap Error", ":3: FAILED"},
     {"TheMonkeyFindsAFault", "start; monkey 300", "at step"},
+    {"NoWayBack", "start; tap Note; back-to Outside", "Outside is out of view after 30 moves: back, tap /Screen/"},
     {"BeforeStarting", "tap Count", "has not been started"},
     {"UnknownCommand", "start; tap Error; tip Count", ":3: FAILED tip Count"},
     {"SurplusArgument", "start; wait 1 2", "too many"},
@@ -112,6 +114,12 @@ TEST_F(Driver, TheSeedDecidesTheRun) {
     };
     EXPECT_EQ(play(""), play("--seed 5"));
     EXPECT_NE(play(""), play("--seed 6"));
+}
+
+TEST_F(Driver, TheWayBackTakesTheOnlyButtonAndThenTheOneThatCloses) {
+    ASSERT_EQ(Run("start; tap Note; expect Onwards; back-to Count", "--verbose"), 0) << output;
+    EXPECT_THAT(output, HasSubstr("back at Count after back, tap /Screen/NotePage/Onwards, back, "
+                                  "tap /Screen/NotePage/CloseNote\n"));
 }
 
 TEST_F(Driver, TheTreeTellsWhatShowsAndWhatCanBePressed) {

@@ -67,6 +67,7 @@ public:
         AddField();
         AddWorld();
         AddDialog();
+        AddNote();
     }
 
     void OnFrame() override {
@@ -89,6 +90,7 @@ private:
                   Bind(this, [this] { After(2, [this] { _dialog->SetActive(true); }); }));
         AddButton(Object(), "Disabled", {900, 1700}, nullptr).SetInteractable(false);
         AddButton(Object(), "Outside", {2000, 1700}, nullptr);
+        AddButton(Object(), "Note", {900, 1100}, Bind(this, [this] { _note->SetActive(true); }));
 
         GameObject& wrong = Place(Object(), "Wrong", {540, 1500}, {1080, 240});
         AddButton(wrong, "Error", {180, 180}, [] { Logger::Error("the roof leaks"); });
@@ -151,9 +153,25 @@ private:
         _dialog->SetActive(false);
     }
 
+    /// Deaf to the back key: it is read with its only button, and then closed with the other.
+    void AddNote() {
+        _note = Paint(Place(Object(), "NotePage", {540, 960}, {1080, 1920}), Color::Hex(0x555533));
+        Button& onwards = AddButton(*_note, "Onwards", {540, 1100}, nullptr);
+        Button& close = AddButton(*_note, "CloseNote", {540, 900}, Bind(this, [this] { _note->SetActive(false); }));
+        Button& stay = AddButton(*_note, "Stay", {540, 700}, nullptr);
+        const auto read = [&onwards, &close, &stay](bool done) {
+            onwards.Object().SetActive(!done);
+            close.Object().SetActive(done);
+            stay.Object().SetActive(done);
+        };
+        onwards.onClick.AddListener([read] { read(true); });
+        read(false);
+        _note->SetActive(false);
+    }
+
     static inline int _launches = 0;
     Ref<Text> _status;
-    Ref<GameObject> _dialog;
+    Ref<GameObject> _dialog, _note;
 };
 
 class SampleSubject final : public drive::Subject {

@@ -20,15 +20,16 @@ int FramesIn(double seconds) {
     return std::max(RoundToInt(seconds / Session::frameSeconds), 1);
 }
 
-std::string ObstacleToClick(Vec2 point) {
+} // namespace
+
+std::string Hand::ObstacleToClick(Vec2 point) {
     if (!PointerRouter::Get().IsEnabled()) return "cannot be tapped while input is switched off";
     const GameObject* receiver = PointerRouter::PressReceiver(PointerRouter::Get().Hit(point));
     const Control* control = receiver ? receiver->TryGet<Control>() : nullptr;
     return control && control->IsLive() && !control->IsInteractable() ? "is disabled" : "";
 }
 
-/// The first of the matches that can be reached. The obstacle is empty when none is shown.
-Reach ReachTarget(const Target& target, Hand::Need need) {
+Reach Hand::ReachNow(const Target& target, Need need) {
     const Sight sight;
     Reach first;
     for (GameObject* object : target.Shown(sight)) {
@@ -40,8 +41,6 @@ Reach ReachTarget(const Target& target, Hand::Need need) {
     return first;
 }
 
-} // namespace
-
 Vec2 Hand::Aim(const Target& target, Need need) {
     if (target.Point()) {
         if (!ScreenBounds().Contains(*target.Point())) Fail("{} is off the screen", target.Word());
@@ -50,7 +49,7 @@ Vec2 Hand::Aim(const Target& target, Need need) {
     Reach reach;
     int framesInReach = 0;
     const auto isSteady = [&] {
-        const Reach last = std::exchange(reach, ReachTarget(target, need));
+        const Reach last = std::exchange(reach, ReachNow(target, need));
         if (!reach.point || !last.point) return false;
         return glm::distance(*reach.point, *last.point) < stillPixels || ++framesInReach > FramesIn(secondsToSettle);
     };

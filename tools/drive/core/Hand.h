@@ -17,6 +17,10 @@ public:
     /// Waits a while for the target to come within reach and stand still, and fails if it does not. A click also needs
     /// a control that is interactable.
     engine::Vec2 Aim(const Target& target, Need need = Need::Touch);
+    /// The first of the matches that can be reached at this moment. The obstacle is empty when none is shown.
+    static Reach ReachNow(const Target& target, Need need);
+    /// Why a click there reaches no control that can be used; empty when it does.
+    static std::string ObstacleToClick(engine::Vec2 point);
 
     void Tap(engine::Vec2 point) { Hold(point, 0.05); }
     void Tap(const Target& target) { Tap(Aim(target, Need::Click)); }

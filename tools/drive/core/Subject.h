@@ -2,8 +2,9 @@
 #pragma once
 
 namespace engine {
+class GameObject;
 class Random;
-}
+} // namespace engine
 
 namespace drive {
 
@@ -30,6 +31,8 @@ public:
 
     /// Whether the screen asks something that the monkey must not confirm.
     virtual bool IsAskingForTrouble() { return false; }
+    /// Whether the monkey must leave this control alone, since it ends what a run plays, as a sign-out does.
+    virtual bool IsOffLimits(const engine::GameObject&) { return false; }
     /// A move of the monkey's that is not made on the screen.
     virtual void Wander(Session&, engine::Random&) {}
 };

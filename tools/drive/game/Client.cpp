@@ -18,6 +18,8 @@ namespace {
 
 constexpr std::string_view fatalQuestions[] = {"key.modal.doYouWantToCloseApp",
                                                "key.settings.removeAccount.confirmModal"};
+/// Signed out of a linked account, the player could only come back by choosing that account again.
+constexpr std::string_view signOut = "Logout";
 
 } // namespace
 
@@ -36,6 +38,7 @@ void Client::AddCommands(CommandTable& table) {
     AddCatchingCommands(table);
     AddProfileCommands(table);
     AddShopCommands(table);
+    AddReturnCommands(table);
 }
 
 void Client::Open(Session& session) {
@@ -67,6 +70,10 @@ bool Client::IsAskingForTrouble() {
     return std::ranges::any_of(fatalQuestions, [&](std::string_view key) {
         return std::ranges::count(shown, LocalizationManager::GetLocalizedValueOrNull(key).value_or("")) > 0;
     });
+}
+
+bool Client::IsOffLimits(const engine::GameObject& control) {
+    return control.Name() == signOut;
 }
 
 } // namespace drive

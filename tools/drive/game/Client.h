@@ -24,6 +24,7 @@ public:
     void Close() override { _sandbox.reset(); }
     void AfterFrame(Session& session) override;
     bool IsAskingForTrouble() override;
+    bool IsOffLimits(const engine::GameObject& control) override;
 
 private:
     std::optional<sandbox::Server> _sandbox;

@@ -12,6 +12,7 @@ void AddSandboxCommands(CommandTable& table);
 void AddWorldCommands(CommandTable& table);
 void AddCatchingCommands(CommandTable& table);
 void AddProfileCommands(CommandTable& table);
+void AddReturnCommands(CommandTable& table);
 
 /// Where the phone stands, at once.
 void PutPhoneAt(double latitude, double longitude);

@@ -117,6 +117,7 @@ void BuildRemoveItems(GameObject& root) {
                           kit::TextButton("key.button.cancel.pure")
                               .Named("Cancel")
                               .OnClick(Bind(&dialog, &RemoveItemsController::onCancelClicked))
+                              .OnBackKey()
                               .Into(dialog.cancelButton),
                       });
 }

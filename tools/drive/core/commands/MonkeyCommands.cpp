@@ -1,3 +1,4 @@
+#include "engine/input/PointerRouter.h"
 #include "tools/drive/core/Failure.h"
 #include "tools/drive/core/Hand.h"
 #include "tools/drive/core/Session.h"
@@ -24,7 +25,7 @@ public:
         if (roll < 60)
             TapSomething();
         else if (roll < 66)
-            Tap(AnyPoint(), "anywhere");
+            TapAnywhere();
         else if (roll < 82)
             Drag();
         else if (roll < 92)
@@ -48,11 +49,18 @@ private:
         const Sight sight;
         std::vector<GameObject*> objects = PressableWorldObjects();
         for (const Element& element : sight.Elements())
-            if (IsPressable(*element.object)) objects.push_back(element.object);
+            if (IsPressable(*element.object) && !_session.subject.IsOffLimits(*element.object))
+                objects.push_back(element.object);
         _random.Shuffle(objects);
         for (GameObject* object : objects)
             if (const auto point = ReachOf(*object, sight).point) return Tap(*point, object->Path());
-        Tap(AnyPoint(), "anywhere");
+        TapAnywhere();
+    }
+
+    void TapAnywhere() {
+        const Vec2 point = AnyPoint();
+        const GameObject* receiver = PointerRouter::PressReceiver(PointerRouter::Get().Hit(point));
+        if (!receiver || !_session.subject.IsOffLimits(*receiver)) Tap(point, "anywhere");
     }
 
     void Tap(Vec2 point, std::string_view what) {

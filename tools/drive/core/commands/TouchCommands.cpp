@@ -1,5 +1,6 @@
 #include "tools/drive/core/Failure.h"
 #include "tools/drive/core/Hand.h"
+#include "tools/drive/core/Return.h"
 #include "tools/drive/core/commands/Commands.h"
 
 namespace drive {
@@ -67,6 +68,12 @@ void Back(Session& session, Words&) {
     Hand(session).Press(Key::Back);
 }
 
+void BackTo(Session& session, Words& words) {
+    const Target target(words.Word());
+    words.End();
+    ReturnTo(session, target);
+}
+
 } // namespace
 
 void AddTouchCommands(CommandTable& table) {
@@ -80,6 +87,8 @@ void AddTouchCommands(CommandTable& table) {
     table.Add({"type", "TEXT", "into the field that is being edited", Type});
     table.Add({"key", "NAME [TIMES]", "Enter, Backspace, Delete, Left, Right, Home, End or F7", PressKey});
     table.Add({"back", "", "the back key", Back});
+    table.Add({"back-to", "TARGET",
+               "the back key, or else a close, cancel or OK button, until the target can be tapped", BackTo});
 }
 
 } // namespace drive

@@ -1,0 +1,91 @@
+#include "tools/drive/core/Return.h"
+
+#include "tools/drive/core/Failure.h"
+#include "tools/drive/core/Hand.h"
+#include "tools/drive/core/Session.h"
+
+#include <fmt/ranges.h>
+
+namespace drive {
+
+using namespace engine;
+
+namespace {
+
+constexpr size_t mostMoves = 30;
+/// For the target to come after a move; a new scene may take a few.
+constexpr double secondsToArrive = 3;
+/// For a screen to answer the back key.
+constexpr double secondsAfterBack = 1;
+
+bool Closes(const std::string& name) {
+    return name.starts_with("Close") || name.starts_with("Cancel") || name.ends_with("Ok") || name.ends_with("OK");
+}
+
+struct Exit {
+    Vec2 point;
+    std::string path;
+};
+
+/// Of those that can be clicked, the topmost button that closes; or else the only button, as on a screen that a
+/// player can only leave onwards.
+std::optional<Exit> WayOut() {
+    const Sight sight;
+    std::vector<Exit> buttons;
+    for (auto element = sight.Elements().rbegin(); element != sight.Elements().rend(); ++element) {
+        GameObject& object = *element->object;
+        if (!IsPressable(object)) continue;
+        const Reach reach = ReachOf(object, sight);
+        if (!reach.point || !Hand::ObstacleToClick(*reach.point).empty()) continue;
+        if (Closes(object.Name())) return Exit{*reach.point, object.Path()};
+        buttons.push_back({*reach.point, object.Path()});
+    }
+    if (buttons.size() == 1) return buttons.front();
+    return std::nullopt;
+}
+
+/// What can be pressed, and where it is drawn.
+std::vector<std::string> PressableNow() {
+    const Sight sight;
+    std::vector<std::string> found;
+    for (const Element& element : sight.Elements())
+        if (IsPressable(*element.object))
+            found.push_back(
+                fmt::format("{} {:.0f},{:.0f}", element.object->Path(), element.rect.min.x, element.rect.min.y));
+    return found;
+}
+
+} // namespace
+
+void ReturnTo(Session& session, const Target& target) {
+    Hand hand(session);
+    std::vector<std::string> moves;
+    bool backChangedNothing = false;
+    const auto arrived = [&] {
+        return !target.Candidates().empty() && Hand::ReachNow(target, Hand::Need::Click).point;
+    };
+    while (!session.WaitUntil(arrived, secondsToArrive)) {
+        if (session.HasQuit()) Fail("the game has quit on the way back, after {}", fmt::join(moves, ", "));
+        if (moves.size() == mostMoves) {
+            const std::string obstacle = Hand::ReachNow(target, Hand::Need::Click).obstacle;
+            Fail("{} after {} moves: {}", obstacle.empty() ? target.Absence() : target.Word() + " " + obstacle,
+                 mostMoves, fmt::join(moves, ", "));
+        }
+        // A question that must not be confirmed is only ever sent away with the back key.
+        const auto wayOut = backChangedNothing && !session.subject.IsAskingForTrouble() ? WayOut() : std::nullopt;
+        if (wayOut) {
+            moves.push_back("tap " + wayOut->path);
+            hand.Tap(wayOut->point);
+            backChangedNothing = false;
+            continue;
+        }
+        const std::vector<std::string> before = PressableNow();
+        moves.emplace_back("back");
+        hand.Press(Key::Back);
+        session.Wait(secondsAfterBack);
+        backChangedNothing = PressableNow() == before;
+    }
+    if (session.options.verbose) fmt::print(stderr, "  back at {} after {}\n", target.Word(), fmt::join(moves, ", "));
+}
+
+} // namespace drive

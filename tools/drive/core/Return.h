@@ -1,0 +1,14 @@
+// The way back to a screen after wandering off, as a player finds it: the back key, and the buttons that close.
+#pragma once
+
+#include "tools/drive/core/Target.h"
+
+namespace drive {
+
+class Session;
+
+/// Presses the back key, or when that changes nothing taps the topmost close, cancel or OK button in view, or the only
+/// button there is, until the target can be tapped. Fails after a few dozen moves, or when the game quits.
+void ReturnTo(Session& session, const Target& target);
+
+} // namespace drive
