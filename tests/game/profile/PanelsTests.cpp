@@ -6,10 +6,13 @@
 #include "game/profile/nickname/NicknamePanel.h"
 #include "game/profile/rateus/RateUsController.h"
 #include "game/profile/settings/SettingsPanel.h"
+#include "protocol/messages/FIncubator.h"
 #include "protocol/messages/FJournalRecord.h"
 #include "protocol/messages/FJournalUpdate.h"
 #include "protocol/messages/FRateUsUpdate.h"
+#include "protocol/messages/FUserHatchingInfo.h"
 #include "protocol/messages/FUserInfo.h"
+#include "service/Services.h"
 #include "shell/audio/AudioInterfaces.h"
 #include "shell/dialogs/TextInputDialog.h"
 #include "state/EventBus.h"
@@ -142,6 +145,40 @@ TEST_F(Journal, TheSandboxKeepsWhatThePlayerDidWithAllNineLootDetails) {
     EXPECT_EQ(newest.Name(), "LEVEL_UP");
     EXPECT_TRUE(newest.IsActive());
     EXPECT_THAT(log.TakeFaults(), IsEmpty());
+}
+
+TEST_F(Journal, EveryRecordThatTheSandboxWritesForWhatThePlayerDidIsDrawn) {
+    for (const char* control : {"developer ON", "give coins 5000", "hatch EGG_KM_5", "give experience 5000"})
+        server.Command(control);
+    Services::player.UpgradeBag();
+    Services::player.Buy(ItemType::LURE, 1, 150);
+    Services::player.BuyArtifactInShop(ArtifactName::ARTIFACT_TELEPATHY_1);
+    Services::player.UpgradeCreatureStorage();
+    Services::player.GetFreeFromStore("welcome.gift");
+    Services::player.GetFreeFromStore("creature.water");
+    Services::devMode.AddReferralDragon();
+    std::string incubator;
+    Services::userCreature.GetHatchingInfo().OnSuccess([&](const Ptr<FUserHatchingInfo>& info) {
+        for (const auto& each : info->incubators)
+            if (each->eggId) incubator = each->incubatorId;
+    });
+    RunSeconds(3);
+    ASSERT_FALSE(incubator.empty());
+    Services::userCreature.OpenHatchedEgg(incubator);
+    RunSeconds(2);
+
+    JournalController& journal = context.JournalPanel();
+    journal.Show();
+    RunSeconds(1);
+    std::vector<std::string> shown;
+    for (GameObject& row : journal.records->Children()) {
+        EXPECT_TRUE(row.IsActive()) << row.Name();
+        shown.push_back(row.Name());
+    }
+    EXPECT_THAT(log.TakeFaults(), IsEmpty());
+    EXPECT_THAT(shown, testing::IsSupersetOf({"EGG_HATCHED", "MENTORSHIP_AWARD_CREATURE", "SHOP_CREATURE_BOUGHT",
+                                              "SHOP_ITEM_PACK_BOUGHT", "UPGRADE_STORAGE_BOUGHT", "UPGRADE_BAG_BOUGHT",
+                                              "ARTIFACT_BOUGHT", "ITEM_BOUGHT", "LEVEL_UP"}));
 }
 
 class Settings : public ProfileTest {
