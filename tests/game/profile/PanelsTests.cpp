@@ -6,7 +6,9 @@
 #include "game/profile/nickname/NicknamePanel.h"
 #include "game/profile/rateus/RateUsController.h"
 #include "game/profile/settings/SettingsPanel.h"
+#include "protocol/messages/FBuilding.h"
 #include "protocol/messages/FBuildingRequest.h"
+#include "protocol/messages/FBuildingUpdate.h"
 #include "protocol/messages/FChest.h"
 #include "protocol/messages/FChestUpdate.h"
 #include "protocol/messages/FClientRequest.h"
@@ -15,6 +17,7 @@
 #include "protocol/messages/FJournalUpdate.h"
 #include "protocol/messages/FRateUsUpdate.h"
 #include "protocol/messages/FShopConfig.h"
+#include "protocol/messages/FTileState.h"
 #include "protocol/messages/FUpdate.h"
 #include "protocol/messages/FUpdateRequest.h"
 #include "protocol/messages/FUserCreature.h"
@@ -229,6 +232,34 @@ protected:
         }
     }
 
+    static Ptr<FBuilding> FindBuilding(const Ptr<FUpdate>& update, BuildingType type) {
+        for (const auto& item : update->items)
+            if (const auto buildings = item.As<FBuildingUpdate>())
+                for (const auto& [tile, state] : buildings->tileBuildings)
+                    for (const Ptr<FBuilding>& each : state->buildings)
+                        if (each->type == type) return each;
+        return nullptr;
+    }
+
+    static Ptr<FBuildingRequest> Request(const FBuilding& building) {
+        return New<FBuildingRequest>(building.id, building.coords, std::nullopt);
+    }
+
+    /// The trader in a dungeon takes the player's artifact, runes, dust and coins for the next one.
+    void TradeInADungeon() {
+        Refresh(here); // where the portal opens
+        for (const char* control : {"portal", "give RUNE_6 4", "give buff CRIMSON_VISION 100 3600"})
+            server.Command(control);
+        const Ptr<FBuilding> portal = FindBuilding(Refresh(here), BuildingType::PORTAL);
+        ASSERT_TRUE(portal);
+        Services::map.TryUseBuilding(FClientRequest::CurrentLocation(), Request(*portal));
+        RunSeconds(1);
+        const Ptr<FBuilding> trader = FindBuilding(Refresh(here), BuildingType::DUNGEON_SHOP);
+        ASSERT_TRUE(trader);
+        Services::player.BuyArtifactInDungeonShop(FClientRequest::CurrentLocation(), Request(*trader));
+        RunSeconds(1);
+    }
+
     void Shop() {
         Ptr<FShopConfig> offers;
         Services::player.GetShopConfig().OnSuccess([&](Ptr<FShopConfig> config) { offers = config; });
@@ -257,6 +288,7 @@ TEST_F(PlayedJournal, EveryRecordThatTheSandboxWritesForWhatThePlayerDidIsDrawn)
     Shop();
     Services::devMode.AddReferralDragon();
     RunSeconds(1);
+    TradeInADungeon();
 
     JournalController& journal = context.JournalPanel();
     journal.Show();
@@ -267,10 +299,11 @@ TEST_F(PlayedJournal, EveryRecordThatTheSandboxWritesForWhatThePlayerDidIsDrawn)
         shown.push_back(row.Name());
     }
     EXPECT_THAT(log.TakeFaults(), IsEmpty());
-    EXPECT_THAT(shown, testing::IsSupersetOf({"LEVEL_UP", "CHEST_OPENED", "EGG_HATCHED", "ARENA_LOST_CONTROL",
-                                              "BUDDY_FOUND_CANDY", "UPGRADE_BAG_BOUGHT", "UPGRADE_STORAGE_BOUGHT",
-                                              "ITEM_BOUGHT", "SHOP_ITEM_PACK_BOUGHT", "ARTIFACT_BOUGHT",
-                                              "SHOP_CREATURE_BOUGHT", "MENTORSHIP_AWARD_CREATURE"}));
+    EXPECT_THAT(
+        shown, testing::IsSupersetOf({"LEVEL_UP", "CHEST_OPENED", "EGG_HATCHED", "ARENA_LOST_CONTROL",
+                                      "BUDDY_FOUND_CANDY", "UPGRADE_BAG_BOUGHT", "UPGRADE_STORAGE_BOUGHT",
+                                      "ITEM_BOUGHT", "SHOP_ITEM_PACK_BOUGHT", "ARTIFACT_BOUGHT", "SHOP_CREATURE_BOUGHT",
+                                      "MENTORSHIP_AWARD_CREATURE", "ARTIFACT_BOUGHT_FROM_OFFER"}));
     EXPECT_EQ(std::ranges::count(shown, "SHOP_ITEM_PACK_BOUGHT"), 2) << "the sale set and the free pack";
 }
 
