@@ -29,6 +29,7 @@
 #include "sandbox/Refusal.h"
 #include "sandbox/features/world/WorldMap.h"
 #include "sandbox/rules/Fighters.h"
+#include "sandbox/rules/Journal.h"
 #include "sandbox/rules/Player.h"
 #include "sandbox/rules/Profile.h"
 #include "sandbox/rules/Storage.h"
@@ -738,6 +739,16 @@ void AskForArena(Call& call, Words& words) {
     call.Own<ArenaBook>().toPlace.push_back({id, kind, words.IntOr(2)});
 }
 
+void RecordLoss(Call& call, const ArenaState& state, const Creature& defender) {
+    JournalDetails details{{LogDetailsType::CREATURE_NAME, std::string(EnumName(defender.type))},
+                           {LogDetailsType::BUILDING_NAME, std::to_string(state.combinedName)}};
+    if (defender.alias) details[LogDetailsType::CREATURE_ALIAS] = *defender.alias;
+    if (state.alias) details[LogDetailsType::BUILDING_ALIAS] = *state.alias;
+    const bool library = state.type == BuildingType::LIBRARY;
+    AddJournalRecord(call, library ? EventLogType::LIBRARY_LIST_CONTROL : EventLogType::ARENA_LOST_CONTROL,
+                     std::move(details));
+}
+
 /// The other side takes it: the player's creatures come home, and the building stays listed as lost for a while.
 void LoseArena(Call& call, Words& words) {
     const std::string id = words.Next();
@@ -745,8 +756,10 @@ void LoseArena(Call& call, Words& words) {
     const auto found = book.arenas.find(id);
     if (found == book.arenas.end()) throw CommandError("no such arena");
     ArenaState& state = found->second;
-    for (const Defender& defender : state.defenders)
+    for (const Defender& defender : state.defenders) {
         Release(call, defender);
+        if (IsPlayers(call, defender)) RecordLoss(call, state, call.Own<Storage>().Find(defender.creature.id));
+    }
     const AllianceType taker = state.owner ? Other(*state.owner) : AllianceType::RED;
     Garrison(call, state, taker, 1, HashOf(id) + 1);
     book.lost[id] = call.now + int64_t(Rules().lostSeconds) * 1000;

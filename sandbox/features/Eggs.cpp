@@ -14,6 +14,7 @@
 #include "protocol/messages/GeoCoords.h"
 #include "sandbox/features/world/WorldMap.h"
 #include "sandbox/rules/Bestiary.h"
+#include "sandbox/rules/Journal.h"
 #include "sandbox/rules/Player.h"
 #include "sandbox/rules/Species.h"
 #include "sandbox/rules/Storage.h"
@@ -64,9 +65,10 @@ bool IsRoostEgg(ItemType type) {
 struct KeptEgg {
     std::string id;
     ItemType type{};
-    float passed = 0;      ///< metres, or hours in a roost
-    std::string incubator; ///< empty while it lies in none
-    int64_t startedAt = 0; ///< a roost egg's start
+    float passed = 0;        ///< metres, or hours in a roost
+    std::string incubator;   ///< empty while it lies in none
+    int64_t startedAt = 0;   ///< a roost egg's start
+    float walkedAtStart = 0; ///< the player's own metres when a roost egg was laid in its slot
 
     void Fields(auto&& field) {
         field("id", id);
@@ -74,6 +76,7 @@ struct KeptEgg {
         field("passed", passed);
         field("incubator", incubator);
         field("startedAt", startedAt);
+        field("walkedAtStart", walkedAtStart);
     }
 };
 
@@ -260,6 +263,7 @@ Ptr<FUpdate> StartInRoost(Call& call, std::string eggId, Ptr<FBuildingRequest> r
     egg.incubator = inSlot->id;
     egg.passed = 0;
     egg.startedAt = call.now;
+    egg.walkedAtStart = call.Own<Player>().distanceWalked;
     return BuildUpdate(call, {});
 }
 
@@ -275,12 +279,20 @@ Creature HatchCreature(Call& call, ItemType egg, std::optional<CreatureType> cho
     return MakeCreature(call.random.Pick(fitting), call.random.Int(1, CreatureLevelCap(call) + 1), call.random);
 }
 
+/// The journal's metres of an egg: what a simple egg had to walk (0 for one that needs none), and what the player
+/// walked while a roost egg waited.
+int EggDistance(Call& call, const KeptEgg& egg) {
+    if (!IsRoostEgg(egg.type)) return int(TotalOf(egg.type));
+    return int(std::max(0.0f, call.Own<Player>().distanceWalked - egg.walkedAtStart));
+}
+
 Ptr<FHatchingResult> Open(Call& call, std::string incubatorId, std::optional<CreatureType> chosen) {
     Hatchery& hatchery = HatcheryOf(call);
     KeptIncubator& incubator = hatchery.Incubator(incubatorId);
     KeptEgg* egg = hatchery.EggIn(incubatorId);
     if (!egg || !IsReady(*egg)) throw Refusal("EGG_NOT_HATCHED");
     const ItemType type = egg->type;
+    const int eggMetres = EggDistance(call, *egg);
     std::erase_if(hatchery.eggs, [&](const KeptEgg& each) { return each.id == egg->id; });
     if (--incubator.usages <= 0 && incubator.roost.empty()) {
         const ItemType used = incubator.type;
@@ -299,6 +311,10 @@ Ptr<FHatchingResult> Open(Call& call, std::string incubatorId, std::optional<Cre
 
     auto result = New<FHatchingResult>();
     result->creature = sandbox::Describe(call, kept);
+    AddJournalRecord(call, IsRoostEgg(type) ? EventLogType::ROOST_EGG_HATCHED : EventLogType::EGG_HATCHED,
+                     {{LogDetailsType::CREATURE_NAME, std::string(EnumName(kept.type))},
+                      {LogDetailsType::CREATURE_CP, std::to_string(result->creature->cp)},
+                      {LogDetailsType::EGG_DISTANCE, std::to_string(eggMetres)}});
     result->loot = given.loot;
     result->levelUpLoot = given.levelUpLoot;
     if (newKind) result->creadex = bestiary.Build();

@@ -10,6 +10,7 @@
 #include "protocol/messages/FShopConfigRequest.h"
 #include "sandbox/rules/Artifacts.h"
 #include "sandbox/rules/Bestiary.h"
+#include "sandbox/rules/Journal.h"
 #include "sandbox/rules/Player.h"
 #include "sandbox/rules/Storage.h"
 #include "sandbox/rules/Updates.h"
@@ -108,7 +109,17 @@ Ptr<FAvaUpdate> BuyItems(Call& call, ItemType type, int amount, int price) {
     if (!KorvelithGo::ItemTypeEx::IsIncubator(type)) RefuseIfBagFull(call);
     Charge(call, price);
     Give(call, {.items = {{type, amount}}});
+    AddJournalRecord(call, EventLogType::ITEM_BOUGHT,
+                     {{LogDetailsType::ITEM_TYPE, std::string(EnumName(type))},
+                      {LogDetailsType::QUANTITY, std::to_string(amount)},
+                      {LogDetailsType::COINS, std::to_string(price)}});
     return BuildAvaUpdate(call);
+}
+
+/// A lot's name is what the client's text of it follows "key.shop." with.
+void RecordPack(Call& call, const std::string& lot, int price) {
+    AddJournalRecord(call, EventLogType::SHOP_ITEM_PACK_BOUGHT,
+                     {{LogDetailsType::LOT_NAME, lot}, {LogDetailsType::PRICE, std::to_string(price)}});
 }
 
 Ptr<FAvaUpdate> BuySaleSet(Call& call, const Ptr<SaleSetConfig>& wanted) {
@@ -125,6 +136,7 @@ Ptr<FAvaUpdate> BuySaleSet(Call& call, const Ptr<SaleSetConfig>& wanted) {
     for (const auto& [type, count] : (*set)->items)
         goods.items[type] += count;
     Give(call, goods);
+    RecordPack(call, fmt::format("saleSet.{}", EnumName((*set)->type)), (*set)->price);
     return BuildAvaUpdate(call);
 }
 
@@ -136,6 +148,9 @@ Ptr<FArtifactsUpdate> BuyArtifact(Call& call, ArtifactName name) {
     if (!(*artifact)->canBuy) throw Refusal("ALREADY_BOUGHT");
     Charge(call, (*artifact)->price->price);
     bought.artifacts.insert(name);
+    AddJournalRecord(call, EventLogType::ARTIFACT_BOUGHT,
+                     {{LogDetailsType::ARTIFACT, std::string(EnumName(name))},
+                      {LogDetailsType::COINS, std::to_string((*artifact)->price->price)}});
     call.Own<Artifacts>().Wear(name);
     return BuildArtifactsUpdate(call);
 }
@@ -154,7 +169,23 @@ Ptr<FAvaUpdate> Upgrade(Call& call, bool bag) {
         ++bought.storageUpgrades;
         player.storageSize += Table<Stock>().storageUpgradeSlots;
     }
+    AddJournalRecord(call, bag ? EventLogType::UPGRADE_BAG_BOUGHT : EventLogType::UPGRADE_STORAGE_BOUGHT,
+                     {{LogDetailsType::COINS, std::to_string(lot->price)}});
     return BuildAvaUpdate(call);
+}
+
+void RecordCreature(Call& call, const std::string& lot, const FItemCreatureGroup& offer, const Creature& creature) {
+    const std::string price = std::to_string(offer.price);
+    const std::string name(EnumName(creature.type));
+    if (offer.isUpgradeToAncient)
+        AddJournalRecord(call, EventLogType::SHOP_CREATURE_UPGRADE_BOUGHT,
+                         {{LogDetailsType::CREATURE_NAME, name},
+                          {LogDetailsType::CREATURE_ANCIENT, creature.ancient ? "true" : "false"},
+                          {LogDetailsType::LOT_NAME, lot},
+                          {LogDetailsType::PRICE, price}});
+    else
+        AddJournalRecord(call, EventLogType::SHOP_CREATURE_BOUGHT,
+                         {{LogDetailsType::CREATURE_NAME, name}, {LogDetailsType::PRICE, price}});
 }
 
 Ptr<FPurchaseResult> ClaimFree(Call& call, const std::string& id) {
@@ -171,12 +202,14 @@ Ptr<FPurchaseResult> ClaimFree(Call& call, const std::string& id) {
         for (const auto& [type, count] : *group->second->items)
             goods.items[type] += count;
         Give(call, goods);
+        if (!group->second->creature) RecordPack(call, id, group->second->price);
     }
     if (const auto type = group->second->creature) {
         const bool first = !call.Own<Bestiary>().owned.contains(*type);
         Creature creature = MakeCreature(*type, 1, call.random);
         creature.ancient = group->second->isUpgradeToAncient;
         const Creature& kept = Keep(call, std::move(creature));
+        RecordCreature(call, id, *group->second, kept);
         const auto entry = New<FCreaturePurchaseResult>();
         entry->creature = Describe(call, kept);
         entry->isFirst = first;

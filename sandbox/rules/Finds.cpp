@@ -14,6 +14,7 @@
 #include "protocol/messages/GeoCoordsWithAccuracy.h"
 #include "sandbox/features/world/WorldMap.h"
 #include "sandbox/rules/Buffs.h"
+#include "sandbox/rules/Journal.h"
 #include "sandbox/rules/Player.h"
 #include "sandbox/rules/Profile.h"
 #include "sandbox/rules/Updates.h"
@@ -236,6 +237,7 @@ Ptr<FOpenChestResult> OpenChest(Call& call, const FChest& chest) {
     const Gains gains =
         Give(call, bagFull ? Goods{.experience = Rules().chestExperience}
                            : DrawLoot(call.random, Rules().chestLoot, Rules().chestItems, Rules().chestExperience));
+    AddJournalRecord(call, EventLogType::CHEST_OPENED, LootDetails(*gains.loot));
     const auto result = New<FOpenChestResult>();
     result->loot = gains.loot;
     result->levelUpLoot = Present(gains.levelUpLoot);

@@ -23,6 +23,7 @@
 #include "sandbox/features/magic/Radar.h"
 #include "sandbox/features/world/WorldMap.h"
 #include "sandbox/rules/Buffs.h"
+#include "sandbox/rules/Journal.h"
 #include "sandbox/rules/Player.h"
 #include "sandbox/rules/Updates.h"
 
@@ -218,6 +219,12 @@ Ptr<FArtifactsUpdate> BuyFromTrader(Call& call, Ptr<FClientRequest>, Ptr<FBuildi
     Take(call, {.dust = offer->dust, .coins = offer->coins, .items = {{ItemType::RUNE_6, tradeRunes}}});
     traded.owned.erase(offer->prevArtifactName);
     traded.owned.insert(offer->artifactName);
+    AddJournalRecord(
+        call, EventLogType::ARTIFACT_BOUGHT_FROM_OFFER,
+        {{LogDetailsType::ARTIFACT, std::string(EnumName(offer->artifactName))},
+         {LogDetailsType::SPENT_ITEMS, fmt::format(R"({{"{}":{}}})", EnumName(ItemType::RUNE_6), tradeRunes)},
+         {LogDetailsType::SPENT_DUST, std::to_string(offer->dust)},
+         {LogDetailsType::SPENT_COINS, std::to_string(offer->coins)}});
     auto reply = New<FArtifactsUpdate>();
     reply->artifacts.assign(traded.owned.begin(), traded.owned.end());
     reply->artifactsSlots = int(reply->artifacts.size());

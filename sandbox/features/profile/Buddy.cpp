@@ -7,6 +7,7 @@
 #include "protocol/messages/FBuddy.h"
 #include "sandbox/Features.h"
 #include "sandbox/Refusal.h"
+#include "sandbox/rules/Journal.h"
 #include "sandbox/rules/Player.h"
 #include "sandbox/rules/Species.h"
 #include "sandbox/rules/Storage.h"
@@ -89,7 +90,12 @@ void Walk(Call& call, const maps::Coordinates& place) {
     buddy.totalCandies += found;
     Goods candies;
     candies.candies[species.Candy()] = found;
+    JournalDetails details{{LogDetailsType::CREATURE_NAME, std::string(EnumName(creature->type))},
+                           {LogDetailsType::CANDY_TYPE, std::string(EnumName(species.Candy()))}};
+    if (creature->alias) details[LogDetailsType::CREATURE_ALIAS] = *creature->alias;
     Give(call, candies);
+    for (int i = 0; i < found; ++i)
+        AddJournalRecord(call, EventLogType::BUDDY_FOUND_CANDY, details);
 }
 
 void DescribeBuddy(Call& call, FAvaUpdate& avatar) {

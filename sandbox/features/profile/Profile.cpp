@@ -143,6 +143,9 @@ Ptr<FHatchingResult> AddReferralDragon(Call& call) {
     const Creature& kept = Keep(call, MakeCreature(CreatureType::MONSTER_FIRE_SP, 1, call.random));
     auto result = New<FHatchingResult>();
     result->creature = Describe(call, kept);
+    AddJournalRecord(call, EventLogType::MENTORSHIP_AWARD_CREATURE,
+                     {{LogDetailsType::CREATURE_NAME, std::string(EnumName(kept.type))},
+                      {LogDetailsType::CREATURE_CP, std::to_string(result->creature->cp)}});
     result->loot = New<FLoot>();
     result->levelUpLoot = New<FLoot>();
     if (newKind) result->creadex = bestiary.Build();

@@ -6,10 +6,27 @@
 #include "game/profile/nickname/NicknamePanel.h"
 #include "game/profile/rateus/RateUsController.h"
 #include "game/profile/settings/SettingsPanel.h"
+#include "protocol/messages/FBuilding.h"
+#include "protocol/messages/FBuildingRequest.h"
+#include "protocol/messages/FBuildingUpdate.h"
+#include "protocol/messages/FChest.h"
+#include "protocol/messages/FChestUpdate.h"
+#include "protocol/messages/FClientRequest.h"
+#include "protocol/messages/FIncubator.h"
 #include "protocol/messages/FJournalRecord.h"
 #include "protocol/messages/FJournalUpdate.h"
 #include "protocol/messages/FRateUsUpdate.h"
+#include "protocol/messages/FShopConfig.h"
+#include "protocol/messages/FTileState.h"
+#include "protocol/messages/FUpdate.h"
+#include "protocol/messages/FUpdateRequest.h"
+#include "protocol/messages/FUserCreature.h"
+#include "protocol/messages/FUserCreaturesList.h"
+#include "protocol/messages/FUserHatchingInfo.h"
 #include "protocol/messages/FUserInfo.h"
+#include "protocol/messages/GeoCoords.h"
+#include "protocol/messages/GeoCoordsWithAccuracy.h"
+#include "service/Services.h"
 #include "shell/audio/AudioInterfaces.h"
 #include "shell/dialogs/TextInputDialog.h"
 #include "state/EventBus.h"
@@ -142,6 +159,152 @@ TEST_F(Journal, TheSandboxKeepsWhatThePlayerDidWithAllNineLootDetails) {
     EXPECT_EQ(newest.Name(), "LEVEL_UP");
     EXPECT_TRUE(newest.IsActive());
     EXPECT_THAT(log.TakeFaults(), IsEmpty());
+}
+
+/// The flows of the sandbox that write a record, played through the client's own calls.
+class PlayedJournal : public Journal {
+protected:
+    /// A world refresh with the phone at `place`.
+    Ptr<FUpdate> Refresh(maps::Coordinates place) {
+        auto request = New<FUpdateRequest>();
+        request->clientRequest = New<FClientRequest>();
+        request->clientRequest->coordsWithAccuracy = GeoCoordsWithAccuracy::of(place);
+        Ptr<FUpdate> reply;
+        Services::map.GetUpdate(request).OnSuccess([&reply](Ptr<FUpdate> update) { reply = update; });
+        RunSeconds(1);
+        return reply;
+    }
+
+    Ptr<FBuildingRequest> Building(const std::string& id) {
+        return New<FBuildingRequest>(id, New<GeoCoords>(here.latitude, here.longitude), std::nullopt);
+    }
+
+    void OpenAChest() {
+        server.Command("chests 1");
+        const Ptr<FUpdate> update = Refresh(here);
+        ASSERT_TRUE(update);
+        Ptr<FChest> chest;
+        for (const auto& item : update->items)
+            if (const auto chests = item.As<FChestUpdate>())
+                for (const Ptr<FChest>& each : chests->chests)
+                    if (each->id.starts_with("gift-")) chest = each;
+        ASSERT_TRUE(chest);
+        Services::map.StartOpeningChest(chest);
+        Services::map.OpenChestResult(chest);
+        RunSeconds(1);
+    }
+
+    void HatchAnEgg() {
+        server.Command("hatch EGG_KM_5");
+        std::string incubator;
+        Services::userCreature.GetHatchingInfo().OnSuccess([&](const Ptr<FUserHatchingInfo>& info) {
+            for (const auto& each : info->incubators)
+                if (each->eggId) incubator = each->incubatorId;
+        });
+        RunSeconds(1);
+        ASSERT_FALSE(incubator.empty());
+        Services::userCreature.OpenHatchedEgg(incubator);
+        RunSeconds(1);
+    }
+
+    void LoseADefender() {
+        server.Command("arena hall neutral");
+        Refresh(here);
+        Ptr<FUserCreaturesList> candidates;
+        Services::battle.GetCreaturesForDefendArena(Building("hall")).OnSuccess([&](Ptr<FUserCreaturesList> list) {
+            candidates = list;
+        });
+        RunSeconds(1);
+        ASSERT_TRUE(candidates && !candidates->userCreatures.empty());
+        Services::battle.AddDefenderToArena(Building("hall"), FClientRequest::CurrentLocation(),
+                                            candidates->userCreatures[0]->id);
+        RunSeconds(1);
+        server.Command("arena-lose hall");
+    }
+
+    /// A tier-one buddy finds its candy after a kilometre, walked at 10 m/s.
+    void WalkABuddy() {
+        server.Command("give creature MONSTER_FIRE_1");
+        server.Command("buddy MONSTER_FIRE_1");
+        for (int step = 0; step <= 11; ++step) {
+            Refresh({here.latitude + step * 100 / 111'195.0, here.longitude});
+            RunSeconds(9);
+        }
+    }
+
+    static Ptr<FBuilding> FindBuilding(const Ptr<FUpdate>& update, BuildingType type) {
+        for (const auto& item : update->items)
+            if (const auto buildings = item.As<FBuildingUpdate>())
+                for (const auto& [tile, state] : buildings->tileBuildings)
+                    for (const Ptr<FBuilding>& each : state->buildings)
+                        if (each->type == type) return each;
+        return nullptr;
+    }
+
+    static Ptr<FBuildingRequest> Request(const FBuilding& building) {
+        return New<FBuildingRequest>(building.id, building.coords, std::nullopt);
+    }
+
+    /// The trader in a dungeon takes the player's artifact, runes, dust and coins for the next one.
+    void TradeInADungeon() {
+        Refresh(here); // where the portal opens
+        for (const char* control : {"portal", "give RUNE_6 4", "give buff CRIMSON_VISION 100 3600"})
+            server.Command(control);
+        const Ptr<FBuilding> portal = FindBuilding(Refresh(here), BuildingType::PORTAL);
+        ASSERT_TRUE(portal);
+        Services::map.TryUseBuilding(FClientRequest::CurrentLocation(), Request(*portal));
+        RunSeconds(1);
+        const Ptr<FBuilding> trader = FindBuilding(Refresh(here), BuildingType::DUNGEON_SHOP);
+        ASSERT_TRUE(trader);
+        Services::player.BuyArtifactInDungeonShop(FClientRequest::CurrentLocation(), Request(*trader));
+        RunSeconds(1);
+    }
+
+    void Shop() {
+        Ptr<FShopConfig> offers;
+        Services::player.GetShopConfig().OnSuccess([&](Ptr<FShopConfig> config) { offers = config; });
+        RunSeconds(1);
+        ASSERT_TRUE(offers && !offers->saleSets.empty());
+        Services::player.UpgradeBag();
+        Services::player.UpgradeCreatureStorage();
+        Services::player.Buy(ItemType::LURE, 1, 150);
+        Services::player.BuySaleSet(offers->saleSets[0]);
+        Services::player.BuyArtifactInShop(ArtifactName::ARTIFACT_TELEPATHY_1);
+        Services::player.GetFreeFromStore("welcome.gift");
+        Services::player.GetFreeFromStore("creature.water");
+        RunSeconds(2);
+    }
+
+    const maps::Coordinates here{50.7761, 6.0841};
+};
+
+TEST_F(PlayedJournal, EveryRecordThatTheSandboxWritesForWhatThePlayerDidIsDrawn) {
+    for (const char* control : {"developer ON", "give coins 5000", "give experience 5000"})
+        server.Command(control);
+    OpenAChest();
+    HatchAnEgg();
+    LoseADefender();
+    WalkABuddy();
+    Shop();
+    Services::devMode.AddReferralDragon();
+    RunSeconds(1);
+    TradeInADungeon();
+
+    JournalController& journal = context.JournalPanel();
+    journal.Show();
+    RunSeconds(1);
+    std::vector<std::string> shown;
+    for (GameObject& row : journal.records->Children()) {
+        EXPECT_TRUE(row.IsActive()) << row.Name();
+        shown.push_back(row.Name());
+    }
+    EXPECT_THAT(log.TakeFaults(), IsEmpty());
+    EXPECT_THAT(
+        shown, testing::IsSupersetOf({"LEVEL_UP", "CHEST_OPENED", "EGG_HATCHED", "ARENA_LOST_CONTROL",
+                                      "BUDDY_FOUND_CANDY", "UPGRADE_BAG_BOUGHT", "UPGRADE_STORAGE_BOUGHT",
+                                      "ITEM_BOUGHT", "SHOP_ITEM_PACK_BOUGHT", "ARTIFACT_BOUGHT", "SHOP_CREATURE_BOUGHT",
+                                      "MENTORSHIP_AWARD_CREATURE", "ARTIFACT_BOUGHT_FROM_OFFER"}));
+    EXPECT_EQ(std::ranges::count(shown, "SHOP_ITEM_PACK_BOUGHT"), 2) << "the sale set and the free pack";
 }
 
 class Settings : public ProfileTest {
