@@ -36,6 +36,17 @@ TEST(ThrowRulesTest, AFlightPeaksAtItsHeightAndLandsOnItsAim) {
     }
 }
 
+TEST(ThrowRulesTest, AFlightOfNoTimeOrNoWayIsNone) {
+    const PowerCurves curves = PowerCurves::Standard();
+    EXPECT_TRUE(PlanThrow(Aim(0.3f), curves).Flies());
+    ThrowSetup noTime = Aim(0.3f);
+    noTime.flyTime = 0;
+    EXPECT_FALSE(PlanThrow(noTime, curves).Flies());
+    ThrowSetup noWay = Aim(0.3f);
+    noWay.z2 = noWay.z1;
+    EXPECT_FALSE(PlanThrow(noWay, curves).Flies());
+}
+
 TEST(ThrowRulesTest, AWeakSwipeFallsShortAndAnOrdinaryOneReachesTheCreature) {
     const PowerCurves curves = PowerCurves::Standard();
     // 4, 8, 25 and 40 inches a second, by the factor of 0.022.

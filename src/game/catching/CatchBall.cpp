@@ -226,6 +226,10 @@ void CatchBall::Throw() {
     if (deltaHeight < config.throwSensitivity) return; // the next frame puts it back in the hand
 
     const ThrowPlan plan = PlanThrow(setup, curves);
+    if (!plan.Flies()) { // a tuning of no flight time; the physics must never see its numbers
+        Reset(false);
+        return;
+    }
     Physics::Get().gravity = {0, -plan.gravity, 0};
     rb->useGravity = true;
     rb->velocity = plan.velocity;

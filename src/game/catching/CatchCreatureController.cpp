@@ -528,6 +528,9 @@ Routine CatchCreatureController::ResultSequence() {
     }
     if (result->canBeReturned && IsVideoReady()) {
         co_await RunAwaySequence(false);
+        // Also when a late reply brings the escape after the leave button came back.
+        Show(creatureInfo, true);
+        Show(exitButton, false);
         _offerOpen = true;
         GameContext::i->ReturnRunAwayCreatureRewardedVideoDialogPanel().ShowDialog(
             _catchingCreature, Bind(this, &CatchCreatureController::OnRunAwayOfferAnswer));

@@ -51,21 +51,22 @@ struct ToneKey {
     const char* label;
 };
 
-const std::array<ToneKey, 5>& Tones() {
-    static const std::array<ToneKey, 5> tones{{
+/// The ring's colours and difficulty labels by catch chance.
+const std::array<ToneKey, 5>& Colors() {
+    static const std::array<ToneKey, 5> colors{{
         {0, {1, 0, 0, 0.5f}, "very_hard"},
         {0.2f, {1, 0, 0, 0.5f}, "very_hard"},
         {0.46666667f, {1, 0.5f, 0.14117648f, 0.5f}, "hard"},
         {0.73333335f, {1, 1, 0, 0.5f}, "medium"},
         {1, {0, 1, 0, 0.5f}, "easy"},
     }};
-    return tones;
+    return colors;
 }
 
 } // namespace
 
 SightTone GetSightTone(float chance) {
-    const auto& tones = Tones();
+    const auto& tones = Colors();
     const ToneKey* lower = &tones.front();
     const ToneKey* upper = &tones.back();
     for (const ToneKey& tone : tones)

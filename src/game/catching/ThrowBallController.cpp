@@ -18,6 +18,8 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <cmath>
+#include <type_traits>
 
 namespace KorvelithGo {
 namespace {
@@ -62,13 +64,17 @@ constexpr ThrowField throwFields[] = {
     {"yVelocityFactor", &FConfig::yVelocityFactor, &ThrowBallController::yVelocityFactor},
 };
 
-/// A malformed number keeps the value that the field had.
-float Parse(const Ref<InputField>& field, float fallback) {
+/// A malformed number, one out of the type's range, or one that is not finite keeps the value that the field had.
+template <typename Number>
+Number Parse(const Ref<InputField>& field, Number fallback) {
     if (!field) return fallback;
     const std::string& text = field->GetText();
-    float value = fallback;
+    Number value = fallback;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? value : fallback;
+    if (error != std::errc() || end != text.data() + text.size()) return fallback;
+    if constexpr (std::is_floating_point_v<Number>)
+        if (!std::isfinite(value)) return fallback;
+    return value;
 }
 
 std::string Show(float value) {
@@ -244,7 +250,7 @@ void ThrowBallController::SaveThrowConf() {
     auto config = GetDefaultThrow();
     for (const ThrowField& field : throwFields)
         (*config).*field.value = Parse(this->*field.input, (*UserProfile::config).*field.value);
-    config->maxAngularVelocity = int(Parse(maxAngularVelocity, float(UserProfile::config->maxAngularVelocity)));
+    config->maxAngularVelocity = Parse(maxAngularVelocity, UserProfile::config->maxAngularVelocity);
     StoreThrowConfig(*config);
     UserProfile::config = config;
     if (throwConfig) throwConfig->SetActive(false);

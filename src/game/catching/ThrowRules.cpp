@@ -47,6 +47,11 @@ ThrowPlan PlanThrow(const ThrowSetup& in, const PowerCurves& curves) {
     return plan;
 }
 
+bool ThrowPlan::Flies() const {
+    return flyTime > 0 && std::isfinite(gravity) && std::isfinite(velocity.x) && std::isfinite(velocity.y) &&
+           std::isfinite(velocity.z);
+}
+
 bool IsSpinGood(float angularVelocity, int maxAngularVelocity) {
     return std::abs(angularVelocity) >= 0.8f * float(maxAngularVelocity);
 }

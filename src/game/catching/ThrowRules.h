@@ -36,6 +36,9 @@ struct ThrowPlan {
     Vec2 normalized{0};
     Vec3 impulse{0};  ///< before the camera's turn
     Vec3 velocity{0}; ///< in the world
+
+    /// False for a flight that no body can take, such as one of no time: its numbers are not finite.
+    bool Flies() const;
 };
 
 /// The ball leaves (z1, y1), peaks at the height `maxHeight` above `apexZ`, and reaches (z2, y2) after `flyTime`, under
