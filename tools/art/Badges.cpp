@@ -11,9 +11,9 @@ namespace {
 constexpr Color ink = Hex(0x2B2D42), rim = Hex(0xF2B33D);
 
 const std::map<std::string, Color, std::less<>> tints{
-    {"water", Hex(0x3B9BEF)},   {"wind", Hex(0x6FD3C0)},   {"fire", Hex(0xF2693B)},   {"earth", Hex(0x8CB843)},
-    {"dungeon", Hex(0x8B5CD6)}, {"gold", Hex(0xF2B33D)},   {"action", Hex(0x17A398)}, {"danger", Hex(0xE5484D)},
-    {"pink", Hex(0xF28DB8)},    {"group1", Hex(0x00C300)}, {"group2", Hex(0xFFCA00)}, {"group3", Hex(0xFF4D2A)},
+    {"water", Hex(0x3B9BEF)},  {"wind", Hex(0x6FD3C0)},    {"fire", Hex(0xF2693B)},
+    {"earth", Hex(0x8CB843)},  {"dungeon", Hex(0x8B5CD6)}, {"gold", Hex(0xF2B33D)},
+    {"action", Hex(0x17A398)}, {"danger", Hex(0xE5484D)},  {"pink", Hex(0xF28DB8)},
 };
 
 /// Cream, lit from above, with a soft outline: it reads on every tint.
@@ -76,29 +76,6 @@ Svg Emblem(std::string_view kind, Color tint) {
     } else if (kind == "shield") {
         e.Path("M0-50L42-36V0C42 26 22 42 0 52C-22 42-42 26-42 0V-36Z", light)
             .Path("M0-34V36M-28-4H28", Style::Line(tint, 7));
-    } else if (kind == "clock") {
-        e.Circle({0, 0}, 48, light).Path("M0 2V-30M0 2L22 14", Style::Line(tint, 8)).Circle({0, 2}, 6, Style{tint});
-    } else if (kind == "ribbon") {
-        e.Path("M-28-50H28V50L0 28L-28 50Z", light).Path("M-28-32H28", Style::Line(tint, 6));
-    } else if (kind == "tag") {
-        e.Path("M-50 0L-20-36H48V36H-20Z", light)
-            .Circle({-22, 0}, 8, deep)
-            .Path("M2-10H32M2 10H24", Style::Line(tint, 6));
-    } else if (kind == "cross") {
-        e.Path("M-16-48H16V-16H48V16H16V48H-16V16H-48V-16H-16Z", light);
-    } else if (kind == "cup") {
-        e.Path("M-30-36Q-52-36-48-14Q-44 2-24 4M30-36Q52-36 48-14Q44 2 24 4", Style::Line(Hex(0xFFFBF2), 8));
-        e.Path("M-34-46H34V-24C34 2 18 16 8 18V32H24V46H-24V32H-8V18C-18 16-34 2-34-24Z", light);
-    } else if (kind == "wand") {
-        e.Path("M-42 42L16-16", Style::Line(ink.WithAlpha(0.6f), 18)).Path("M-42 42L16-16", Stroke(11));
-        e.Shape(Star(5, 28, 12), {22, -22}, light).Sparkle({-20, -30}, 12).Sparkle({34, 24}, 9);
-    } else if (kind == "bag") {
-        e.Path("M-16-26Q-16-48 0-48Q16-48 16-26", Style::Line(Hex(0xFFFBF2), 8));
-        e.Path("M-34-8Q-34-28-16-28H16Q34-28 34-8L42 40Q42 48 34 48H-34Q-42 48-42 40Z", light);
-        e.Path("M-20 6H20", Style::Line(tint, 6));
-    } else if (kind == "chest") {
-        e.Path("M-48-14V-26Q-48-48 0-48Q48-48 48-26V-14Z", light).Rect({-48, -14}, {96, 60}, 6, light);
-        e.Rect({-10, -22}, {20, 26}, 5, Style::Shaded(rim, 4));
     } else {
         throw std::invalid_argument(fmt::format("no emblem called {}", kind));
     }

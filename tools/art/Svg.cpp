@@ -100,6 +100,10 @@ Svg& Svg::Glow(Vec2 center, float radius, Color color) {
                                  {{0, color}, {0.5f, color.WithAlpha(color.a * 0.55f)}, {1, color.WithAlpha(0)}})});
 }
 
+Svg& Svg::Shadow(float y, float halfWidth, float halfHeight) {
+    return Ellipse({0, y}, {halfWidth, halfHeight}, {Hex(0x2B2D42, 0.18f)});
+}
+
 Svg& Svg::Sparkle(Vec2 center, float radius, Color color) {
     return Place(Svg().Path("M0-100Q14-14 100 0Q14 14 0 100Q-14 14-100 0Q-14-14 0-100Z", {color}),
                  {center, radius / 100});
@@ -114,6 +118,10 @@ Svg& Svg::Place(const Svg& drawing, const Placement& placement) {
     _elements.insert(_elements.end(), group.begin(), group.end());
     _elements.push_back({"</g>"});
     return *this;
+}
+
+Svg Centred(const Svg& drawing, float scale) {
+    return Svg().Place(drawing, {Vec2(128), scale});
 }
 
 std::string Svg::Text() const {

@@ -64,6 +64,8 @@ public:
     Svg& Gloss(Vec2 center, Vec2 radii, float degrees = -30, float opacity = 0.75f);
     /// A round light, or shadow, that fades to nothing.
     Svg& Glow(Vec2 center, float radius, Color color);
+    /// The soft shadow under a thing that stands on the line `y`, about x = 0.
+    Svg& Shadow(float y, float halfWidth, float halfHeight = 12);
     /// A four-pointed twinkle.
     Svg& Sparkle(Vec2 center, float radius, Color color = colors::white);
     /// Inlines another drawing.
@@ -81,5 +83,8 @@ private:
     Vec2 _size;
     std::vector<Element> _elements;
 };
+
+/// A drawing made about the origin, in the middle of a picture of the default size.
+Svg Centred(const Svg& drawing, float scale = 1);
 
 } // namespace art

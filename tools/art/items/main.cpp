@@ -10,25 +10,16 @@
 namespace art {
 namespace {
 
-constexpr Color ink = Hex(0x2B2D42), gold = Hex(0xF2B33D), cream = Hex(0xFFF6E2), white = colors::white;
+constexpr Color gold = Hex(0xF2B33D), cream = Hex(0xFFF6E2), white = colors::white;
 constexpr Vec2 middle{128, 128};
-
-Svg Framed(const Svg& drawing) {
-    return Svg().Place(drawing, {middle});
-}
-
-/// A soft shadow under whatever stands on the ground line.
-Svg& Ground(Svg& svg, float y = 100, float width = 70) {
-    return svg.Ellipse({0, y}, {width, 12}, {ink.WithAlpha(0.18f)});
-}
 
 // Orbs: one ball, told apart by what binds it.
 
-Svg Orb(int grade) {
+/// The ball alone, round the origin; `outline` keeps its edge as heavy as its neighbours' when it is drawn small.
+Svg Ball(int grade, float outline = 6) {
     const Color shell[] = {Hex(0xC98E4E), Hex(0xD9733B), Hex(0x4FA3E0)};
     Svg orb;
-    Ground(orb, 92, 62);
-    orb.Circle({}, 84, Style::Shaded(shell[grade]));
+    orb.Circle({}, 84, Style::Shaded(shell[grade], outline));
     if (grade == 0) { // woven
         orb.Path("M-70-40Q0-10 70-40M-82 0Q0 30 82 0M-70 40Q0 70 70 40", Style::Line(shell[0].Darker(0.35f), 7));
         orb.Path("M-30-78Q-10 0-30 78M30-78Q10 0 30 78", Style::Line(shell[0].Darker(0.25f), 6));
@@ -40,14 +31,56 @@ Svg Orb(int grade) {
         orb.Shape(Rounded(Star(5, 42, 18), 1), {}, Style::Shaded(gold, 5));
         orb.Sparkle({-52, 44}, 14).Sparkle({56, -20}, 10);
     }
-    orb.Gloss({-30, -42}, {34, 16});
-    return Framed(orb);
+    return orb.Gloss({-30, -42}, {34, 16});
+}
+
+Svg Orb(int grade) {
+    Svg orb;
+    orb.Shadow(92, 62);
+    return Centred(orb.Place(Ball(grade)));
+}
+
+/// A shop's lot of balls: `scale` of each, and where it lies, from the back to the front.
+Svg& Heap(Svg& svg, int grade, float scale, std::initializer_list<Vec2> places) {
+    for (const Vec2& at : places)
+        svg.Place(Ball(grade, 6 / scale), {at, scale});
+    return svg;
+}
+
+/// A drawstring pouch of blue cloth, its neck open on starglass balls.
+Svg GoodBallsPack() {
+    Svg pack;
+    const Color cloth = Hex(0x3B6FD6);
+    pack.Shadow(102, 84);
+    Heap(pack, 2, 0.4f, {{-44, -58}, {40, -62}, {-2, -80}});
+    pack.Path("M-64-40C-104 0-100 96-20 100H20C100 96 104 0 64-40Z", Style::Shaded(cloth));
+    pack.Path("M-70-46Q0-20 70-46", Style::Line(Style::Shaded(cloth).stroke, 24));
+    pack.Path("M-70-46Q0-20 70-46", Style::Line(cloth.Lighter(0.25f), 14));
+    pack.Path("M-8-32C-24-4-40 6-56 4M-8-32C4-8 10 10 4 26", Style::Line(Hex(0xF2B33D), 7));
+    pack.Shape(Rounded(Star(5, 30, 13), 1), {14, 40}, Style::Shaded(Hex(0xFFE08A), 5));
+    pack.Gloss({-48, 18}, {14, 30}, -10, 0.5f);
+    return Centred(pack);
+}
+
+/// A woven basket heaped high with woven balls: a hundred of them.
+Svg SimpleBallsBasket() {
+    Svg basket;
+    const Color wicker = Hex(0xB07A3E);
+    basket.Shadow(104, 96);
+    Heap(basket, 0, 0.36f,
+         {{-62, -18}, {62, -18}, {-32, -36}, {32, -36}, {0, -50}, {-44, -70}, {44, -70}, {-14, -88}, {22, -96}});
+    basket.Path("M-100-20L-76 92Q-74 100-64 100H64Q74 100 76 92L100-20Z", Style::Shaded(wicker));
+    basket.Path("M-90 18H90M-82 56H82", Style::Line(wicker.Darker(0.3f), 6));
+    basket.Path("M-52-18L-44 100M0-18V100M52-18L44 100", Style::Line(wicker.Darker(0.2f), 5));
+    basket.Rect({-108, -30}, {216, 24}, 12, Style::Shaded(wicker.Lighter(0.15f), 5));
+    basket.Gloss({-58, 30}, {12, 26}, -10, 0.4f);
+    return Centred(basket);
 }
 
 // Eggs: one shape, told apart by the emblem on the shell.
 
 void EggShell(Svg& egg, Color shell) {
-    Ground(egg, 98, 58);
+    egg.Shadow(98, 58);
     egg.Path("M0-100C52-100 80-20 80 24C80 74 44 100 0 100C-44 100-80 74-80 24C-80-20-52-100 0-100Z",
              Style::Shaded(shell));
 }
@@ -57,7 +90,7 @@ Svg Egg(Color shell, Color mark, const std::function<void(Svg&, Color)>& emblem)
     EggShell(egg, shell);
     emblem(egg, mark);
     egg.Gloss({-28, -50}, {22, 34}, -20);
-    return Framed(egg);
+    return Centred(egg);
 }
 
 void Dots(Svg& egg, Color mark, int count) {
@@ -79,7 +112,7 @@ void Crown(Svg& egg, Color mark) {
 
 Svg Flask(Color liquid, const std::string& belly, int leaves, bool flame, bool wings) {
     Svg flask;
-    Ground(flask, 102, 60);
+    flask.Shadow(102, 60);
     if (wings) {
         const std::string wing = "M40-10C90-40 110 0 96 30C80 20 64 24 44 34Z";
         flask.Path(wing, Style::Shaded(Hex(0xFFE9A8), 5));
@@ -95,7 +128,7 @@ Svg Flask(Color liquid, const std::string& belly, int leaves, bool flame, bool w
     }
     if (flame) flask.Path("M0 52C-30 30-20 4 0-18C4 2 26 12 18 34C14 46 8 50 0 52Z", Style::Shaded(gold, 4));
     flask.Gloss({-26, -14}, {14, 30}, -10, 0.6f);
-    return Framed(flask);
+    return Centred(flask);
 }
 
 const std::string roundBelly =
@@ -110,7 +143,7 @@ const std::string heartBelly =
 
 Svg Hearth(Color metal, int flames, bool cracked, bool forever) {
     Svg hearth;
-    Ground(hearth, 104, 76);
+    hearth.Shadow(104, 76);
     for (const float x : {-50.0f, 0.0f, 50.0f})
         hearth.Rect({x - 9, 60}, {18, 44}, 6, Style::Shaded(metal.Darker(0.2f), 5));
     for (int i = 0; i < flames; ++i) {
@@ -125,20 +158,20 @@ Svg Hearth(Color metal, int flames, bool cracked, bool forever) {
         hearth.Path("M0 24C-20 0-56 0-56 24C-56 48-20 48 0 24C20 0 56 0 56 24C56 48 20 48 0 24Z",
                     Style::Line(gold, 11));
     hearth.Gloss({-44, -4}, {26, 12}, -4, 0.5f);
-    return Framed(hearth);
+    return Centred(hearth);
 }
 
 // Runes: one carved tablet, a different sign cut into each.
 
 Svg Rune(const std::string& sign) {
     Svg rune;
-    Ground(rune, 98, 70);
+    rune.Shadow(98, 70);
     rune.Path("M-60-96L60-96Q80-96 80-76L80 76Q80 96 60 96L-60 96Q-80 96-80 76L-80-76Q-80-96-60-96Z",
               Style::Shaded(Hex(0x9AA3B5)));
     rune.Path(sign, Style::Line(Hex(0x6FD3C0), 14));
     rune.Path(sign, Style::Line(white.WithAlpha(0.55f), 5));
     rune.Gloss({-34, -62}, {30, 12}, -8, 0.5f);
-    return Framed(rune);
+    return Centred(rune);
 }
 
 /// The hollow in an altar's slot that awaits a rune: the stone's outline, its sign faint within.
@@ -147,18 +180,18 @@ Svg RuneSlot(const std::string& sign) {
     slot.Path("M-60-96L60-96Q80-96 80-76L80 76Q80 96 60 96L-60 96Q-80 96-80 76L-80-76Q-80-96-60-96Z",
               {Brush(Hex(0x9AA3B5, 0.22f)), Hex(0x6E7189, 0.8f), 6});
     slot.Path(sign, Style::Line(Hex(0x6E7189, 0.55f), 10));
-    return Framed(slot);
+    return Centred(slot);
 }
 
 // Foods: each on the same little leaf dish.
 
 Svg Food(const std::function<void(Svg&)> draw) {
     Svg food;
-    Ground(food, 96, 84);
+    food.Shadow(96, 84);
     food.Ellipse({0, 74}, {96, 26}, Style::Shaded(Hex(0x8CB843)));
     food.Path("M-70 74Q0 60 70 74", Style::Line(Hex(0x5E8A2E), 5));
     draw(food);
-    return Framed(food);
+    return Centred(food);
 }
 
 // Arena layers: one shield, one more star for each layer, in bronze, silver and gold.
@@ -166,7 +199,7 @@ Svg Food(const std::function<void(Svg&)> draw) {
 Svg LayerShield(int layer) {
     const Color metal[] = {Hex(0xC98E4E), Hex(0xB8C2CC), Hex(0xF2B33D)};
     Svg shield;
-    Ground(shield, 108, 70);
+    shield.Shadow(108, 70);
     shield.Path("M0-112L92-80C92 10 64 76 0 112C-64 76-92 10-92-80Z", Style::Shaded(metal[layer]));
     shield.Path("M0-88L70-62C70 6 48 58 0 88C-48 58-70 6-70-62Z", Style::Shaded(metal[layer].Lighter(0.25f), 5));
     for (int star = 0; star <= layer; ++star) {
@@ -174,7 +207,7 @@ Svg LayerShield(int layer) {
         shield.Shape(Rounded(Star(5, 26, 11), 1), {x, 0}, Style::Shaded(white, 4));
     }
     shield.Gloss({-30, -60}, {22, 12}, -20, 0.6f);
-    return Framed(shield);
+    return Centred(shield);
 }
 
 /// The small badge in a creature tile's corner that says what holds the creature.
@@ -184,7 +217,7 @@ Svg TileMark(Color ground, const std::function<void(Svg&)>& glyph) {
     mark.Circle({0, 0}, 96, Style::Shaded(ground, 4));
     glyph(mark);
     mark.Gloss({-40, -50}, {30, 16}, -30, 0.5f);
-    return mark;
+    return Centred(mark);
 }
 
 void AddTileMarks(Workshop& workshop) {
@@ -214,27 +247,40 @@ void AddTileMarks(Workshop& workshop) {
     });
 }
 
+/// A lure's lantern, round the origin.
+Svg Lantern(float outline = 6) {
+    Svg lantern;
+    lantern.Path("M-40-50L40-50L56 70L-56 70Z", Style::Shaded(Hex(0xFFE08A), outline));
+    lantern.Rect({-62, 62}, {124, 26}, 10, Style::Shaded(Hex(0x8B5CD6), outline - 1));
+    lantern.Rect({-50, -70}, {100, 24}, 10, Style::Shaded(Hex(0x8B5CD6), outline - 1));
+    lantern.Path("M-24-70Q0-110 24-70", Style::Line(Hex(0x5C3C9C), 8));
+    return lantern.Shape(Rounded(Star(4, 30, 10), 1), {0, 8}, {white.WithAlpha(0.9f)});
+}
+
 void AddSingles(Workshop& workshop, const std::string& at) {
     workshop.Add(at + "LURE", [] {
         Svg lure;
-        Ground(lure, 100, 56);
+        lure.Shadow(100, 56);
         lure.Glow({0, 10}, 110, Hex(0xF2E27A, 0.55f));
-        lure.Path("M-40-50L40-50L56 70L-56 70Z", Style::Shaded(Hex(0xFFE08A)));
-        lure.Rect({-62, 62}, {124, 26}, 10, Style::Shaded(Hex(0x8B5CD6), 5));
-        lure.Rect({-50, -70}, {100, 24}, 10, Style::Shaded(Hex(0x8B5CD6), 5));
-        lure.Path("M-24-70Q0-110 24-70", Style::Line(Hex(0x5C3C9C), 8));
-        lure.Shape(Rounded(Star(4, 30, 10), 1), {0, 8}, {white.WithAlpha(0.9f)});
-        return Framed(lure);
+        return Centred(lure.Place(Lantern()));
+    });
+    workshop.Add(at + "LURE_3", [] {
+        Svg lures;
+        lures.Shadow(102, 100);
+        lures.Glow({0, 0}, 124, Hex(0xF2E27A, 0.6f));
+        for (const float x : {-60.f, 60.f})
+            lures.Place(Lantern(8), {{x, 26}, 0.68f});
+        return Centred(lures.Place(Lantern(6), {{0, 10}, 0.86f}));
     });
     workshop.Add(at + "INCENSE", [] {
         Svg burner;
-        Ground(burner, 100, 66);
+        burner.Shadow(100, 66);
         burner.Path("M-10-40C-40-70 20-80-4-110M14-44C-4-70 40-84 22-112", Style::Line(Hex(0xC9C7E8, 0.9f), 10));
         burner.Path("M-74-30L74-30C70 40 40 80 0 80C-40 80-70 40-74-30Z", Style::Shaded(Hex(0xB86FD6)));
         burner.Rect({-30, 76}, {60, 22}, 8, Style::Shaded(Hex(0x7C4A9C), 5));
         burner.Rect({-84, -44}, {168, 20}, 10, Style::Shaded(Hex(0xD9A0F0), 5));
         burner.Gloss({-36, 0}, {20, 12}, -10, 0.5f);
-        return Framed(burner);
+        return Centred(burner);
     });
     workshop.Add(at + "SHOVEL", [] {
         Svg trowel;
@@ -255,13 +301,13 @@ void AddSingles(Workshop& workshop, const std::string& at) {
     });
     workshop.Add(at + "EXPERIENCE_BOOSTER", [] {
         Svg candle;
-        Ground(candle, 100, 70);
+        candle.Shadow(100, 70);
         candle.Glow({0, -80}, 70, Hex(0xF2B33D, 0.5f));
         candle.Rect({-36, -50}, {72, 140}, 14, Style::Shaded(Hex(0x6FD3C0)));
         candle.Path("M-36-30Q-20-10-36 10M36-20Q20 0 36 24", Style::Line(Hex(0xCFF5EE), 8));
         candle.Path("M0-60C-20-80-10-100 0-120C10-100 20-80 0-60Z", Style::Shaded(gold, 4));
         candle.Ellipse({0, 92}, {62, 14}, Style::Shaded(Hex(0xF2B33D), 5));
-        return Framed(candle);
+        return Centred(candle);
     });
     workshop.Add(at + "GOLDEN_EGG_BETTER_CHANCE", [] {
         Svg feather;
@@ -274,12 +320,12 @@ void AddSingles(Workshop& workshop, const std::string& at) {
     });
     workshop.Add(at + "BONUS_MACHINE", [] {
         Svg coin;
-        Ground(coin, 96, 70);
+        coin.Shadow(96, 70);
         coin.Circle({}, 88, Style::Shaded(gold));
         coin.Circle({}, 66, Style::Line(Hex(0xB8801E), 7));
         coin.Path("M0-40C20-10 40 0 0 44C-40 0-20-10 0-40Z", Style::Shaded(Hex(0xFFE9A8), 4));
         coin.Gloss({-30, -40}, {30, 14});
-        return Framed(coin);
+        return Centred(coin);
     });
 }
 
@@ -294,6 +340,8 @@ int main(int argc, char** argv) {
     for (const auto& [name, grade] :
          {std::pair{"MAGIC_BALL_SIMPLE", 0}, {"MAGIC_BALL_NORMAL", 1}, {"MAGIC_BALL_GOOD", 2}})
         workshop.Add(at + name, [grade] { return Orb(grade); });
+    workshop.Add(at + "MAGIC_BALL_GOOD_pack", GoodBallsPack);
+    workshop.Add(at + "MAGIC_BALL_SIMPLE_100", SimpleBallsBasket);
 
     const auto dots = [](int count) { return [count](Svg& egg, Color mark) { Dots(egg, mark, count); }; };
     const struct {

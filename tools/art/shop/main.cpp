@@ -9,15 +9,6 @@ namespace art {
 namespace {
 
 constexpr Color ink = Hex(0x2B2D42), gold = Hex(0xF2B33D), action = Hex(0x17A398), cream = Hex(0xFFF6E2);
-constexpr Vec2 middle{128, 128};
-
-Svg Framed(const Svg& drawing) {
-    return Svg().Place(drawing, {middle});
-}
-
-Svg& Ground(Svg& svg, float y = 96, float width = 78) {
-    return svg.Ellipse({0, y}, {width, 13}, {ink.WithAlpha(0.18f)});
-}
 
 /// A leather satchel with a flap and a buckle.
 Svg& Satchel(Svg& svg, Color leather) {
@@ -51,11 +42,11 @@ Svg& Chest(Svg& svg, Color wood) {
 
 Svg SaleSet(int which) {
     Svg set;
-    Ground(set);
+    set.Shadow(96, 78, 13);
     if (which == 1) Satchel(set, Hex(0xB7773F));
     if (which == 2) Pack(set, Hex(0x3B9BEF));
     if (which == 3) Chest(set, Hex(0x9C5B2E));
-    return Framed(set);
+    return Centred(set);
 }
 
 /// The green plus of an upgrade, on the top right.
@@ -66,33 +57,33 @@ Svg& Plus(Svg& svg) {
 
 Svg BagUpgrade() {
     Svg bag;
-    Ground(bag);
+    bag.Shadow(96, 78, 13);
     Satchel(bag, Hex(0x8CB843).Darker(0.1f));
-    return Framed(Plus(bag));
+    return Centred(Plus(bag));
 }
 
 Svg StorageUpgrade() {
     Svg den;
-    Ground(den, 96, 90);
+    den.Shadow(96, 90, 13);
     // A round burrow door in a grassy mound.
     den.Path("M-98 88Q-98-70 0-70Q98-70 98 88Z", Style::Shaded(Hex(0x8CB843)));
     den.Path("M-50 88Q-50 10 0 10Q50 10 50 88Z", Style::Shaded(Hex(0x7A4A2A), 5));
     den.Path("M-30 88V30M0 88V14M30 88V30", Style::Line(Hex(0x5E3820), 5));
     den.Circle({26, 56}, 6, Style::Shaded(gold, 2));
     den.Gloss({-44, -40}, {30, 10});
-    return Framed(Plus(den));
+    return Centred(Plus(den));
 }
 
 Svg WelcomeGift() {
     Svg gift;
-    Ground(gift);
+    gift.Shadow(96, 78, 13);
     const Color paper = Hex(0xF28DB8);
     gift.Rect({-74, -24}, {148, 112}, 14, Style::Shaded(paper));
     gift.Rect({-84, -48}, {168, 34}, 12, Style::Shaded(paper.Lighter(0.15f), 5));
     gift.Rect({-14, -48}, {28, 136}, 4, Style::Shaded(cream, 4));
     gift.Path("M0-50Q-60-110-62-62Q-60-40 0-50ZM0-50Q60-110 62-62Q60-40 0-50Z", Style::Shaded(gold, 5));
     gift.Sparkle({72, -84}, 14);
-    return Framed(gift.Gloss({-44, 4}, {22, 12}));
+    return Centred(gift.Gloss({-44, 4}, {22, 12}));
 }
 
 /// A daily bonus: its gift on a soft glow, which marks it as won by watching.
@@ -100,7 +91,7 @@ Svg Bonus(const Svg& gift) {
     Svg bonus;
     bonus.Glow({0, 0}, 120, gold.Lighter(0.4f));
     bonus.Place(gift);
-    return Framed(bonus);
+    return Centred(bonus);
 }
 
 Svg& Coin(Svg& svg, Vec2 at, float radius) {
@@ -111,7 +102,7 @@ Svg& Coin(Svg& svg, Vec2 at, float radius) {
 
 Svg Coins() {
     Svg coins;
-    Ground(coins, 92, 80);
+    coins.Shadow(92, 80, 13);
     Coin(coins, {-40, 40}, 44);
     Coin(coins, {40, 44}, 40);
     Coin(coins, {0, -10}, 50);
@@ -127,7 +118,7 @@ Svg& Orb(Svg& svg, Vec2 at, float radius, Color shell) {
 
 Svg Balls() {
     Svg balls;
-    Ground(balls, 92, 84);
+    balls.Shadow(92, 84, 13);
     Orb(balls, {-44, 40}, 42, Hex(0xC98E4E));
     Orb(balls, {44, 40}, 42, Hex(0xC98E4E));
     Orb(balls, {0, -20}, 48, Hex(0xD9733B));
@@ -136,7 +127,7 @@ Svg Balls() {
 
 Svg Dust() {
     Svg dust;
-    Ground(dust, 96, 60);
+    dust.Shadow(96, 60, 13);
     dust.Path("M-40-40H40L52 80Q0 100-52 80Z", Style::Shaded(Hex(0xC9C7E8)));
     dust.Rect({-46, -62}, {92, 24}, 10, Style::Shaded(Hex(0x8B5CD6), 5));
     for (const Vec2& at : {Vec2(-18, 30), Vec2(16, 54), Vec2(8, 6)})
@@ -146,7 +137,7 @@ Svg Dust() {
 
 Svg Swords() {
     Svg duel;
-    Ground(duel);
+    duel.Shadow(96, 78, 13);
     for (const float side : {-1.f, 1.f}) {
         Svg blade;
         blade.Rect({-10, -90}, {20, 130}, 8, Style::Shaded(Hex(0xDDE3EA)));
