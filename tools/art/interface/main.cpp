@@ -115,7 +115,7 @@ Svg Library() {
     library.Path("M-70 30H88", Style::Line(cream, 8));
     // The quill stands in the books, behind the house.
     library.Path("M58 26L78-96", Style::Line(Hex(0xB8801E), 6));
-    library.Path("M76-110C104-104 102-64 70-30C64-20 62-16 60-12C58-44 62-84 76-110Z", Style::Shaded(cream, 5));
+    library.Path("M76-110C104-104 102-64 70-30C64-20 62-16 60-12C58-44 62-84 76-110Z", Style::Shaded(Hex(0xFFE08A), 5));
     library.Rect({-58, -46}, {116, 72}, 6, Style::Shaded(Hex(0xD6D2E6)));
     library.Path("M-18 26V0A18 18 0 0 1 18 0V26Z", Style::Shaded(Hex(0xFFA94D), 5));
     library.Path("M-84-34L0-104L84-34Q88-24 76-24H-76Q-88-24-84-34Z", Style::Shaded(roof));
