@@ -245,7 +245,7 @@ TEST_F(Tabs, ContentThatIsNoTabPanelIsRefused) {
 
 using TabLooks = ShellTestOn<support::RenderTest>;
 
-/// A journal of provisional pictures on three pages, pulled halfway to closing.
+/// A journal of pictures on three pages, pulled halfway to closing.
 TEST_F(TabLooks, APulledPageShowsTheCrossAboveIt) {
     const Template page("Journal", [](GameObject& root) {
         root.Add<TabPanel>();
