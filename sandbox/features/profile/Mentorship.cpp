@@ -1,12 +1,16 @@
 // Mentors and students. The sandbox's own mentor and student are bots, so that a lone player can try both sides.
 
 #include "protocol/messages/FConfig.h"
+#include "protocol/messages/FMentorshipAwardUpdate.h"
 #include "protocol/messages/FMentorshipInfo.h"
 #include "protocol/messages/FStudent.h"
 #include "sandbox/Features.h"
 #include "sandbox/Refusal.h"
+#include "sandbox/Words.h"
+#include "sandbox/rules/Journal.h"
 #include "sandbox/rules/Player.h"
 #include "sandbox/rules/Profile.h"
+#include "sandbox/rules/Species.h"
 
 namespace sandbox {
 namespace {
@@ -34,6 +38,9 @@ struct Mentorship {
     bool hasMentor = false;
     bool wasKicked = false;
     std::vector<BotPlayer> students;
+    /// Candies that a student's progress earned and the next update announces, by family; none when 0.
+    CreatureType awardedCandy{};
+    int awardedCandies = 0;
 
     void Fields(auto&& field) {
         field("ownCode", ownCode);
@@ -41,6 +48,8 @@ struct Mentorship {
         field("hasMentor", hasMentor);
         field("wasKicked", wasKicked);
         field("students", students);
+        field("awardedCandy", awardedCandy);
+        field("awardedCandies", awardedCandies);
     }
 };
 
@@ -113,6 +122,30 @@ void AddStudents(Call& call) {
     students.push_back({"bot-student-2", "Thistle", 2, std::nullopt});
 }
 
+/// The candies are the player's at once; the next update tells of them, once: the client holds the notice back
+/// itself until the screen is free.
+void AwardCandies(Call& call, Words& words) {
+    const CreatureType family = SpeciesOf(words.Member<CreatureType>()).Candy();
+    const int count = words.Int();
+    if (count <= 0) throw CommandError("the count must be above 0");
+    Give(call, {.candies = {{family, count}}});
+    AddJournalRecord(call, EventLogType::MENTORSHIP_AWARD_CANDIES,
+                     {{LogDetailsType::CREATURE_NAME, std::string(EnumName(family))},
+                      {LogDetailsType::QUANTITY, std::to_string(count)}});
+    Mentorship& own = Own(call);
+    own.awardedCandy = family;
+    own.awardedCandies += count;
+}
+
+void AnnounceAward(Call& call, std::vector<Ptr<FBaseItemUpdate>>& items) {
+    Mentorship& own = Own(call);
+    if (own.awardedCandies == 0) return;
+    const auto award = New<FMentorshipAwardUpdate>();
+    award->creatureType = own.awardedCandy;
+    award->gotCandiesCount = std::exchange(own.awardedCandies, 0);
+    items.push_back(award);
+}
+
 } // namespace
 
 void RegisterMentorship(Features& features) {
@@ -123,6 +156,9 @@ void RegisterMentorship(Features& features) {
     features.onStocked.push_back(AddStudents);
     features.AddControl("mentor-kicks", "the player's mentor sends the player away",
                         [](Call& call, Words&) { Own(call) = {.ownCode = Own(call).ownCode, .wasKicked = true}; });
+    features.AddControl("student-award SPECIES N", "a student's progress earns the player N candies of that family",
+                        AwardCandies);
+    features.onUpdate.push_back(AnnounceAward);
 }
 
 } // namespace sandbox
