@@ -34,8 +34,8 @@ kit::Node RewardPanel(GotchaPanel& panel) {
                 {
                     kit::Title("key.gotcha.caught"),
                     kit::EqualRow({
-                        kit::Column({kit::Glyph("diamond", 72).Inked(kit::dungeon), kit::Heading().Into(panel.dustValue),
-                                     kit::Caption("key.gotcha.dust")}),
+                        kit::Column({kit::Glyph("diamond", 72).Inked(kit::dungeon),
+                                     kit::Heading().Into(panel.dustValue), kit::Caption("key.gotcha.dust")}),
                         kit::Column({kit::Picture(96).Into(panel.candyImg), kit::Heading().Into(panel.candiesValue),
                                      kit::Caption("key.gotcha.candies")}),
                     }),

@@ -4,6 +4,7 @@
 #include "game/collection/bestiary/CreadexDetailsController.h"
 #include "game/collection/bestiary/CreadexSlotController.h"
 #include "game/collection/details/CreatureDetailsScreen.h"
+#include "game/collection/details/DetailsViews.h"
 #include "game/collection/tile/CreatureTierController.h"
 #include "shell/kit/Kit.h"
 #include "shell/resources/Prefabs.h"
@@ -100,31 +101,26 @@ void BuildCreadexDetails(GameObject& root) {
                      })
                 .Spacing(kit::gap)
                 .Padding({kit::margin, kit::margin, kit::margin, 0}),
-            kit::Layers({
-                            kit::Glow(760, kit::gold.WithAlpha(0.5f)),
-                            kit::ModelView(page.creatureContainer, 1.25f)
-                                .Named("Model")
-                                .Blocking()
-                                .With<RotateCreatureComponent>([&page](RotateCreatureComponent& rotate) {
-                                    rotate.creatureContainer = page.creatureContainer;
-                                    rotate.onClick.AddListener(Bind(&page, &CreadexDetailsController::OnCreatureClick));
-                                }),
-                            kit::Layers({
-                                            kit::Node("Tier1").Backed(kit::earth, 30).Filling().Hidden(),
-                                            kit::Node("Tier2").Backed(kit::water, 30).Filling().Hidden(),
-                                            kit::Node("Tier3").Backed(kit::dungeon, 30).Filling().Hidden(),
-                                            kit::Caption().Bold().OnDark().Named("Tier"),
-                                        })
-                                .Padding({kit::gap, kit::step, kit::gap, kit::step})
-                                .Pinned(anchor::topRight, {-kit::margin, 0})
-                                .With<CreatureTierController>([](CreatureTierController& tier) {
-                                    tier.bgImage1 = tier.Object().Child(0);
-                                    tier.bgImage2 = tier.Object().Child(1);
-                                    tier.bgImage3 = tier.Object().Child(2);
-                                    tier.label = tier.Object().Child(3).Get<Text>();
+            kit::Layers(
+                {
+                    kit::Glow(760, kit::gold.WithAlpha(0.5f)),
+                    TurnableModel(page.creatureContainer, Bind(&page, &CreadexDetailsController::OnCreatureClick)),
+                    kit::Layers({
+                                    kit::Node("Tier1").Backed(kit::earth, 30).Filling().Hidden(),
+                                    kit::Node("Tier2").Backed(kit::water, 30).Filling().Hidden(),
+                                    kit::Node("Tier3").Backed(kit::dungeon, 30).Filling().Hidden(),
+                                    kit::Caption().Bold().OnDark().Named("Tier"),
                                 })
-                                .Into(page.tierController),
+                        .Padding({kit::gap, kit::step, kit::gap, kit::step})
+                        .Pinned(anchor::topRight, {-kit::margin, 0})
+                        .With<CreatureTierController>([](CreatureTierController& tier) {
+                            tier.bgImage1 = tier.Object().Child(0);
+                            tier.bgImage2 = tier.Object().Child(1);
+                            tier.bgImage3 = tier.Object().Child(2);
+                            tier.label = tier.Object().Child(3).Get<Text>();
                         })
+                        .Into(page.tierController),
+                })
                 .Grow(),
             kit::Heading().Bold().Inked(kit::deepAction).Named("Caught").Into(page.caught),
             kit::Column({

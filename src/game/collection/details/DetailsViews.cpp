@@ -57,13 +57,7 @@ kit::Node Header(CreatureDetailsPanel& panel) {
 
 kit::Node Stage(CreatureDetailsPanel& panel) {
     return kit::Layers({
-                           kit::ModelView(panel.creatureContainer, 1.25f)
-                               .Named("Model")
-                               .Blocking()
-                               .With<RotateCreatureComponent>([&panel](RotateCreatureComponent& rotate) {
-                                   rotate.creatureContainer = panel.creatureContainer;
-                                   rotate.onClick.AddListener(Bind(&panel, &CreatureDetailsPanel::OnCreatureClick));
-                               }),
+                           TurnableModel(panel.creatureContainer, Bind(&panel, &CreatureDetailsPanel::OnCreatureClick)),
                            kit::Layers({
                                            ElementBadge(panel.elementWind, "weather-windy", kit::wind),
                                            ElementBadge(panel.elementWater, "water", kit::water),
@@ -312,6 +306,16 @@ void BuildDetailsScreen(GameObject& root) {
 }
 
 } // namespace
+
+kit::Node TurnableModel(Ref<GameObject>& container, Action onClick) {
+    return kit::ModelView(container, 1.25f)
+        .Named("Model")
+        .Blocking()
+        .With<RotateCreatureComponent>([&container, onClick](RotateCreatureComponent& rotate) {
+            rotate.creatureContainer = container;
+            rotate.onClick.AddListener(onClick);
+        });
+}
 
 void RegisterDetailsViews() {
     Prefabs::screens[ClientScreen::CREATURE_DETAILS].Register(BuildDetailsScreen);

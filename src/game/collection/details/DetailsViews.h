@@ -1,8 +1,13 @@
 // The views of the creature details screen and of its panel.
 #pragma once
 
+#include "shell/kit/Node.h"
+
 namespace KorvelithGo {
 
 void RegisterDetailsViews();
+
+/// A creature's model on a stage of its own, which a sideways drag turns and a tap answers.
+kit::Node TurnableModel(Ref<GameObject>& container, Action onClick);
 
 } // namespace KorvelithGo
