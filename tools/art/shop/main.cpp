@@ -153,8 +153,11 @@ Svg Swords() {
 
 int main(int argc, char** argv) {
     art::Workshop workshop("shop");
-    for (int set = 1; set <= 3; ++set)
+    for (int set = 1; set <= 3; ++set) {
         workshop.Add("UI/Sprites/Common/SALE_SET_" + std::to_string(set), [set] { return art::SaleSet(set); });
+        // The journal names a bought bundle by its lot, as the bag names an item.
+        workshop.Add("UI/Sprites/Items/icons/saleSet_SET_" + std::to_string(set), [set] { return art::SaleSet(set); });
+    }
     workshop.Add("UI/Sprites/Items/icons/upgradeBag", art::BagUpgrade);
     workshop.Add("UI/Sprites/Items/icons/upgradeStorage", art::StorageUpgrade);
     workshop.Add("UI/Sprites/Items/icons/welcome_gift", art::WelcomeGift);

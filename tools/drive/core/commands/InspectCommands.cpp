@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <map>
+#include <ranges>
 
 namespace drive {
 
@@ -70,12 +72,34 @@ void Stats(Session& session, Words&) {
                counts.drawCalls, counts.triangles, Scene::Current().ObjectCount(), ResidentMebibytes());
 }
 
+void Count(const GameObject& object, std::map<std::string, int>& counts) {
+    ++counts[fmt::format("{}/{}", object.Parent() ? object.Parent()->Name() : "", object.Name())];
+    for (const GameObject& child : object.Children())
+        Count(child, counts);
+}
+
+/// Which objects there are, by parent and name, the most numerous first: two of them show what grows.
+void Census(Session& session, Words& words) {
+    session.RunFrame();
+    const int shown = words.IsEmpty() ? 30 : engine::RoundToInt(words.Number());
+    std::map<std::string, int> counts;
+    for (const GameObject* root : Scene::Current().Roots())
+        Count(*root, counts);
+    std::vector<std::pair<int, std::string>> sorted;
+    for (const auto& [name, count] : counts)
+        sorted.emplace_back(-count, name);
+    std::ranges::sort(sorted);
+    for (const auto& [count, name] : sorted | std::views::take(shown))
+        fmt::print("{:6} {}\n", -count, name);
+}
+
 } // namespace
 
 void AddInspectCommands(CommandTable& table) {
     table.Add({"shot", "FILE.png [now]", "a screenshot, half a second later or now; fails on spilling text", Shot});
     table.Add({"tree", "[all]", "prints what is shown, each with its middle and its size", Tree});
     table.Add({"stats", "", "prints the frames since the last time, a drawing and the memory, as JSON", Stats});
+    table.Add({"census", "[N]", "prints the N most numerous objects by parent and name, inactive ones too", Census});
 }
 
 } // namespace drive
