@@ -24,6 +24,9 @@ const Translation::Texts english = {
     {"reach", "Long Reach"},
     {"stop", "Spin a stop"},
     {"minutes", "{0}m"},
+    {"timer", "{0}m {1}s"},
+    {"hp", "HP"},
+    {"thimble", "Thimble"},
     {"untranslated", "Wanderer{0}"},
     {"brace", "Use {{braces}} for {0}"},
 };
@@ -45,6 +48,9 @@ const Translation::Texts german = {
     {"reach", "Weiter Arm"},
     {"stop", "Drehe einen Halt"},
     {"minutes", "{0} Min."},
+    {"timer", "{0} Min. {1} s"},
+    {"hp", "LP"},
+    {"thimble", "Fingerhut"},
 };
 
 TEST(Translation, AnExpectedTextStandsForItsTranslations) {
@@ -57,22 +63,27 @@ TEST(Translation, AnExpectedTextStandsForItsTranslations) {
         {"Buy", {{"Kaufen"}, {"Nochmals kaufen"}}}, // two keys share the English text
         {"Send 2 creatures to the professor?", {{"2 Kreaturen an den Professor senden?"}}},
         {"1.14 km walked together", {{"1.14 km zusammen gelaufen"}}},
+        {"30m", {{"30 Min."}}},
         {"CAUGHT: 1", {{"GEFANGEN: 1"}}},         // capitals, from the English in any case
         {"Earn more coins in the daily bonuses?", // within a longer text
          {{"Das kostet ", " Münzen, und du hast ", ". Mehr Münzen in den täglichen Boni verdienen?"}}},
-        {"You finished the quest First steps with Water", // what a placeholder takes is translated
-         {{"Du hast das Abenteuer First steps with Water beendet."},
-          {"Du hast das Abenteuer Erste Schritte mit Water beendet."},
-          {"Du hast das Abenteuer Erste Schritte mit Wasser beendet."}}},
-        {"Send Fawnip", {{"Fawnip Kreaturen an den Professor senden?"}}}, // the text ends within the English one
+        // What a placeholder takes is translated; the text may end within a value, or begin within one.
+        {"You finished the quest First steps with Water",
+         {{"Du hast das Abenteuer First steps with Water", " beendet."},
+          {"Du hast das Abenteuer Erste Schritte mit Water", " beendet."},
+          {"Du hast das Abenteuer Erste Schritte mit Wasser", " beendet."}}},
+        {"Send Fawnip", {{"Fawnip", " Kreaturen an den Professor senden?"}}},
+        {"29m 5", {{"29 Min. 5", " s"}}},
         {"Use {braces} for x", {{"Nimm {Klammern} für x"}}},
         {"   Spin a stop", {{"   Drehe einen Halt"}}}, // the blanks around it stay
-        {"20 MAGIC BALL", {{"20 ZAUBERBALL"}}},        // a count before a text
-        {"Wanderer1", {{"Wanderer1"}}},                // a key that has no translation
-        {"Pipwick", {{"Pipwick"}}},                    // a name stays
-        {"0 / 3", {{"0 / 3"}}},                        // no letter of English: it stays
-        {"HP 26 / 51", {{"HP 26 / 51"}}},              // "HP" is too little of a text
-        {"km", {{"km"}}},
+        {"20 MAGIC BALL", {{"20 ZAUBERBALL"}}},        // numbers beside a text
+        {"HP 26 / 51", {{"LP 26 / 51"}}},
+        {"Wanderer1", {{"Wanderer1"}}},       // a key that has no translation
+        {"Pipwick", {{"Pipwick"}}},           // a name stays
+        {"Thimble Keep", {{"Thimble Keep"}}}, // though it holds a text
+        {"Sam", {{"Sam"}}},                   // and does not end as "{0}m" does
+        {"0 / 3", {{"0 / 3"}}},               // no letter of English: it stays
+        {"km", {{"km"}}},                     // too little of a text to be found within one
     };
     for (const auto& [expected, wanted] : cases)
         EXPECT_EQ(translation.Text(expected), wanted) << expected;

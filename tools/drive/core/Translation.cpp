@@ -13,9 +13,10 @@ namespace {
 
 /// Of one text; beyond them a script's text is not worth checking.
 constexpr int maxAlternatives = 32;
-/// Letters that the English text's own words must give, beyond its placeholders, so that a name or a number does not
-/// stand for a text that happens to hold it, nor a name that ends in "m" for "{0}m".
-constexpr int lettersOfTheEnglish = 3;
+/// Letters that the English text's own words must give, beyond its placeholders, so that a name does not stand for
+/// a text that happens to hold it, nor a name that ends in "m" for "{0}m", nor "km" for any text that holds it; but
+/// "30m" stands for "{0}m".
+constexpr int lettersOfTheEnglish = 3, lettersBesideNumbers = 1;
 
 std::function<const Translation*()> translationSource;
 
@@ -42,8 +43,8 @@ std::string Folded(std::string_view text) {
 /// "{{" is a brace, and "{1,5:F0}" the placeholder 1.
 struct Part {
     std::string text, folded;
-    int hole = words; ///< the placeholder's number, or one of these
-    static constexpr int words = -1, partlySeen = -2;
+    int hole = words; ///< the placeholder's number, or this
+    static constexpr int words = -1;
 };
 
 std::vector<Part> Parse(std::string_view text) {
@@ -79,7 +80,8 @@ std::vector<Part> Parse(std::string_view text) {
 struct Matcher {
     std::string_view text, folded; ///< `folded` is `text` when the case matters
     bool inAnyCase;
-    bool mayEndEarly; ///< whether the text may end before the template does
+    bool mayEndEarly; ///< whether the text may end before the template does, and so within a placeholder's value
+    bool beginsInAValue = false;
     std::vector<std::pair<int, std::string_view>> captures;
 
     bool From(std::span<const Part> parts, size_t at) {
@@ -108,11 +110,12 @@ struct Matcher {
                    captures, [&](const auto& capture) { return capture.first == hole && capture.second != taken; });
     }
 
-    int LettersOfTheTemplate() const {
-        int letters = CountLetters(text);
+    /// Whether the template's own words give enough letters for what its placeholders took.
+    bool IsEnglish() const {
+        int letters = CountLetters(text), taken = 0;
         for (const auto& capture : captures)
-            letters -= CountLetters(capture.second);
-        return letters;
+            taken += CountLetters(capture.second);
+        return letters - taken >= (taken > 0 || captures.empty() ? lettersOfTheEnglish : lettersBesideNumbers);
     }
 };
 
@@ -198,14 +201,22 @@ std::vector<Pieces> Translation::Find(std::string_view part, bool inAnyCase, boo
     std::vector<Pieces> found;
     // What the text's placeholders took, in any of their own translations, fills those of each translation.
     const auto translate = [&](const Entry& entry, const Matcher& matcher) {
+        // A value seen only in part leaves a gap where the rest of it stands.
         std::map<int, std::vector<Pieces>> fillings;
-        for (const auto& [hole, taken] : matcher.captures) {
-            if (hole < 0 || fillings.contains(hole)) continue;
+        for (size_t i = 0; i < matcher.captures.size(); ++i) {
+            const auto& [hole, taken] = matcher.captures[i];
+            if (fillings.contains(hole)) continue;
             std::vector<Pieces>& filling = fillings[hole];
             filling.push_back({std::string(taken)});
             if (depth < 2 && CountLetters(taken) > 0)
                 for (Pieces& pieces : Find(taken, false, false, depth + 1))
                     AddOnce(filling, std::move(pieces));
+            const bool beginsEarlier = i == 0 && matcher.beginsInAValue;
+            const bool endsLater = matcher.mayEndEarly && taken.end() == part.end();
+            for (Pieces& pieces : filling) {
+                if (beginsEarlier) pieces.insert(pieces.begin(), "");
+                if (endsLater) pieces.emplace_back();
+            }
         }
         for (const Template& translation : entry.translations) {
             std::vector<Builder> builders(1);
@@ -231,10 +242,8 @@ std::vector<Pieces> Translation::Find(std::string_view part, bool inAnyCase, boo
     const auto matchWhole = [&](bool withHoles) {
         for (const Entry& entry : _entries) {
             if (entry.english.hasHoles != withHoles) continue;
-            Matcher matcher{part, folded, inAnyCase, false, {}};
-            if (matcher.From(entry.english.parts, 0) &&
-                (!withHoles || matcher.LettersOfTheTemplate() >= lettersOfTheEnglish))
-                translate(entry, matcher);
+            Matcher matcher{part, folded, inAnyCase, false, false, {}};
+            if (matcher.From(entry.english.parts, 0) && (!withHoles || matcher.IsEnglish())) translate(entry, matcher);
         }
     };
     matchWhole(false);
@@ -250,15 +259,14 @@ std::vector<Pieces> Translation::Find(std::string_view part, bool inAnyCase, boo
                 (inAnyCase ? parts[start].folded : parts[start].text).find(first) == std::string::npos)
                 continue;
             std::vector<Part> from(parts.begin() + long(start), parts.end());
-            const auto tryFrom = [&] {
-                Matcher matcher{part, folded, inAnyCase, true, {}};
-                if (!matcher.From(from, 0) || matcher.LettersOfTheTemplate() < lettersOfTheEnglish) return false;
+            const auto tryFrom = [&](bool inAValue) {
+                Matcher matcher{part, folded, inAnyCase, true, inAValue, {}};
+                if (!matcher.From(from, 0) || !matcher.IsEnglish()) return false;
                 translate(entry, matcher);
                 return true;
             };
             if (from.front().hole >= 0) {
-                from.front().hole = Part::partlySeen;
-                if (tryFrom()) break;
+                if (tryFrom(true)) break;
                 continue;
             }
             const std::string& words = inAnyCase ? parts[start].folded : parts[start].text;
@@ -268,7 +276,7 @@ std::vector<Pieces> Translation::Find(std::string_view part, bool inAnyCase, boo
                 from.front() = parts[start];
                 from.front().text.erase(0, offset);
                 from.front().folded.erase(0, offset);
-                matched = tryFrom();
+                matched = tryFrom(false);
             }
             if (matched) break;
         }
@@ -277,17 +285,34 @@ std::vector<Pieces> Translation::Find(std::string_view part, bool inAnyCase, boo
 }
 
 std::vector<Pieces> Translation::Composed(std::string_view part, bool inAnyCase) const {
+    // Numbers, signs and ranks in capital Roman figures, word by word from either end.
+    const auto isKept = [](std::string_view word) {
+        return std::ranges::all_of(word,
+                                   [](char c) {
+                                       return !std::isalpha(static_cast<unsigned char>(c)) || c == 'I' || c == 'V' ||
+                                              c == 'X';
+                                   }) &&
+               static_cast<unsigned char>(word.front()) < 0x80;
+    };
+    const std::vector<std::string> words = strings::Split(part, " ");
+    size_t first = 0, last = words.size();
+    while (first < last && isKept(words[first]))
+        ++first;
+    while (last > first && isKept(words[last - 1]))
+        --last;
+    if (first == last || (first == 0 && last == words.size())) return {};
+    const auto join = [&](size_t from, size_t to) {
+        std::string joined;
+        for (size_t i = from; i < to; ++i)
+            joined += (i > from ? " " : "") + words[i];
+        return joined;
+    };
+    const std::string before = first > 0 ? join(0, first) + " " : "",
+                      after = last < words.size() ? " " + join(last, words.size()) : "";
     std::vector<Pieces> found;
-    const size_t first = part.find(' '), last = part.rfind(' ');
-    if (first == part.npos) return found;
-    const std::string count(part.substr(0, first + 1)), rank(part.substr(last));
-    for (Pieces& pieces : Find(part.substr(first + 1), inAnyCase, false, 1)) {
-        pieces.front().insert(0, count);
-        AddOnce(found, std::move(pieces));
-    }
-    if (!found.empty()) return found;
-    for (Pieces& pieces : Find(part.substr(0, last), inAnyCase, false, 1)) {
-        pieces.back() += rank;
+    for (Pieces& pieces : Find(join(first, last), inAnyCase, false, 1)) {
+        pieces.front().insert(0, before);
+        pieces.back() += after;
         AddOnce(found, std::move(pieces));
     }
     return found;
@@ -325,6 +350,11 @@ std::vector<std::string> Translation::Label(std::string_view label) const {
     }
     if (labels.empty()) labels.emplace_back(label);
     return labels;
+}
+
+std::vector<Pieces> WantedText(const std::string& part) {
+    const Translation* translation = TranslationInForce();
+    return translation ? translation->Text(part) : std::vector<Pieces>{Pieces{part}};
 }
 
 const Translation* TranslationInForce() {

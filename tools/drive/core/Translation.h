@@ -18,7 +18,7 @@ bool Holds(std::string_view shown, const Pieces& pieces);
 /// language. It is the same text; or an English text with placeholders ({0}, {1:F0}), whose other parts are the
 /// same, and whose placeholders take the rest, which fills the translation; or, for a visible text, an English
 /// one that holds it. The first of these that any English text gives wins, and each key of such a text gives one
-/// alternative. Failing those, a word before or after a text ("20 MAGIC BALL") stays, and the text is translated.
+/// alternative. Failing those, numbers before or after a text ("20 MAGIC BALL") stay, and the text is translated.
 /// A text that needs no letter of English (a number, a name) stands for itself.
 class Translation {
 public:
@@ -36,12 +36,15 @@ private:
     struct Template;
     struct Entry;
     std::vector<Pieces> Find(std::string_view part, bool inAnyCase, bool withinOthers, int depth) const;
-    /// A count or a rank beside a text, as the code writes "20 MAGIC BALL" and "Long Reach III".
+    /// Numbers or a rank beside a text, as the code writes "20 MAGIC BALL", "HP 26 / 51" and "Long Reach III".
     std::vector<Pieces> Composed(std::string_view part, bool inAnyCase) const;
 
     std::vector<Entry> _entries; // one for each English text, with all that it is in the other language
     std::string _locale;
 };
+
+/// What a shown text must hold, any of these, in place of a script's text: its translation in force, or itself.
+std::vector<Pieces> WantedText(const std::string& part);
 
 /// The translation in force, or null while the game speaks English.
 const Translation* TranslationInForce();

@@ -17,12 +17,6 @@ bool IsShown(const Target& target) {
     return !target.Candidates().empty() && !target.Shown(Sight()).empty();
 }
 
-/// Any of these, or the part itself while the game speaks English.
-std::vector<Pieces> Wanted(const std::string& part) {
-    const Translation* translation = TranslationInForce();
-    return translation ? translation->Text(part) : std::vector<Pieces>{Pieces{part}};
-}
-
 bool IsTextShown(const std::vector<Pieces>& wanted) {
     return std::ranges::any_of(Sight().Texts(), [&](const std::string& text) {
         return std::ranges::any_of(wanted, [&](const Pieces& pieces) { return Holds(text, pieces); });
@@ -51,13 +45,13 @@ void ExpectNo(Session& session, Words& words) {
 
 void ExpectText(Session& session, Words& words) {
     const std::string part = words.Text();
-    const std::vector<Pieces> wanted = Wanted(part);
+    const std::vector<Pieces> wanted = WantedText(part);
     session.Expect([&] { return IsTextShown(wanted); }, [&] { return "no text holds " + Quoted(part, wanted); });
 }
 
 void ExpectNoText(Session& session, Words& words) {
     const std::string part = words.Text();
-    const std::vector<Pieces> wanted = Wanted(part);
+    const std::vector<Pieces> wanted = WantedText(part);
     session.Expect([&] { return !IsTextShown(wanted); }, [&] { return "a text still holds " + Quoted(part, wanted); });
 }
 
