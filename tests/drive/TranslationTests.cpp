@@ -64,8 +64,12 @@ TEST(Translation, AnExpectedTextStandsForItsTranslations) {
         {"Send 2 creatures to the professor?", {{"2 Kreaturen an den Professor senden?"}}},
         {"1.14 km walked together", {{"1.14 km zusammen gelaufen"}}},
         {"30m", {{"30 Min."}}},
-        {"CAUGHT: 1", {{"GEFANGEN: 1"}}},         // capitals, from the English in any case
-        {"Earn more coins in the daily bonuses?", // within a longer text
+        {"CAUGHT: 1", {{"GEFANGEN: 1"}}},
+        {"YOU FINISHED THE QUEST FIRST STEPS WITH WATER.",
+         {{"DU HAST DAS ABENTEUER FIRST STEPS WITH WATER BEENDET."},
+          {"DU HAST DAS ABENTEUER ERSTE SCHRITTE MIT WATER BEENDET."},
+          {"DU HAST DAS ABENTEUER ERSTE SCHRITTE MIT WASSER BEENDET."}}}, // capitals, from the English in any case
+        {"Earn more coins in the daily bonuses?",                         // within a longer text
          {{"Das kostet ", " Münzen, und du hast ", ". Mehr Münzen in den täglichen Boni verdienen?"}}},
         // What a placeholder takes is translated; the text may end within a value, or begin within one.
         {"You finished the quest First steps with Water",

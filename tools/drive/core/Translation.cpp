@@ -209,7 +209,7 @@ std::vector<Pieces> Translation::Find(std::string_view part, bool inAnyCase, boo
             std::vector<Pieces>& filling = fillings[hole];
             filling.push_back({std::string(taken)});
             if (depth < 2 && CountLetters(taken) > 0)
-                for (Pieces& pieces : Find(taken, false, false, depth + 1))
+                for (Pieces& pieces : Find(taken, inAnyCase, false, depth + 1))
                     AddOnce(filling, std::move(pieces));
             const bool beginsEarlier = i == 0 && matcher.beginsInAValue;
             const bool endsLater = matcher.mayEndEarly && taken.end() == part.end();
