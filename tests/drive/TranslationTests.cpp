@@ -82,6 +82,7 @@ TEST(Translation, AnExpectedTextStandsForItsTranslations) {
         {"   Spin a stop", {{"   Drehe einen Halt"}}}, // the blanks around it stay
         {"20 MAGIC BALL", {{"20 ZAUBERBALL"}}},        // numbers beside a text
         {"HP 26 / 51", {{"LP 26 / 51"}}},
+        {"HP  26", {{"LP  26"}}},
         {"Wanderer1", {{"Wanderer1"}}},       // a key that has no translation
         {"Pipwick", {{"Pipwick"}}},           // a name stays
         {"Thimble Keep", {{"Thimble Keep"}}}, // though it holds a text

@@ -287,12 +287,11 @@ std::vector<Pieces> Translation::Find(std::string_view part, bool inAnyCase, boo
 std::vector<Pieces> Translation::Composed(std::string_view part, bool inAnyCase) const {
     // Numbers, signs and ranks in capital Roman figures, word by word from either end.
     const auto isKept = [](std::string_view word) {
-        return std::ranges::all_of(word,
-                                   [](char c) {
-                                       return !std::isalpha(static_cast<unsigned char>(c)) || c == 'I' || c == 'V' ||
-                                              c == 'X';
-                                   }) &&
-               static_cast<unsigned char>(word.front()) < 0x80;
+        const auto isFigure = [](char c) {
+            const auto code = static_cast<unsigned char>(c);
+            return code < 0x80 && (!std::isalpha(code) || c == 'I' || c == 'V' || c == 'X');
+        };
+        return std::ranges::all_of(word, isFigure);
     };
     const std::vector<std::string> words = strings::Split(part, " ");
     size_t first = 0, last = words.size();
