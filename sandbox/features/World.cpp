@@ -14,7 +14,9 @@
 #include "sandbox/features/magic/Dungeons.h"
 #include "sandbox/features/magic/Radar.h"
 #include "sandbox/features/world/WorldMap.h"
+#include "sandbox/rules/Config.h"
 #include "sandbox/rules/Finds.h"
+#include "sandbox/rules/Profile.h"
 #include "sandbox/rules/Updates.h"
 
 #include <fmt/format.h>
@@ -82,7 +84,9 @@ Ptr<FChestUpdate> ChestsAround(Call& call, const maps::Coordinates& place) {
 
 Ptr<FUpdate> GetUpdate(Call& call, Ptr<FUpdateRequest> request) {
     std::vector<Ptr<FBaseItemUpdate>> items;
-    if (request->configCacheHash != call.game.config->GetMd5Hash()) items.push_back(call.game.config);
+    // The client holds the configuration with the texts of its language, as getConfig gave it.
+    const auto config = ConfigIn(*call.game.config, call.Own<Profile>().language, call.game.tiles);
+    if (request->configCacheHash != config->GetMd5Hash()) items.push_back(config);
     if (const auto place = PlaceOf(*request)) {
         PrepareStart(call, *place);
         for (const auto& hook : call.game.features.onPlace)

@@ -17,6 +17,9 @@ int64_t shapingCount = 0;
 /// Leaves the offsets in `text` and the glyphs to come. A character without a face has none.
 std::vector<ShapedCharacter> SplitCharacters(std::string_view text, Font font) {
     const std::vector<size_t> bounds = CharacterBounds(text), chances = LineBreakChances(text);
+    const std::u32string codePoints = DecodeUtf8(text);
+    const std::vector<size_t> phrases =
+        std::ranges::any_of(codePoints, IsKana) ? PhraseBreakChances(text) : std::vector<size_t>();
     std::vector<ShapedCharacter> characters(bounds.size() - 1);
     char32_t previous = 0;
     for (size_t i = 0; i < characters.size(); ++i) {
@@ -26,8 +29,11 @@ std::vector<ShapedCharacter> SplitCharacters(std::string_view text, Font font) {
         character.offset = uint32_t(bounds[i]);
         character.isBlank = IsBlank(first);
         character.endsParagraph = codes.back() == '\n';
-        if (std::ranges::binary_search(chances, bounds[i]))
-            character.before = IsHangul(first) && IsHangul(previous) ? Break::BetweenSyllables : Break::BetweenWords;
+        if (std::ranges::binary_search(chances, bounds[i])) {
+            const bool withinAWord = (IsHangul(first) && IsHangul(previous)) ||
+                                     (!phrases.empty() && !std::ranges::binary_search(phrases, bounds[i]));
+            character.before = withinAWord ? Break::BetweenSyllables : Break::BetweenWords;
+        }
         previous = first;
 
         std::erase_if(codes, [](char32_t code) { return IsInvisible(code) || IsControl(code); });

@@ -11,7 +11,7 @@ namespace engine {
 /// Whether a line may end before a character, from the worst place to the best.
 enum class Break : uint8_t {
     InWord,
-    BetweenSyllables, ///< Korean allows it, but reads better broken at its blanks
+    BetweenSyllables, ///< Korean and Japanese allow it, but read better broken at Korean blanks and Japanese phrases
     BetweenWords,
 };
 

@@ -16,10 +16,10 @@ void Check(UErrorCode status) {
     if (U_FAILURE(status)) throw std::runtime_error(fmt::format("Cannot find text bounds: {}", u_errorName(status)));
 }
 
-icu::LocalUBreakIteratorPointer OpenIterator(UBreakIteratorType type) {
+/// Strict rules keep small kana and the long-vowel mark from starting a line.
+icu::LocalUBreakIteratorPointer OpenIterator(UBreakIteratorType type, const char* locale = "en@lb=strict") {
     UErrorCode status = U_ZERO_ERROR;
-    // Strict rules keep small kana and the long-vowel mark from starting a line.
-    icu::LocalUBreakIteratorPointer iterator(ubrk_open(type, "en@lb=strict", nullptr, 0, &status));
+    icu::LocalUBreakIteratorPointer iterator(ubrk_open(type, locale, nullptr, 0, &status));
     Check(status);
     return iterator;
 }
@@ -65,6 +65,11 @@ std::vector<size_t> LineBreakChances(std::string_view text) {
     return Bounds(iterator.getAlias(), text);
 }
 
+std::vector<size_t> PhraseBreakChances(std::string_view text) {
+    thread_local const auto iterator = OpenIterator(UBRK_LINE, "ja@lb=strict;lw=phrase");
+    return Bounds(iterator.getAlias(), text);
+}
+
 bool IsControl(char32_t code) {
     return u_charType(UChar32(code)) == U_CONTROL_CHAR;
 }
@@ -79,6 +84,10 @@ bool IsBlank(char32_t code) {
 
 bool IsHangul(char32_t code) {
     return uscript_hasScript(UChar32(code), USCRIPT_HANGUL);
+}
+
+bool IsKana(char32_t code) {
+    return uscript_hasScript(UChar32(code), USCRIPT_HIRAGANA) || uscript_hasScript(UChar32(code), USCRIPT_KATAKANA);
 }
 
 } // namespace engine

@@ -14,6 +14,8 @@ std::string EncodeUtf8(char32_t code);
 std::vector<size_t> CharacterBounds(std::string_view text);
 /// Where a line may start, in ascending order from 0 to the text's size.
 std::vector<size_t> LineBreakChances(std::string_view text);
+/// The same between the phrases of Japanese, so that "1つに" and "受け継ぎます" stay whole.
+std::vector<size_t> PhraseBreakChances(std::string_view text);
 
 bool IsControl(char32_t code);
 /// Joiners, variation selectors and the like, which need no glyph.
@@ -21,5 +23,7 @@ bool IsInvisible(char32_t code);
 /// White space at which a line may break.
 bool IsBlank(char32_t code);
 bool IsHangul(char32_t code);
+/// Hiragana or katakana, which only Japanese writes.
+bool IsKana(char32_t code);
 
 } // namespace engine

@@ -155,18 +155,18 @@ kit::Node InfoBlock(ArenaPanel& panel, std::string name, Ref<ArenaCreatureContro
                         kit::Picture(96).Named("Element"),
                         kit::Column({
                                         kit::Heading().OnDark().Lines(1).Elided().Named("CreatureName"),
-                                        kit::Row({kit::Caption().OnDark().Says("CP"),
+                                        kit::Row({kit::Caption("key.creature.cp").OnDark(),
                                                   kit::Heading().Bold().Named("CreatureCp")})
                                             .Spacing(kit::step),
                                     })
                             .Grow(),
-                        kit::Column(
-                            {
-                                kit::Body().Bold().Lines(1).Elided().Named("OwnerName"),
-                                kit::Row({kit::Caption().OnDark().Says("Lv"), kit::Body().Bold().Named("OwnerLevel")})
-                                    .Spacing(kit::step),
-                                TimerPill("DefenderBuffForAttacker", "trending-up", kit::earth),
-                            })
+                        kit::Column({
+                                        kit::Body().Bold().Lines(1).Elided().Named("OwnerName"),
+                                        kit::Row({kit::Caption("key.arena.ownerLevel").OnDark(),
+                                                  kit::Body().Bold().Named("OwnerLevel")})
+                                            .Spacing(kit::step),
+                                        TimerPill("DefenderBuffForAttacker", "trending-up", kit::earth),
+                                    })
                             .Width(300),
                         kit::GlyphButton("account-remove", 110, kit::Tone::Danger)
                             .Named("RemoveDefender")

@@ -34,7 +34,7 @@ kit::Node FighterCard(FighterInterface& ui, Color healthColor, std::string name)
                                     .Backed(kit::fire, 36)
                                     .Into(ui.elementBack),
                                 kit::Heading().Bold().Elided().Grow().Into(ui.creatureName),
-                                kit::Caption().Says("CP").Inked(kit::softInk),
+                                kit::Caption("key.creature.cp").Inked(kit::softInk),
                                 kit::Heading().Bold().Into(ui.creatureCp),
                             })
                        .Spacing(kit::step),

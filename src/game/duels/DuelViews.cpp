@@ -39,7 +39,7 @@ void BuildPackTile(GameObject& root) {
                                       kit::Glyph("play-circle", 54).Tinted(kit::action).Into(tile.rewardIcon),
                                       kit::Body().Bold().Lines(1).Named("Price").Into(tile.Price)})
                                 .Spacing(kit::step)
-                                .Padding({.left = kit::gap, .right = kit::gap})
+                                .Padding({.left = kit::step, .right = kit::step})
                                 .Aligned(anchor::center),
                         })
                 .Height(84),

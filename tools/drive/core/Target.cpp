@@ -3,7 +3,10 @@
 #include "engine/core/Scene.h"
 #include "engine/format/Strings.h"
 #include "tools/drive/core/Failure.h"
+#include "tools/drive/core/Translation.h"
 #include "tools/drive/core/Words.h"
+
+#include <fmt/ranges.h>
 
 namespace drive {
 
@@ -41,13 +44,18 @@ Target::Target(std::string word) : _word(std::move(word)) {
     _isText = IsQuoted(path);
     _last = Unquoted(path);
     if (_last.empty()) Fail("{} names nothing", _word);
+    const Translation* translation = _isText ? TranslationInForce() : nullptr;
+    _labels = translation ? translation->Label(_last) : std::vector{_last};
 }
 
 bool Target::Matches(const GameObject& object) const {
     if (_isText) {
         const std::string text = TextOf(object);
         const bool nameWithBlanks = object.Name() == _last && _last.find(' ') != _last.npos;
-        if (!nameWithBlanks && (text.empty() || !strings::EqualsIgnoringCase(strings::Trim(text), _last))) return false;
+        const auto isLabel = [&](const std::string& label) {
+            return strings::EqualsIgnoringCase(strings::Trim(text), label);
+        };
+        if (!nameWithBlanks && (text.empty() || std::ranges::none_of(_labels, isLabel))) return false;
     } else if (object.Name() != _last) {
         return false;
     }
@@ -83,6 +91,8 @@ std::vector<GameObject*> Target::Shown(const Sight& sight) const {
 std::string Target::Absence() const {
     const Sight sight;
     const std::vector<GameObject*> candidates = Candidates();
+    if (candidates.empty() && _labels != std::vector{_last})
+        return fmt::format("there is no {}, which is \"{}\" here", _word, fmt::join(_labels, "\" or \""));
     if (candidates.empty()) return fmt::format("there is no {}", _word);
     if (const auto shown = std::ranges::count_if(candidates, [&](auto* each) { return sight.Shows(*each); }))
         return fmt::format("there is no {}: only {} can be seen", _word, shown);

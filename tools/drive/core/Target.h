@@ -27,6 +27,7 @@ private:
     std::string _word;
     std::vector<std::string> _ancestors; // nearest first; others may lie between them
     std::string _last;
+    std::vector<std::string> _labels; // what a text stands for in the language of the game
     bool _isText = false;
     std::optional<size_t> _index;
     std::optional<engine::Vec2> _point;

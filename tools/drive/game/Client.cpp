@@ -44,6 +44,7 @@ void Client::AddCommands(CommandTable& table) {
 void Client::Open(Session& session) {
     const RunOptions& options = session.options;
     if (!options.language.empty()) SetPhoneLanguage(options.language);
+    TranslateScripts();
     ApplyAdConsent();
     ApplyTermsSetting();
     if (options.at && !session.isRestart) PutPhoneAt(options.at->x, options.at->y);

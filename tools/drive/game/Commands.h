@@ -23,6 +23,9 @@ void ApplyAdConsent();
 /// What the last `terms` said, or accepted.
 void ApplyTermsSetting();
 
+/// A script's English texts then stand for those of the language that the game speaks.
+void TranslateScripts();
+
 /// By its name, such as "German".
 void SetPhoneLanguage(const std::string& name);
 

@@ -7,6 +7,7 @@
 #include "phone/desktop/DesktopVibrator.h"
 #include "tools/drive/core/Failure.h"
 #include "tools/drive/core/Session.h"
+#include "tools/drive/core/Translation.h"
 #include "tools/drive/game/Commands.h"
 
 #include <fmt/ranges.h>
@@ -44,9 +45,11 @@ void Answer(Session&, Words& words) {
 }
 
 /// Takes the entry off the record, so that it meets no second expectation.
-void ExpectEntry(Session& session, std::vector<std::string>& record, const std::string& part) {
+void ExpectEntry(Session& session, std::vector<std::string>& record, const std::vector<Pieces>& wanted) {
     const auto find = [&] {
-        return std::ranges::find_if(record, [&](const std::string& entry) { return entry.find(part) != entry.npos; });
+        return std::ranges::find_if(record, [&](const std::string& entry) {
+            return std::ranges::any_of(wanted, [&](const Pieces& pieces) { return Holds(entry, pieces); });
+        });
     };
     session.Expect([&] { return find() != record.end(); },
                    [&] { return fmt::format("the phone has only {}", record); });
@@ -54,11 +57,11 @@ void ExpectEntry(Session& session, std::vector<std::string>& record, const std::
 }
 
 void ExpectLink(Session& session, Words& words) {
-    ExpectEntry(session, Get<DesktopLinks>().opened, words.Text());
+    ExpectEntry(session, Get<DesktopLinks>().opened, {{words.Text()}});
 }
 
 void ExpectShared(Session& session, Words& words) {
-    ExpectEntry(session, Get<DesktopSharing>().shared, words.Text());
+    ExpectEntry(session, Get<DesktopSharing>().shared, WantedText(words.Text()));
 }
 
 void ExpectBuzz(Session& session, Words&) {

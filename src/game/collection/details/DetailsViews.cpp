@@ -46,7 +46,7 @@ kit::Node ElementBadge(Ref<GameObject>& field, const char* glyph, Color color) {
 kit::Node Header(CreatureDetailsPanel& panel) {
     return kit::Column({
                            kit::Row({
-                                        kit::Heading().Says("CP").Outlined(),
+                                        kit::Heading("key.creature.cp").Outlined(),
                                         kit::Hero().Outlined().Named("Cp").Into(panel.cpValue),
                                     })
                                .Spacing(kit::step),

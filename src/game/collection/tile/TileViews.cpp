@@ -24,7 +24,7 @@ kit::Node Portrait(CreatureTileController& tile) {
 
 kit::Node CpLine(CreatureTileController& tile) {
     return kit::Row({
-                        kit::Caption().Says("CP"),
+                        kit::Caption("key.creature.cp"),
                         kit::Heading().Bold().Named("Cp").Into(tile.cp),
                     })
         .Spacing(kit::step)

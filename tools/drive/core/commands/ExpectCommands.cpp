@@ -2,7 +2,10 @@
 #include "tools/drive/core/Failure.h"
 #include "tools/drive/core/Session.h"
 #include "tools/drive/core/Target.h"
+#include "tools/drive/core/Translation.h"
 #include "tools/drive/core/commands/Commands.h"
+
+#include <fmt/ranges.h>
 
 namespace drive {
 
@@ -14,8 +17,18 @@ bool IsShown(const Target& target) {
     return !target.Candidates().empty() && !target.Shown(Sight()).empty();
 }
 
-bool IsTextShown(const std::string& part) {
-    return std::ranges::any_of(Sight().Texts(), [&](const std::string& text) { return text.find(part) != text.npos; });
+bool IsTextShown(const std::vector<Pieces>& wanted) {
+    return std::ranges::any_of(Sight().Texts(), [&](const std::string& text) {
+        return std::ranges::any_of(wanted, [&](const Pieces& pieces) { return Holds(text, pieces); });
+    });
+}
+
+std::string Quoted(const std::string& part, const std::vector<Pieces>& wanted) {
+    if (wanted == std::vector<Pieces>{Pieces{part}}) return fmt::format("\"{}\"", part);
+    std::vector<std::string> each;
+    for (const Pieces& pieces : wanted)
+        each.push_back(fmt::format("\"{}\"", fmt::join(pieces, "…")));
+    return fmt::format("\"{}\", which is {} here", part, fmt::join(each, " or "));
 }
 
 void Expect(Session& session, Words& words) {
@@ -32,12 +45,14 @@ void ExpectNo(Session& session, Words& words) {
 
 void ExpectText(Session& session, Words& words) {
     const std::string part = words.Text();
-    session.Expect([&] { return IsTextShown(part); }, [&] { return fmt::format("no text holds \"{}\"", part); });
+    const std::vector<Pieces> wanted = WantedText(part);
+    session.Expect([&] { return IsTextShown(wanted); }, [&] { return "no text holds " + Quoted(part, wanted); });
 }
 
 void ExpectNoText(Session& session, Words& words) {
     const std::string part = words.Text();
-    session.Expect([&] { return !IsTextShown(part); }, [&] { return fmt::format("a text still holds \"{}\"", part); });
+    const std::vector<Pieces> wanted = WantedText(part);
+    session.Expect([&] { return !IsTextShown(wanted); }, [&] { return "a text still holds " + Quoted(part, wanted); });
 }
 
 bool IsInState(const GameObject& object, const std::string& state) {
