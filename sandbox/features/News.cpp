@@ -4,6 +4,7 @@
 #include "protocol/messages/FAvaUpdate.h"
 #include "protocol/messages/FNewsArticle.h"
 #include "protocol/messages/FTips.h"
+#include "sandbox/rules/Config.h"
 #include "sandbox/rules/Player.h"
 #include "sandbox/store/Tables.h"
 
@@ -76,7 +77,8 @@ int64_t NewestDate(const std::vector<Article>& articles) {
 }
 
 /// The first that is not among the comma-separated `seen`; its id is empty when there is none.
-Ptr<FNewsArticle> FirstUnseen(const std::vector<Article>& articles, const std::string& seen) {
+Ptr<FNewsArticle> FirstUnseen(const std::vector<Article>& articles, const std::string& seen,
+                              const std::string& locale) {
     const std::vector<std::string> seenIds = engine::strings::Split(seen, ",");
     const auto message = New<FNewsArticle>();
     message->freshNewsDate = NewestDate(articles);
@@ -84,35 +86,37 @@ Ptr<FNewsArticle> FirstUnseen(const std::vector<Article>& articles, const std::s
         message->activeNewsIds.insert(article.id);
         if (!message->id.empty() || std::ranges::count(seenIds, article.id) > 0) continue;
         message->id = article.id;
-        message->title = article.title;
-        message->body = article.body;
+        message->title = TextIn(locale, article.title);
+        message->body = TextIn(locale, article.body);
     }
     return message;
 }
 
-Ptr<FNewsArticle> GetNews(Call& call, std::string /*locale*/, std::string seen) {
-    return FirstUnseen(CurrentNews(call), seen);
+/// The locale is a language's name, as the client's settings call it.
+Ptr<FNewsArticle> GetNews(Call& call, const std::string& locale, const std::string& seen) {
+    return FirstUnseen(CurrentNews(call), seen, locale);
 }
 
-Ptr<FNewsArticle> GetOffers(Call&, std::string /*locale*/, std::string seen) {
-    return FirstUnseen(Table<Newspaper>().offers, seen);
+Ptr<FNewsArticle> GetOffers(Call&, const std::string& locale, const std::string& seen) {
+    return FirstUnseen(Table<Newspaper>().offers, seen, locale);
 }
 
-Ptr<FTips> GetTips(Call& call, std::string /*locale*/) {
+Ptr<FTips> GetTips(Call& call, const std::string& locale) {
     const TipProgress& progress = call.Own<TipProgress>();
     const auto tips = New<FTips>();
-    tips->messages = Table<Newspaper>().tips;
+    for (const std::string& tip : Table<Newspaper>().tips)
+        tips->messages.push_back(TextIn(locale, tip));
     if (progress.HasNext()) tips->messages.resize(size_t(progress.confirmed) + 1);
     tips->nextAvailable = progress.HasNext();
     tips->laterAvailable = progress.HasNext() && !progress.postponed;
     return tips;
 }
 
-Ptr<FTips> MarkTip(Call& call, std::string locale, bool confirmed) {
+Ptr<FTips> MarkTip(Call& call, const std::string& locale, bool confirmed) {
     TipProgress& progress = call.Own<TipProgress>();
     if (confirmed && progress.HasNext()) ++progress.confirmed;
     progress.postponed = !confirmed;
-    return GetTips(call, std::move(locale));
+    return GetTips(call, locale);
 }
 
 void AddToAvatar(Call& call, FAvaUpdate& avatar) {

@@ -29,13 +29,28 @@ Ptr<FConfig> ReadConfig(const std::string& url, const TileSource& tiles) {
     return config;
 }
 
-Ptr<FConfig> ConfigIn(const FConfig& config, const std::string& language, const TileSource& tiles) {
+namespace {
+
+const std::map<std::string, ServerTexts>& Languages() {
     static const std::map<std::string, ServerTexts> languages = ReadServerTexts();
-    const auto texts = languages.find(language);
-    if (texts == languages.end()) return New<FConfig>(config);
+    return languages;
+}
+
+} // namespace
+
+Ptr<FConfig> ConfigIn(const FConfig& config, const std::string& language, const TileSource& tiles) {
+    const auto texts = Languages().find(language);
+    if (texts == Languages().end()) return New<FConfig>(config);
     const auto translated = New<FConfig>(config);
     PutTexts(*translated, texts->second, tiles);
     return translated;
+}
+
+std::string TextIn(const std::string& language, const std::string& key) {
+    const auto texts = Languages().find(language);
+    const ServerTexts& chosen = texts != Languages().end() ? texts->second : Languages().at("English");
+    const auto text = chosen.find(key);
+    return text != chosen.end() ? text->second : key;
 }
 
 } // namespace sandbox
