@@ -155,6 +155,11 @@ TEST_F(SandboxServer, SendsItsTextsInTheLanguageAskedForAndEnglishForAnyOtherNam
     EXPECT_THAT(textOf("Japanese"), HasSubstr("{0}"));
     for (const char* other : {"Klingon", "../English", "German/../English", ""})
         EXPECT_EQ(textOf(other), english) << other;
+
+    const auto newsIn = [&](const std::string& language) { return client.Ask(Auth::GetOffers, language, "")->title; };
+    EXPECT_EQ(newsIn("English"), "Five elements");
+    EXPECT_NE(newsIn("German"), newsIn("English"));
+    EXPECT_EQ(newsIn("Klingon"), newsIn("English"));
 }
 
 TEST_F(SandboxServer, ServesItsFilesAndNoOthers) {
