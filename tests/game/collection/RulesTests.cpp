@@ -1,3 +1,4 @@
+#include "engine/format/Crypto.h"
 #include "game/collection/details/CreatureDetailsScreen.h"
 #include "game/collection/register/RegisterCreatureScreen.h"
 #include "game/collection/storage/CreatureSorting.h"
@@ -54,6 +55,15 @@ TEST(CreatureSorting, EachTagKeepsItsOwnOrderAcrossARestart) {
     const support::ScratchHome home;
     SavableValue<SortType>("Pavmire.UI.CreaturesList.SortOrder.tag_creatures_list", SortType::CP)
         .SetValue(SortType::NAME);
+    // Orders stored by earlier installs name the enumeration so; under another name they would read as damaged.
+    const auto hex = [](std::string_view text) { return engine::crypto::ToHex(engine::AsBytes(text)); };
+    const std::string className = "KorvelithGo.Controller.CreaturePanel+SortType";
+    EXPECT_THAT(
+        engine::crypto::ToHex(engine::crypto::FromBase64(
+                                  engine::Settings::GetString("Pavmire.UI.CreaturesList.SortOrder.tag_creatures_list"))
+                                  .value()),
+        testing::EndsWith(fmt::format("{:02x}", className.size()) + hex(className) + "0100000007" + hex("value__") +
+                          "000802000000" + "05000000" + "0b"));
     engine::Settings::Save();
     engine::Settings::Reload();
     EXPECT_EQ(SavableValue<SortType>("Pavmire.UI.CreaturesList.SortOrder.tag_creatures_list", SortType::CP).Value(),

@@ -12,7 +12,7 @@ enum class SortType { CP, DATE, F1, F2, F3, NAME, CREADEX, HP };
 
 template <>
 struct StoredEnum<SortType> {
-    static constexpr std::string_view className = "KorvelithGo.UI.CreaturePanel+SortType";
+    static constexpr std::string_view className = "KorvelithGo.Controller.CreaturePanel+SortType";
     static constexpr int count = 8;
 };
 
