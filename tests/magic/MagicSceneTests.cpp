@@ -8,10 +8,12 @@
 #include "game/magic/Register.h"
 #include "game/magic/RuneList.h"
 #include "game/world/BuildingKinds.h"
+#include "protocol/UpdateHandlers.h"
 #include "protocol/messages/FAltar.h"
 #include "protocol/messages/FBuilding.h"
 #include "protocol/messages/FCreatureUpdate.h"
 #include "protocol/messages/FDungeonUpdate.h"
+#include "protocol/messages/FSpellCastDone.h"
 #include "protocol/messages/FUserInfo.h"
 #include "protocol/messages/FWildCreature.h"
 #include "protocol/messages/GeoCoords.h"
@@ -161,6 +163,40 @@ TEST_F(DungeonArea, TheFigureIsInsideOnlyOverTheArea) {
     world.avatar->Pose().SetPosition(Near(80, 0).toGroundLevel().convertCoordinateToVector());
     RunFrames(3);
     EXPECT_FALSE(dungeons.IsInside());
+}
+
+// A spell cast at the player's altar
+
+class SpellCast : public DungeonArea {
+protected:
+    static Ptr<FSpellCastDone> Done(SpellType spell) {
+        auto done = New<FSpellCastDone>();
+        done->altarCoords = New<GeoCoords>(Near(30, -20));
+        done->spellType = spell;
+        return done;
+    }
+    GameObject* Effect(const GameObjectAsset& effect) const {
+        return world.worldObjects->Find(effect.Get().Name(), Search::IncludeInactive);
+    }
+};
+
+TEST_F(SpellCast, TheSpellsEffectStandsOnTheAltarForTenSeconds) {
+    UpdateHandlers::Handle(Done(SpellType::ARMAGEDDON));
+    UpdateHandlers::Handle(Done(SpellType::PROTECT_ARENA));
+    RunFrames(1);
+    for (const GameObjectAsset& effect :
+         {Prefabs::particles.castSpellEffectArmageddon, Prefabs::particles.castSpellEffectDefault}) {
+        GameObject* shown = Effect(effect);
+        ASSERT_TRUE(shown) << effect.path;
+        EXPECT_TRUE(shown->IsActive());
+        const auto altar = Near(30, -20).toGroundLevel().convertCoordinateToVector(0);
+        EXPECT_NEAR(glm::distance(shown->Pose().Position(), altar), 0, 1e-3);
+    }
+    RunSeconds(9.5f);
+    EXPECT_TRUE(Effect(Prefabs::particles.castSpellEffectDefault));
+    RunSeconds(1);
+    EXPECT_FALSE(Effect(Prefabs::particles.castSpellEffectArmageddon));
+    EXPECT_FALSE(Effect(Prefabs::particles.castSpellEffectDefault));
 }
 
 // The radar

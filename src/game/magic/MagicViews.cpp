@@ -195,10 +195,81 @@ void BuildArmageddonHit(GameObject& root) {
                                                                .facing = ParticleFacing::Ground});
 }
 
+/// A spell leaving the altar: a column of light that rises from a ring on the ground.
+void BuildSpellCast(GameObject& root) {
+    root.Add<ParticleSystem>(ParticleSettings{.duration = 3,
+                                              .loop = false,
+                                              .rate = 40,
+                                              .shape = ParticleShape::Cone,
+                                              .radius = 3,
+                                              .coneAngle = 10,
+                                              .lifetime = {1.5f, 2.5f},
+                                              .speed = {4, 8},
+                                              .size = {0.8f, 1.6f},
+                                              .color = kit::gold,
+                                              .otherColor = kit::wind,
+                                              .sprite = ParticleSprite::Star,
+                                              .facing = ParticleFacing::Upright});
+    root.AddChild("Ring").Add<ParticleSystem>(
+        ParticleSettings{.duration = 3,
+                         .loop = false,
+                         .bursts = {{.time = 0, .count = 1}, {.time = 1, .count = 1}},
+                         .shape = ParticleShape::Ring,
+                         .lifetime = 1.5f,
+                         .size = 16,
+                         .sizeOverLife = Curve({{0, 0.3f}, {1, 1}}),
+                         .color = kit::gold,
+                         .sprite = ParticleSprite::Ring,
+                         .facing = ParticleFacing::Ground});
+}
+
+/// The spell of upheaval leaving the altar: a violet storm that bursts upward, with waves along the ground.
+void BuildArmageddonCast(GameObject& root) {
+    root.Add<ParticleSystem>(ParticleSettings{.duration = 4,
+                                              .loop = false,
+                                              .rate = 30,
+                                              .bursts = {{.time = 0, .count = 80}},
+                                              .maxParticles = 300,
+                                              .shape = ParticleShape::Hemisphere,
+                                              .radius = 3,
+                                              .lifetime = {1.5f, 3},
+                                              .speed = {8, 16},
+                                              .gravity = 4,
+                                              .size = {1, 2.5f},
+                                              .color = kit::dungeon,
+                                              .otherColor = kit::fire,
+                                              .sprite = ParticleSprite::Spark});
+    root.AddChild("Smoke").Add<ParticleSystem>(ParticleSettings{.duration = 4,
+                                                                .loop = false,
+                                                                .rate = 12,
+                                                                .shape = ParticleShape::Ring,
+                                                                .radius = 4,
+                                                                .lifetime = {2, 3},
+                                                                .speed = {1, 3},
+                                                                .gravity = -1,
+                                                                .size = {4, 7},
+                                                                .color = kit::night,
+                                                                .otherColor = kit::dungeon,
+                                                                .sprite = ParticleSprite::Smoke});
+    root.AddChild("Waves").Add<ParticleSystem>(
+        ParticleSettings{.duration = 4,
+                         .loop = false,
+                         .bursts = {{.time = 0, .count = 1}, {.time = 0.6f, .count = 1}, {.time = 1.2f, .count = 1}},
+                         .shape = ParticleShape::Ring,
+                         .lifetime = 1.6f,
+                         .size = 40,
+                         .sizeOverLife = Curve({{0, 0.1f}, {1, 1}}),
+                         .color = kit::dungeon,
+                         .sprite = ParticleSprite::Ring,
+                         .facing = ParticleFacing::Ground});
+}
+
 } // namespace
 
 void RegisterMagicViews() {
     Prefabs::particles.armageddonHitEffect.Register(BuildArmageddonHit);
+    Prefabs::particles.castSpellEffectDefault.Register(BuildSpellCast);
+    Prefabs::particles.castSpellEffectArmageddon.Register(BuildArmageddonCast);
     Prefabs::ui.magicDialog.Register(BuildMagic);
     Prefabs::ui.recipeListPanel.Register(BuildRecipesPage);
     Prefabs::ui.selectRecipe.Register(BuildSelectRecipe);

@@ -14,6 +14,9 @@
 #include "protocol/messages/FDungeonShopDetails.h"
 #include "protocol/messages/FDungeonUpdate.h"
 #include "protocol/messages/FSpellCastDone.h"
+#include "protocol/messages/GeoCoords.h"
+#include "shell/GameObjectEx.h"
+#include "shell/resources/Prefabs.h"
 #include "state/UserProfile.h"
 
 namespace KorvelithGo {
@@ -43,8 +46,27 @@ void LeaveEndedDungeon(const Ptr<FAvaUpdate>& player) {
     if (world && world->dungeonController) world->dungeonController->ForceLeaveDungeon();
 }
 
-void OnSpellCastDone(const Ptr<FSpellCastDone>&) {
+/// The spell's effect shows over the altar for so long, in seconds.
+constexpr float spellCastShownFor = 10;
+
+/// Among the world's objects, so that it hides with them; without a world screen there is no map to show it on.
+void ShowSpellCast(const FSpellCastDone& done) {
+    WorldContext* world = WorldContext::i.Get();
+    if (!world || !world->worldObjects) return;
+    const GameObjectAsset effect = done.spellType == SpellType::ARMAGEDDON
+                                       ? Prefabs::particles.castSpellEffectArmageddon
+                                       : Prefabs::particles.castSpellEffectDefault;
+    if (!effect.Get()) return;
+    GameObject& made = effect.Instantiate();
+    GameObjectEx::SetParent(made, world->worldObjects.Get());
+    made.Pose().SetPosition(done.altarCoords->toGroundLevel().convertCoordinateToVector(0));
+    made.SetActive(true);
+    made.DestroyAfter(spellCastShownFor);
+}
+
+void OnSpellCastDone(const Ptr<FSpellCastDone>& done) {
     if (AltarController* altar = AltarController::Existing()) altar->OnSpellCastDone(nullptr);
+    ShowSpellCast(*done);
 }
 
 } // namespace

@@ -108,6 +108,8 @@ struct Particles {
     GameObjectAsset incenseEffect{"Particles/p_FX_pheromone"};
     GameObjectAsset capturableBattleEffect{"Particles/p_FX_buildingAttack"};
     GameObjectAsset armageddonHitEffect{"Particles/p_altarArmageddonHit"};
+    GameObjectAsset castSpellEffectArmageddon{"Particles/p_altarCastArmageddon"};
+    GameObjectAsset castSpellEffectDefault{"Particles/p_altarCastSpell"};
     AncientMapEffects ancientMapEffects;
 };
 
