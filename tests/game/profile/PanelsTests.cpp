@@ -2,6 +2,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/profile/info/InfoPanel.h"
 #include "game/profile/journal/JournalController.h"
 #include "game/profile/nickname/NicknamePanel.h"
 #include "game/profile/rateus/RateUsController.h"
@@ -29,6 +30,8 @@
 #include "service/Services.h"
 #include "shell/audio/AudioInterfaces.h"
 #include "shell/dialogs/TextInputDialog.h"
+#include "shell/tabs/MultiScrollSnapRect.h"
+#include "shell/tabs/TabNavigator.h"
 #include "state/EventBus.h"
 #include "tests/game/profile/ProfileTest.h"
 
@@ -361,6 +364,25 @@ TEST_F(ProfileTest, TheRatingPromptShowsAtMostOnceInTwentySecondsAndAnswers) {
     prompt.Close();
     RunSeconds(1);
     EXPECT_THAT(Calls("PlayerService.rateUsShown"), ElementsAre(R"(["DISLIKE"])", R"(["CLOSE"])"));
+}
+
+TEST_F(ProfileTest, TheInfoDialogShowsTipsOnlyToThoseWhomTheServerShowsThemAndStoresTheLastPage) {
+    InfoPanel& dialog = context.InfoPanel();
+    for (const bool advices : {false, true}) {
+        UserProfile::userInfo->showAdvices = advices;
+        dialog.Show();
+        RunSeconds(0.5);
+        EXPECT_EQ(dialog.TabNavigator1Tab->IsActive(), !advices);
+        EXPECT_EQ(dialog.TabNavigator2Tab->IsActive(), advices);
+        dialog.Hide();
+    }
+    EXPECT_TRUE(SavableValue<bool>("Pavmire.InfoPanel.lastTab", false).Value());
+
+    dialog.Show();
+    dialog.tabNavigator->pager->LerpToPage(InfoPanel::infoPage);
+    RunSeconds(0.5);
+    EXPECT_FALSE(SavableValue<bool>("Pavmire.InfoPanel.lastTab", true).Value());
+    dialog.Hide();
 }
 
 } // namespace

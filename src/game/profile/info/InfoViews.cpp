@@ -57,12 +57,23 @@ void BuildInfoPage(GameObject& root) {
         });
 }
 
+/// One layout of the dialog, filling it; the dialog shows one of the two.
+GameObject& Layout(GameObject& root, std::string name) {
+    GameObject& layout = root.AddChild(std::move(name));
+    RectTransform::Of(layout).Fill();
+    return layout;
+}
+
 void BuildInfoDialog(GameObject& root) {
     auto& dialog = root.Add<InfoPanel>();
-    dialog.tabNavigator = kit::TabbedPage(root,
-                                          {{"key.info.quillo.title", Template("Info", BuildInfoPage)},
-                                           {"key.tips.title", Template("Tips", BuildAdvicePage)}},
-                                          Bind(&dialog, &InfoPanel::Hide));
+    const Template info("Info", BuildInfoPage);
+    dialog.TabNavigator1Tab = Layout(root, "TabNavigator1Tab");
+    kit::TabbedPage(*dialog.TabNavigator1Tab, {{"key.info.quillo.title", info}}, Bind(&dialog, &InfoPanel::Hide));
+    dialog.TabNavigator2Tab = Layout(root, "TabNavigator2Tab");
+    dialog.tabNavigator =
+        kit::TabbedPage(*dialog.TabNavigator2Tab,
+                        {{"key.tips.title", Template("Tips", BuildAdvicePage)}, {"key.info.quillo.title", info}},
+                        Bind(&dialog, &InfoPanel::Hide));
 }
 
 } // namespace
