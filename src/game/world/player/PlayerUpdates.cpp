@@ -11,6 +11,7 @@
 #include "service/telemetry/ClientTracking.h"
 #include "state/SessionReset.h"
 #include "state/UserProfile.h"
+#include "util/Log.h"
 #include "util/SmartCoroutine.h"
 
 namespace KorvelithGo {
@@ -20,8 +21,9 @@ namespace {
 /// it.
 void OnLevel(const Ptr<FAvaUpdate>& player) {
     const int previous = UserProfile::avaUpdate->level;
-    if (player->level > previous && previous >= 1)
-        SmartCoroutine::StartGlobal(AvatarController::PlayLevelUp(previous, player->level));
+    if (player->level <= previous || previous < 1) return;
+    Log::d("Level up shown");
+    SmartCoroutine::StartGlobal(AvatarController::PlayLevelUp(previous, player->level));
 }
 
 void OnPlayerState(const Ptr<FAvaUpdate>& player) {
