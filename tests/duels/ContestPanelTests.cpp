@@ -1,5 +1,6 @@
 // The contest panels on the lobby, handed updates as the server would send them; nobody answers the calls.
 
+#include "engine/input/PointerRouter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/duels/ContestCompletedController.h"
@@ -94,6 +95,21 @@ TEST_F(ContestPanel, GoWithoutAPendingBattleSendsNothingClosesTheAttackersAndCan
     EXPECT_EQ(requests, before);
     EXPECT_FALSE(screen->attackersPanel->IsActive());
     EXPECT_TRUE(screen->GoButton->IsInteractable());
+}
+
+TEST_F(ContestPanel, TheCloseButtonLeavesAContestThatHasNotBegunOnce) {
+    screen->ShowContest(Update(ContestStage::PREPARING));
+    RunFrames(2);
+    ASSERT_TRUE(Contest().CloseBtn->Object().IsActive());
+    log.TakeWarnings();
+    PointerRouter::Click(Contest().CloseBtn->Object());
+    RunFrames(2);
+    const std::vector<std::string> warnings = log.TakeWarnings();
+    EXPECT_EQ(
+        std::ranges::count_if(
+            warnings, [](const std::string& warning) { return warning.find("Method: leaveContest") != warning.npos; }),
+        1);
+    log.TakeFaults();
 }
 
 TEST_F(ContestPanel, TheDeveloperPanelShowsTheFightButtonsOnlyForAPendingBattle) {

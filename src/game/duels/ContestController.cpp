@@ -33,10 +33,6 @@ void ContestResultsController::HandleContestUpdate(const Ptr<FContestUpdate>& up
 
 // The panel ----------------------------------------------------------------------------------------------------------
 
-void ContestController::OnStart() {
-    CloseBtn->onClick.AddListener(Bind(this, &ContestController::OnCloseClick));
-}
-
 void ContestController::HandleContestUpdate(Ptr<FContestUpdate> update) {
     contestUpdate = update;
     if (update->hideContestScreen) return CloseScreen();

@@ -50,8 +50,6 @@ public:
     Ref<Button> CloseBtn;
     Ref<class WizardBattleScreen> screen;
 
-    void OnStart() override;
-
 private:
     Ptr<FContestUpdate> contestUpdate;
 };

@@ -87,6 +87,8 @@ void RuneSlotButton::PutOrTakeRune() {
             .OnFail(FadeNotification::ShowError);
         return;
     }
+    // A slot that the spell does not use takes no rune.
+    if (_slot >= RuneCountOf(*_altarDetails)) return;
     Services::magic.PutRune(request, _altarPasswordHash, _slot)
         .OnSuccess([](Ptr<FUpdate> update) {
             ApplyUpdate(update);

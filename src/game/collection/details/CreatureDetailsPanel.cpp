@@ -226,18 +226,20 @@ void CreatureDetailsPanel::OnNameChangeStart() {
 
 void CreatureDetailsPanel::OnRenamedAnywhere(Ptr<FUserCreature> updated) {
     if (!GameContext::i) return;
-    const auto refresh = [updated](GameObject& screen) {
+    const GameObjectAsset details = Prefabs::screens[ClientScreen::CREATURE_DETAILS];
+    const auto refreshLists = [updated] {
         Cache::UserCreatures().UpdateCreature(updated);
         GameContext::i->Storage().GetCreaturePanel().UpdateData();
-        screen.Get<CreatureDetailsScreen>().OnRenamed(updated);
     };
     // Once the player has left the details, a late answer changes only what lists the creature.
-    if (GameContext::i->IsScreenShown(Prefabs::screens[ClientScreen::CREATURE_DETAILS])) {
-        GameContext::i->ShowScreen(Prefabs::screens[ClientScreen::CREATURE_DETAILS], refresh, nullptr);
-    } else {
-        Cache::UserCreatures().UpdateCreature(updated);
-        GameContext::i->Storage().GetCreaturePanel().UpdateData();
-    }
+    if (!GameContext::i->IsScreenShown(details)) return refreshLists();
+    // The details that are shown fade to themselves; they may be left during the fade, and are then not made anew.
+    const Ref<GameObject> shown = GameContext::i->FindScreen(details);
+    GameContext::i->FlashingPanelChange([updated, refreshLists, shown, details] {
+        refreshLists();
+        if (shown && GameContext::i->FindScreen(details) == shown.Get() && GameContext::i->IsScreenShown(details))
+            shown->Get<CreatureDetailsScreen>().OnRenamed(updated);
+    });
 }
 
 void CreatureDetailsPanel::OnHealStart() {

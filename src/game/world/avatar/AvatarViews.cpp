@@ -84,6 +84,7 @@ void BuildAvatarScreen(GameObject& root) {
             kit::GlyphButton("arrow-left")
                 .Named("Back")
                 .OnClick(Bind(&setup, &AvatarPlayerSetup::Close))
+                .OnBackKey()
                 .Pinned(anchor::topLeft, {kit::margin, -kit::margin})
                 .Hidden()
                 .Into(setup.backButton),
