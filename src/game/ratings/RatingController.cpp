@@ -40,12 +40,16 @@ void RatingItem::FillData(const RatingRow& row, bool own) {
     ownRecordBg->SetActive(own);
     for (Text* text : {&*nickname, &*place, &*first, &*second, &*scoreInteger, &*scoreAfterDot})
         text->SetColor(own ? ownRecordColor : otherRecordColor);
+    if (own)
+        for (Text* icon : {&*firstIcon, &*secondIcon})
+            icon->SetColor(ownRecordColor);
 }
 
 // A page
 // ---------------------------------------------------------------------------------------------------------------
 
 void RatingPanel::FillData(const std::optional<std::vector<RatingRow>>& rows) {
+    scrollWhenShown = false;
     if (!rows) {
         loadingDataText->SetActive(true);
         noTopRecordsText->SetActive(false);
@@ -66,6 +70,17 @@ void RatingPanel::FillData(const std::optional<std::vector<RatingRow>>& rows) {
     }
     if (rows->empty()) return;
     initialScrollPosition = float(RatingRules::OwnRowIndex(names, me)) / float(rows->size());
+    scrollWhenShown = !Object().IsActive();
+    ScheduleScroll();
+}
+
+void RatingPanel::OnEnable() {
+    // A frame later at the soonest, once the rows that are shown with it have their places.
+    if (std::exchange(scrollWhenShown, false))
+        SmartCoroutine::DelayedExecute(this, Bind(this, &RatingPanel::scrollToOwnRecord), scrollDelay);
+}
+
+void RatingPanel::ScheduleScroll() {
     if (scrollDelay <= 0)
         scrollToOwnRecord();
     else if (Object().IsActive())

@@ -26,6 +26,8 @@ public:
     void FillData(const RatingRow& row, bool own);
 
     Ref<Text> nickname, place, first, second, scoreInteger, scoreAfterDot;
+    /// Drawn in the table's colours, but on the own row's band in its text colour.
+    Ref<Text> firstIcon, secondIcon;
     Ref<GameObject> firstColumn, secondColumn, ownRecordBg, separator;
 };
 
@@ -43,8 +45,15 @@ public:
     Template topRecordTmpl;
     Ref<GameObject> topList, noTopRecordsText, loadingDataText;
 
+protected:
+    void OnEnable() override;
+
 private:
+    void ScheduleScroll();
+
     float initialScrollPosition = 0;
+    /// Rows that came while the page was hidden are scrolled to once it shows: a hidden page has no size to scroll.
+    bool scrollWhenShown = false;
 };
 
 class RatingController : public DialogBehaviour {

@@ -27,8 +27,10 @@ constexpr RowLook wizardLook{"sword", kit::dungeon, "heart", kit::danger};
 constexpr RowLook contestAwardLook{"trophy-award", kit::water, "diamond", kit::dungeon};
 constexpr RowLook contestCountLook{"trophy", kit::gold, "trophy", kit::gold};
 
-kit::Node Column(const char* glyph, Color color, Ref<Text>& text, Ref<GameObject>& column, const char* name) {
-    return kit::Row({kit::Glyph(glyph, 42).Tinted(color), kit::Caption().Bold().Lines(1).Named(name).Into(text)})
+kit::Node Column(const char* glyph, Color color, Ref<Text>& icon, Ref<Text>& text, Ref<GameObject>& column,
+                 const char* name) {
+    return kit::Row(
+               {kit::Glyph(glyph, 42).Tinted(color).Into(icon), kit::Caption().Bold().Lines(1).Named(name).Into(text)})
         .Spacing(kit::step / 2)
         .Into(column);
 }
@@ -38,12 +40,14 @@ Builder RowOf(RowLook look) {
         auto& row = root.Add<RatingItem>();
         kit::Layers({
                         kit::Node("OwnRecord").Backed(kit::action).Filling().Into(row.ownRecordBg),
-                        kit::Divider().Aligned(anchor::center).Named("Separator").Into(row.separator),
+                        kit::Glyph("dots-horizontal", 72).Inked(kit::softInk).Named("Separator").Into(row.separator),
                         kit::Row({
                                      kit::Body().Bold().Named("Place").Into(row.place).Width(96),
                                      kit::Body().Left().Elided().Named("Nickname").Into(row.nickname).Grow(),
-                                     Column(look.firstGlyph, look.firstColor, row.first, row.firstColumn, "First"),
-                                     Column(look.secondGlyph, look.secondColor, row.second, row.secondColumn, "Second"),
+                                     Column(look.firstGlyph, look.firstColor, row.firstIcon, row.first, row.firstColumn,
+                                            "First"),
+                                     Column(look.secondGlyph, look.secondColor, row.secondIcon, row.second,
+                                            row.secondColumn, "Second"),
                                      kit::Row({kit::Body().Bold().Named("ScoreInteger").Into(row.scoreInteger),
                                                kit::Caption().Bold().Named("ScoreAfterDot").Into(row.scoreAfterDot)})
                                          .Width(150),
