@@ -67,6 +67,7 @@ void BuildEggItem(GameObject& root) {
                       .Into(tile.hathingProgress),
               })
         .Size(tileWidth, tileHeight)
+        .Packed(anchor::center)
         .Named("Egg")
         .Pressable()
         .Into(tile.button)

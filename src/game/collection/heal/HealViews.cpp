@@ -73,6 +73,7 @@ kit::Node HealTitle() {
                                         kit::Row({kit::Caption("key.potionUseMenu.left").Inked(kit::softInk),
                                                   kit::Heading().Bold().Named("Quantity")})
                                             .Spacing(kit::step)
+                                            .Aligned(anchor::left)
                                             .Named("QuantityRow"),
                                     })
                             .Spacing(kit::step)
