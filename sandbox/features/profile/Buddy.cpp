@@ -5,6 +5,8 @@
 #include "map/Coordinates.h"
 #include "protocol/messages/FAvaUpdate.h"
 #include "protocol/messages/FBuddy.h"
+#include "protocol/messages/FLoot.h"
+#include "protocol/messages/FLootItemCandy.h"
 #include "sandbox/Features.h"
 #include "sandbox/Refusal.h"
 #include "sandbox/rules/Journal.h"
@@ -40,6 +42,8 @@ struct Buddy {
     std::string creatureId; ///< empty without a buddy
     float currentWalked = 0, totalWalked = 0;
     int totalCandies = 0;
+    /// Found since the last update, which shows them to the player as the buddy's find.
+    int candiesUntold = 0;
     /// Where and when the phone was last; no time before the first report.
     double latitude = 0, longitude = 0;
     int64_t reported = 0;
@@ -49,6 +53,7 @@ struct Buddy {
         field("currentWalked", currentWalked);
         field("totalWalked", totalWalked);
         field("totalCandies", totalCandies);
+        field("candiesUntold", candiesUntold);
         field("latitude", latitude);
         field("longitude", longitude);
         field("reported", reported);
@@ -88,6 +93,7 @@ void Walk(Call& call, const maps::Coordinates& place) {
     }
     if (found == 0) return;
     buddy.totalCandies += found;
+    buddy.candiesUntold += found;
     Goods candies;
     candies.candies[species.Candy()] = found;
     JournalDetails details{{LogDetailsType::CREATURE_NAME, std::string(EnumName(creature->type))},
@@ -116,6 +122,21 @@ void DescribeBuddy(Call& call, FAvaUpdate& avatar) {
     avatar.buddy = described;
 }
 
+/// The candies are in the account already; this loot tells the player who found them.
+void TellFoundCandies(Call& call, std::vector<Ptr<FBaseItemUpdate>>& items) {
+    Buddy& buddy = call.Own<Buddy>();
+    const int found = std::exchange(buddy.candiesUntold, 0);
+    const Creature* creature = BuddyCreature(call, buddy);
+    if (found == 0 || !creature) return;
+    const auto candy = New<FLootItemCandy>();
+    candy->qty = found;
+    candy->candyType = SpeciesOf(creature->type).Candy();
+    candy->fromBuddy = true;
+    const auto loot = New<FLoot>();
+    loot->lootList.push_back(candy);
+    items.push_back(loot);
+}
+
 /// A new buddy starts from nothing; choosing the same one again keeps its way.
 Ptr<FAvaUpdate> SelectBuddy(Call& call, std::string creatureId) {
     const Creature& creature = call.Own<Storage>().Find(creatureId);
@@ -124,7 +145,7 @@ Ptr<FAvaUpdate> SelectBuddy(Call& call, std::string creatureId) {
     if (buddy.creatureId != creatureId) {
         buddy.creatureId = creatureId;
         buddy.currentWalked = buddy.totalWalked = 0;
-        buddy.totalCandies = 0;
+        buddy.totalCandies = buddy.candiesUntold = 0;
     }
     return BuildAvaUpdate(call);
 }
@@ -146,6 +167,7 @@ void RegisterBuddy(Features& features) {
     features.On(Methods::PlayerService::SelectBuddy, SelectBuddy);
     features.onPlace.push_back(Walk);
     features.onAvatarUpdate.push_back(DescribeBuddy);
+    features.onUpdate.push_back(TellFoundCandies);
     features.AddControl("buddy SPECIES", "makes the player's first creature of that species its buddy", MakeBuddy);
 }
 

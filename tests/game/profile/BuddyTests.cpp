@@ -5,6 +5,8 @@
 #include "protocol/messages/FBaseItemUpdate.h"
 #include "protocol/messages/FBuddy.h"
 #include "protocol/messages/FClientRequest.h"
+#include "protocol/messages/FLoot.h"
+#include "protocol/messages/FLootItemCandy.h"
 #include "protocol/messages/FUpdate.h"
 #include "protocol/messages/FUpdateRequest.h"
 #include "protocol/messages/GeoCoordsWithAccuracy.h"
@@ -30,9 +32,13 @@ protected:
         auto request = New<FUpdateRequest>();
         request->clientRequest = New<FClientRequest>();
         request->clientRequest->coordsWithAccuracy = GeoCoordsWithAccuracy::of(place);
-        Services::map.GetUpdate(request).OnSuccess([](const Ptr<FUpdate>& update) {
-            for (const Ptr<FBaseItemUpdate>& item : update->items)
+        Services::map.GetUpdate(request).OnSuccess([told = toldCandies](const Ptr<FUpdate>& update) {
+            for (const Ptr<FBaseItemUpdate>& item : update->items) {
                 if (const Ptr<FAvaUpdate> avatar = item.As<FAvaUpdate>()) avatar->Handle();
+                if (const Ptr<FLoot> loot = item.As<FLoot>())
+                    for (const Ptr<FLootItemCandy>& candy : loot->ItemsOf<FLootItemCandy>())
+                        if (candy->fromBuddy && candy->candyType == CreatureType::MONSTER_WATER_1) *told += candy->qty;
+            }
         });
         RunSeconds(0.5);
     }
@@ -48,6 +54,8 @@ protected:
     const FBuddy& Reported() const { return *UserProfile::avaUpdate->buddy; }
 
     maps::Coordinates start{50.776, 6.0836};
+    /// The buddy's candies that updates have shown the player as its find.
+    std::shared_ptr<int> toldCandies = std::make_shared<int>(0);
 };
 
 TEST_F(Buddy, AWalkedKilometreFindsACandyAndOnlyWalkingCounts) {
@@ -57,6 +65,7 @@ TEST_F(Buddy, AWalkedKilometreFindsACandyAndOnlyWalkingCounts) {
     EXPECT_NEAR(Reported().currentWalkedF, 40, 1);
     EXPECT_EQ(Reported().distanceForCandies, 1000);
     EXPECT_EQ(UserProfile::avaUpdate->candies.at(CreatureType::MONSTER_WATER_1), candiesBefore + 1);
+    EXPECT_EQ(*toldCandies, 1) << "the find is told once, as the buddy's";
 
     const float walked = Reported().totalWalkedF;
     Report(start.Moved(0, 5000)); // half a second later: a jump, not a walk
