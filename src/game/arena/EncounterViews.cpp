@@ -61,7 +61,7 @@ void BuildEncounterPanel(GameObject& root) {
     const kit::Node attacker =
         kit::Column({
                         kit::Caption("key.encounter.yourFighter").Inked(kit::softInk),
-                        kit::Node("MyCreature").Size(330, 330).Aligned(anchor::center).Into(panel.myCreatureInfo),
+                        kit::Node("MyCreature").Size(320, 420).Aligned(anchor::center).Into(panel.myCreatureInfo),
                     })
             .Spacing(kit::step)
             .Hidden()

@@ -69,7 +69,7 @@ void BuildAvatarScreen(GameObject& root) {
                         .Named("Create")
                         .OnClick(Bind(&setup, &AvatarPlayerSetup::Submit))
                         .Into(setup.greenSubmitButton),
-                    kit::PrimaryButton("avatar.save", kit::Tone::Danger)
+                    kit::PrimaryButton("avatar.save")
                         .Named("Save")
                         .OnClick(Bind(&setup, &AvatarPlayerSetup::Submit))
                         .Hidden()
