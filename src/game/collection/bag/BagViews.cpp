@@ -22,8 +22,9 @@ void BuildSlot(GameObject& root) {
     const kit::Node cover = kit::Node("Disabled").Backed(kit::paper.WithAlpha(0.55f)).Filling();
     kit::Card({
                   kit::Layers({kit::Picture(240).Into(slot.icon).Into(slot.iconTransform)}).Size(264),
-                  kit::Heading().Lines(2).Elided().Into(slot.title),
-                  kit::Caption().Inked(kit::softInk).Lines(3).Elided().Into(slot.description),
+                  // Ellipsis first, then the lines: a name and a description may wrap before they are cut.
+                  kit::Heading().Elided().Lines(2).Into(slot.title),
+                  kit::Caption().Inked(kit::softInk).Elided().Lines(2).Into(slot.description),
               })
         .Named("Item")
         .Pressable()
@@ -72,7 +73,7 @@ void BuildBag(GameObject& root) {
                       .Into(bag.pageSwitch),
                   kit::Column({
                                   kit::Scroll(kit::Column({
-                                                  kit::Cells(3, slotHeight + 160).Into(list.itemsList),
+                                                  kit::Cells(3, slotHeight + 300).Into(list.itemsList),
                                                   kit::Column({kit::Glyph("briefcase", 144).Inked(kit::softInk),
                                                                kit::Body().Inked(kit::softInk).Into(list.noItemsLabel)})
                                                       .Named("NoItems")
