@@ -182,24 +182,21 @@ kit::Node MachinePanel(RewardedVideoPanel& list) {
     return kit::Node("BonusMachine")
         .Then([&list](GameObject& object) {
             auto& machine = object.Add<BonusMachinePanel>();
-            kit::Card({
-                          kit::Medallion("auto-fix", kit::dungeon, 200),
-                          kit::Title("key.bonus_machine.title"),
-                          kit::Body("key.bonus_machine.desc").Inked(kit::softInk),
-                          kit::Heading().Into(machine.BalanceText),
-                          kit::PrimaryButton("key.bonus_machine.cast")
-                              .Named("Cast")
-                              .OnClick(Bind(&machine, &BonusMachinePanel::ActivateBonusMachine))
-                              .Into(machine.ActivateButton),
-                          kit::TextButton("key.button.ok")
-                              .Named("Back")
-                              .OnClick(Bind(&list, &RewardedVideoPanel::HideBonusMachinePanel)),
-                      })
-                .Padding(kit::margin)
-                .Spacing(kit::gap)
-                .BuildOn(object);
+            kit::Dialog(object, {
+                                    kit::Medallion("auto-fix", kit::dungeon, 200),
+                                    kit::Title("key.bonus_machine.title"),
+                                    kit::Body("key.bonus_machine.desc").Inked(kit::softInk),
+                                    kit::Heading().Into(machine.BalanceText),
+                                    kit::PrimaryButton("key.bonus_machine.cast")
+                                        .Named("Cast")
+                                        .OnClick(Bind(&machine, &BonusMachinePanel::ActivateBonusMachine))
+                                        .Into(machine.ActivateButton),
+                                    kit::TextButton("key.button.ok")
+                                        .Named("Back")
+                                        .OnClick(Bind(&list, &RewardedVideoPanel::HideBonusMachinePanel)),
+                                });
         })
-        .Filling({kit::margin, 300, kit::margin, 300})
+        .Filling()
         .Hidden()
         .Into(list.bonusMachinePanel);
 }
@@ -209,26 +206,23 @@ kit::Node TakeRewardPanel(RewardedVideoPanel& list) {
         .Then([&list](GameObject& object) {
             auto& take = object.Add<BonusMachineTakeRewardPanel>();
             list.bonusMachineTakeRewardPanel = take;
-            kit::Card({
-                          kit::Medallion("auto-fix", kit::dungeon, 160),
-                          kit::Title().Into(take.title),
-                          kit::PrimaryButton("key.bonus_machine.take_one")
-                              .Named("TakeOne")
-                              .OnClick(Bind(&take, &BonusMachineTakeRewardPanel::TakeOne))
-                              .Into(take.TakeOneButton),
-                          kit::SecondaryButton("key.bonus_machine.take_all")
-                              .Named("TakeAll")
-                              .OnClick(Bind(&take, &BonusMachineTakeRewardPanel::TakeAll))
-                              .Into(take.TakeAllButton),
-                          kit::TextButton("key.button.cancel.pure")
-                              .Named("Cancel")
-                              .OnClick(Bind(&take, &BonusMachineTakeRewardPanel::Close)),
-                      })
-                .Padding(kit::margin)
-                .Spacing(kit::gap)
-                .BuildOn(object);
+            kit::Dialog(object, {
+                                    kit::Medallion("auto-fix", kit::dungeon, 160),
+                                    kit::Title().Into(take.title),
+                                    kit::PrimaryButton("key.bonus_machine.take_one")
+                                        .Named("TakeOne")
+                                        .OnClick(Bind(&take, &BonusMachineTakeRewardPanel::TakeOne))
+                                        .Into(take.TakeOneButton),
+                                    kit::SecondaryButton("key.bonus_machine.take_all")
+                                        .Named("TakeAll")
+                                        .OnClick(Bind(&take, &BonusMachineTakeRewardPanel::TakeAll))
+                                        .Into(take.TakeAllButton),
+                                    kit::TextButton("key.button.cancel.pure")
+                                        .Named("Cancel")
+                                        .OnClick(Bind(&take, &BonusMachineTakeRewardPanel::Close)),
+                                });
         })
-        .Filling({kit::margin, 400, kit::margin, 400})
+        .Filling()
         .Hidden();
 }
 
