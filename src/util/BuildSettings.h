@@ -23,6 +23,8 @@ inline constexpr std::string_view testServer3 = "http://127.0.0.1:47813";
 inline constexpr std::string_view appleSignInOrigin = "";
 
 inline constexpr std::string_view storePage = "http://127.0.0.1:47810/store";
+/// The game's own web site, which the info page links to.
+inline constexpr std::string_view webSite = "http://127.0.0.1:47810/site";
 
 /// Each goes before a password that is hashed, and must be the server's.
 inline constexpr std::string_view altarSalt =

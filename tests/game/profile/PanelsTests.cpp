@@ -1,5 +1,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/profile/info/InfoPanel.h"
@@ -33,6 +34,7 @@
 #include "shell/tabs/MultiScrollSnapRect.h"
 #include "shell/tabs/TabNavigator.h"
 #include "state/EventBus.h"
+#include "state/LocalizationManager.h"
 #include "tests/game/profile/ProfileTest.h"
 
 #include <gmock/gmock.h>
@@ -336,6 +338,27 @@ TEST_F(Settings, SwitchingTheDeveloperInterfaceTwiceLeavesItAsItWasAndAnnouncesT
     SettingsPanel::ToggleDevMode();
     EXPECT_EQ(engine::Settings::GetInt(SettingsPanel::devModeDisabledKey, 0), before);
     EXPECT_EQ(announced, 2);
+}
+
+TEST_F(Settings, TheLanguageListOpensWithTheCurrentLanguageInView) {
+    const std::span<const phone::Language> languages = LocalizationManager::SupportedLanguages();
+    ScrollView& list = *panel.languageScrollRect;
+    const RectTransform& view = RectTransform::Of(list.Object());
+    for (const phone::Language language : {languages.front(), languages[languages.size() / 2], languages.back()}) {
+        LocalizationManager::SetLanguage(language);
+        panel.OnLanguageSelectClick();
+        RunSeconds(0.5);
+        GameObject& row = *panel.languageOptionsList->Find(phone::ToString(language));
+        const Rect shown = view.LocalRect();
+        const Rect rowRect{view.ScreenToLocal(RectTransform::Of(row).ScreenRect().min),
+                           view.ScreenToLocal(RectTransform::Of(row).ScreenRect().max)};
+        EXPECT_GE(rowRect.min.y, shown.min.y - 0.5f) << phone::ToString(language);
+        EXPECT_LE(rowRect.max.y, shown.max.y + 0.5f) << phone::ToString(language);
+        panel.CloseLanguageSelect();
+    }
+    EXPECT_GT(RectTransform::Of(*panel.languageOptionsList).Size().y, view.Size().y)
+        << "the list is longer than its view";
+    LocalizationManager::SetLanguage(phone::Language::English);
 }
 
 TEST_F(Settings, ALowerCaseWordRemovesNothing) {

@@ -167,6 +167,8 @@ TEST_F(SandboxServer, ServesItsFilesAndNoOthers) {
     const auto pathOf = [&](const std::string& url) { return engine::strings::Replace(url, server->Url(), ""); };
     EXPECT_THAT(client.Get(pathOf(config->mapServer) + "all/16/35205/21489.mvt").body, Not(IsEmpty()));
     EXPECT_EQ(client.Get(pathOf(config->eula.at("terms"))).status, 200);
+    for (const char* page : {"/site", "/news", "/faq", "/store"}) // what the info page and the rating prompt open
+        EXPECT_EQ(client.Get(page).status, 200) << page;
     EXPECT_EQ(client.Get("/AssetBundles/Android/creatures/A.glb").body, "model");
     for (const char* path : {"/AssetBundles/Android/../accounts.sqlite", "/AssetBundles/Android//etc/passwd",
                              "/AssetBundles/Android/creatures", "/tiles/all/../../x.mvt", "/version/1", "/"})

@@ -4,6 +4,7 @@
 #include "game/profile/ProfileViews.h"
 #include "game/profile/info/InfoPanel.h"
 #include "game/profile/info/QuillomarInfoPanel.h"
+#include "game/profile/info/SiteLinkComponent.h"
 #include "game/profile/tips/TipsViews.h"
 #include "shell/kit/Kit.h"
 #include "shell/resources/Prefabs.h"
@@ -12,11 +13,14 @@
 namespace KorvelithGo {
 namespace {
 
-kit::Node Way(const char* glyph, const char* key, const char* name, Action onClick) {
+kit::Node Way(const char* glyph, const char* key, const char* name) {
     return kit::ListRow(kit::Glyph(glyph, 60).Tinted(kit::action), {kit::Body(key).Left()},
                         {kit::Glyph("chevron-right", 48).Tinted(kit::softInk)})
-        .Named(name)
-        .OnClick(std::move(onClick));
+        .Named(name);
+}
+
+kit::Node Way(const char* glyph, const char* key, const char* name, Action onClick) {
+    return Way(glyph, key, name).OnClick(std::move(onClick));
 }
 
 kit::Node Offers(QuillomarInfoPanel& page) {
@@ -48,6 +52,7 @@ void BuildInfoPage(GameObject& root) {
             Way("newspaper", "key.info.quillo.news", "News", Bind(&page, &QuillomarInfoPanel::OpenNews)),
             Way("help-circle", "key.info.quillo.faq", "Faq", Bind(&page, &QuillomarInfoPanel::OpenFaq)),
             Way("email", "key.info.quillo.support", "Support", Bind(&page, &QuillomarInfoPanel::SendEmailToSupport)),
+            Way("web", "key.info.quillo.site", "Site").Pressable().With<SiteLinkComponent>(),
             Way("file-document", "key.info.quillo.licence", "Licence", Bind(&page, &QuillomarInfoPanel::OpenLicence)),
             Way("shield", "key.info.quillo.privacy", "Privacy", Bind(&page, &QuillomarInfoPanel::ShowPrivacyOptions))
                 .Into(page.PrivacyOptionsRow)

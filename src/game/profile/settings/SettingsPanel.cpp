@@ -1,6 +1,8 @@
 #include "game/profile/settings/SettingsPanel.h"
 
 #include "engine/storage/Settings.h"
+#include "engine/ui/LayoutPass.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/profile/settings/DevInfoPanel.h"
@@ -131,6 +133,20 @@ void SettingsPanel::ChooseLanguage(phone::Language language) {
 void SettingsPanel::OnLanguageSelectClick() {
     LanguageSelectInit();
     languageSelectDialog->SetActive(true);
+    ScrollToCurrentLanguage();
+}
+
+void SettingsPanel::ScrollToCurrentLanguage() {
+    ScrollView& list = *languageScrollRect;
+    LayoutPass::Rebuild(*languageSelectDialog);
+    list.ScrollToTop();
+    for (GameObject& row : languageOptionsList->Children()) {
+        if (!row.Get<LanguageOption>().toggle->IsOn()) continue;
+        const RectTransform& view = RectTransform::Of(list.Object());
+        const float rowTop = view.ScreenToLocal(RectTransform::Of(row).ScreenRect().max).y;
+        list.ScrollBy({0, view.LocalRect().max.y - rowTop});
+        return;
+    }
 }
 
 void SettingsPanel::CloseLanguageSelect() {

@@ -32,6 +32,8 @@ public:
     static void ClearContextAndShowLoginScreen();
 
     void LanguageSelectInit();
+    /// Brings the current language's row to the top of the list, as far as the list goes.
+    void ScrollToCurrentLanguage();
     void UpdateListeners(bool add);
     void UpdateAuthStatus();
     void UpdateDebugUI(const Ptr<FUserInfo>& userInfo);
@@ -47,6 +49,7 @@ public:
     Ref<Toggle> batterySaverToggle;
     Ref<GameObject> languageSelectDialog;
     Ref<GameObject> languageOptionsList;
+    Ref<ScrollView> languageScrollRect;
     Template languageOptionView;
     Ref<GameObject> ToggleDebugUIRow;
     Ref<Text> ToggleDebugUILabel;

@@ -1,3 +1,4 @@
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/profile/ProfileViews.h"
@@ -67,7 +68,8 @@ kit::Node DeveloperInfo(SettingsPanel& panel) {
 kit::Node LanguageList(SettingsPanel& panel) {
     return kit::Card({
                          kit::Heading("key.settings.language.choose"),
-                         kit::Scroll(kit::Column().Spacing(kit::step).Into(panel.languageOptionsList)),
+                         kit::Scroll(kit::Column().Spacing(kit::step).Into(panel.languageOptionsList))
+                             .Into(panel.languageScrollRect),
                          kit::SecondaryButton("key.button.cancel.pure")
                              .Named("CloseLanguages")
                              .OnClick(Bind(&panel, &SettingsPanel::CloseLanguageSelect)),
