@@ -66,16 +66,19 @@ kit::Node DeveloperInfo(SettingsPanel& panel) {
 }
 
 kit::Node LanguageList(SettingsPanel& panel) {
-    return kit::Card({
-                         kit::Heading("key.settings.language.choose"),
-                         kit::Scroll(kit::Column().Spacing(kit::step).Into(panel.languageOptionsList))
-                             .Into(panel.languageScrollRect),
-                         kit::SecondaryButton("key.button.cancel.pure")
-                             .Named("CloseLanguages")
-                             .OnClick(Bind(&panel, &SettingsPanel::CloseLanguageSelect)),
-                     })
-        .Filling(Insets::All(kit::margin))
-        .Raised()
+    // On a ground of its own, which hides the settings; clear of the page's close button, which stays in front.
+    const kit::Node card = kit::Card({
+                                         kit::Heading("key.settings.language.choose"),
+                                         kit::Scroll(kit::Column().Spacing(kit::step).Into(panel.languageOptionsList))
+                                             .Into(panel.languageScrollRect),
+                                         kit::SecondaryButton("key.button.cancel.pure")
+                                             .Named("CloseLanguages")
+                                             .OnClick(Bind(&panel, &SettingsPanel::CloseLanguageSelect)),
+                                     })
+                               .Filling({kit::margin, kit::margin, kit::margin, kit::footerHeight})
+                               .Raised();
+    return kit::Layers({kit::Area().Filling().Backed(kit::paper, 0), card})
+        .Filling()
         .Named("LanguageSelect")
         .Into(panel.languageSelectDialog);
 }
