@@ -39,6 +39,7 @@ void Client::AddCommands(CommandTable& table) {
     AddProfileCommands(table);
     AddShopCommands(table);
     AddReturnCommands(table);
+    AddSignOutCommands(table);
 }
 
 void Client::Open(Session& session) {
