@@ -40,6 +40,7 @@ void Client::AddCommands(CommandTable& table) {
     AddShopCommands(table);
     AddReturnCommands(table);
     AddSignOutCommands(table);
+    AddAccountCommands(table);
 }
 
 void Client::Open(Session& session) {

@@ -14,6 +14,7 @@ void AddCatchingCommands(CommandTable& table);
 void AddProfileCommands(CommandTable& table);
 void AddReturnCommands(CommandTable& table);
 void AddSignOutCommands(CommandTable& table);
+void AddAccountCommands(CommandTable& table);
 
 /// Where the phone stands, at once.
 void PutPhoneAt(double latitude, double longitude);

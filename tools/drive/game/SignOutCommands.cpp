@@ -2,6 +2,7 @@
 // after an expired session, a new one after the account was removed.
 #include "state/UserProfile.h"
 #include "tools/drive/core/Failure.h"
+#include "tools/drive/core/Return.h"
 #include "tools/drive/core/Session.h"
 #include "tools/drive/core/Sight.h"
 #include "tools/drive/game/Client.h"
@@ -12,8 +13,10 @@ namespace {
 
 using namespace KorvelithGo;
 
-/// How long a screen may go without a call before the player is taken to leave the game for a moment and come back.
+/// How long a screen may go without a call before the player leaves the game for a moment, and then for the map.
 constexpr double quietSeconds = 60;
+/// The world screen's own button, which nothing else may cover.
+constexpr const char* mapMark = "MainMenuButton";
 
 /// The account that the last `sign-out` ended.
 struct Ended {
@@ -57,11 +60,13 @@ void SignOut(Session& session, Words& words) {
     const size_t from = server.Calls().size();
     server.Command(how == "expired" ? "expire-sessions" : "remove-account");
 
-    // The client learns of it at its next call, which a still screen may not make until the game comes back to it.
+    // The client learns of it at its next call. A still screen, such as the catch before a throw, makes none: the
+    // player then leaves the game for a moment, and at last goes back to the map, which asks for its update.
     std::optional<size_t> refused;
     const auto learnt = [&] { return (refused = FindSince(session, from, IsRefusal)).has_value(); };
     if (!session.WaitUntil(learnt, quietSeconds)) LeaveAndComeBack(session);
-    session.Expect(learnt, [] { return fmt::format("no call came in {} seconds, nor after a pause", quietSeconds); });
+    if (!session.WaitUntil(learnt, quietSeconds)) ReturnTo(session, Target(mapMark));
+    session.Expect(learnt, [] { return std::string("no call came, on this screen nor on the map"); });
 
     const auto signedIn = [&] {
         return FindSince(session, *refused,
