@@ -2,6 +2,7 @@
 // after an expired session, a new one after the account was removed.
 #include "state/UserProfile.h"
 #include "tools/drive/core/Failure.h"
+#include "tools/drive/core/Hand.h"
 #include "tools/drive/core/Return.h"
 #include "tools/drive/core/Session.h"
 #include "tools/drive/core/Sight.h"
@@ -15,19 +16,20 @@ using namespace KorvelithGo;
 
 /// How long a screen may go without a call before the player leaves the game for a moment, and then for the map.
 constexpr double quietSeconds = 60;
-/// The world screen's own button, which nothing else may cover.
+/// On the way back to the map; the calls of a screen that it reaches come within a few seconds.
+constexpr int mostBackPresses = 10;
+constexpr double secondsAfterBack = 3;
+/// The world screen's own button, which nothing else may cover, and the figure editor's for a new account.
 constexpr const char* mapMark = "MainMenuButton";
+constexpr const char* figureMade = "Create";
 
-/// The account that the last `sign-out` ended.
+/// The account that the last `sign-out` ended, and the first call after it.
 struct Ended {
     std::string userId, nickname;
     bool accountGone = false;
+    size_t firstCall = 0;
 };
 std::optional<Ended> ended;
-
-bool IsRefusal(const sandbox::CallRecord& call) {
-    return call.status == 401 || call.cause == "USER_NOT_FOUND";
-}
 
 /// The first call since `from` that answers `pattern`, as an index.
 template <class Pattern>
@@ -36,6 +38,12 @@ std::optional<size_t> FindSince(Session& session, size_t from, Pattern pattern) 
     for (size_t i = from; i < calls.size(); ++i)
         if (pattern(calls[i])) return i;
     return std::nullopt;
+}
+
+std::optional<size_t> FindRefusal(Session& session) {
+    return FindSince(session, ended->firstCall, [](const sandbox::CallRecord& call) {
+        return call.status == 401 || call.cause == "USER_NOT_FOUND";
+    });
 }
 
 void LeaveAndComeBack(Session& session) {
@@ -52,34 +60,47 @@ void SignOut(Session& session, Words& words) {
     const std::string how = words.Word();
     words.End();
     if (how != "expired" && how != "removed") Fail("say expired or removed");
-    const std::optional<std::string> user = UserProfile::UserId();
-    if (!user) Fail("nobody is signed in");
-    ended = Ended{*user, UserProfile::userInfo->nickname, how == "removed"};
-
+    session.Expect([] { return UserProfile::UserId().has_value(); }, [] { return std::string("nobody is signed in"); });
     sandbox::Server& server = Client::Sandbox(session);
-    const size_t from = server.Calls().size();
+    ended = Ended{*UserProfile::UserId(), UserProfile::userInfo->nickname, how == "removed", server.Calls().size()};
     server.Command(how == "expired" ? "expire-sessions" : "remove-account");
 
     // The client learns of it at its next call. A still screen, such as the catch before a throw, makes none: the
-    // player then leaves the game for a moment, and at last goes back to the map, which asks for its update.
-    std::optional<size_t> refused;
-    const auto learnt = [&] { return (refused = FindSince(session, from, IsRefusal)).has_value(); };
+    // player then leaves the game for a moment, and presses the back key on the way to the map, which asks for its
+    // update. A screen that the back key cannot leave, such as the figure editor, learns of it at its next step.
+    const auto learnt = [&] { return FindRefusal(session).has_value(); };
     if (!session.WaitUntil(learnt, quietSeconds)) LeaveAndComeBack(session);
-    if (!session.WaitUntil(learnt, quietSeconds)) ReturnTo(session, Target(mapMark));
-    session.Expect(learnt, [] { return std::string("no call came, on this screen nor on the map"); });
+    Hand hand(session);
+    for (int presses = 0; presses < mostBackPresses && !session.WaitUntil(learnt, secondsAfterBack); ++presses)
+        hand.Press(engine::Key::Back);
+}
 
-    const auto signedIn = [&] {
-        return FindSince(session, *refused,
-                         [](const sandbox::CallRecord& call) {
-                             return call.name == "AuthService.signIn" && call.status == 200;
-                         })
-                   .has_value() &&
-               UserProfile::UserId().has_value();
-    };
-    session.Expect(signedIn, [] { return std::string("the client did not sign in again"); });
+/// After a `sign-out`, the client has learnt of it and signed in again: the same account or a new one, as it ought.
+void CheckSignedInAgain(Session& session) {
+    const std::optional<size_t> refused = FindRefusal(session);
+    if (!refused) Fail("no call has learnt of the sign-out");
+    const bool signedIn = FindSince(session, *refused, [](const sandbox::CallRecord& call) {
+                              return call.name == "AuthService.signIn" && call.status == 200;
+                          }).has_value();
+    if (!signedIn || !UserProfile::UserId()) Fail("the client has not signed in again");
     if (ended->accountGone == (UserProfile::UserId() == ended->userId))
         Fail("the client is signed in as {} after {}", *UserProfile::UserId(),
              ended->accountGone ? "its account was removed" : "its session expired");
+}
+
+/// Makes the figure when a new account asks for one, and goes back to the map.
+void EnterWorld(Session& session, Words& words) {
+    words.End();
+    const Target map(mapMark), create(figureMade);
+    const auto shown = [](const Target& target) { return !target.Candidates().empty(); };
+    session.Expect([&] { return shown(map) || shown(create); },
+                   [] { return std::string("neither the map nor the figure of a new account came"); });
+    if (!shown(map)) {
+        ReturnTo(session, create); // past what the phone still shows, such as the sheet of a question
+        Hand(session).Tap(create);
+    }
+    ReturnTo(session, map);
+    if (ended) CheckSignedInAgain(session);
 }
 
 /// Nothing of the account that the last `sign-out` ended is shown or held.
@@ -97,10 +118,16 @@ void ExpectNoTrace(Session& session, Words& words) {
 } // namespace
 
 void AddSignOutCommands(CommandTable& table) {
-    table.Add({"sign-out", "expired|removed",
-               "the server ends the session or the account, whatever is shown; waits until the client has learnt it at "
-               "a call and signed in again, the same account or a new one",
-               SignOut});
+    table.Add(
+        {"sign-out", "expired|removed",
+         "the server ends the session or the account, whatever is shown; waits for a call to learn of it, leaving "
+         "the game for a moment and pressing the back key when the screen makes none",
+         SignOut});
+    table.Add({"enter-world", "",
+               "back to the map, making the figure first when a new account asks for it; after a sign-out, fails "
+               "unless the client has signed in again, to the same account after an expired session and to another "
+               "after a removed one",
+               EnterWorld});
     table.Add({"expect-no-trace", "", "the account that the last sign-out removed is neither signed in nor shown",
                ExpectNoTrace});
 }
