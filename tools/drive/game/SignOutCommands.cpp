@@ -22,6 +22,8 @@ constexpr double secondsAfterBack = 3;
 /// The world screen's own button, which nothing else may cover, and the figure editor's for a new account.
 constexpr const char* mapMark = "MainMenuButton";
 constexpr const char* figureMade = "Create";
+/// For a screen that the sign-in brings to come.
+constexpr double secondsToSettle = 5;
 
 /// The account that the last `sign-out` ended, and the first call after it.
 struct Ended {
@@ -75,14 +77,17 @@ void SignOut(Session& session, Words& words) {
         hand.Press(engine::Key::Back);
 }
 
-/// After a `sign-out`, the client has learnt of it and signed in again: the same account or a new one, as it ought.
-void CheckSignedInAgain(Session& session) {
-    const std::optional<size_t> refused = FindRefusal(session);
-    if (!refused) Fail("no call has learnt of the sign-out");
-    const bool signedIn = FindSince(session, *refused, [](const sandbox::CallRecord& call) {
-                              return call.name == "AuthService.signIn" && call.status == 200;
-                          }).has_value();
-    if (!signedIn || !UserProfile::UserId()) Fail("the client has not signed in again");
+/// After a `sign-out`, the client learns of it and signs in again: the same account or a new one, as it ought.
+void ExpectSignedInAgain(Session& session) {
+    std::optional<size_t> refused;
+    session.Expect([&] { return (refused = FindRefusal(session)).has_value(); },
+                   [] { return std::string("no call has learnt of the sign-out"); });
+    const auto signedIn = [&] {
+        return UserProfile::UserId() && FindSince(session, *refused, [](const sandbox::CallRecord& call) {
+                                            return call.name == "AuthService.signIn" && call.status == 200;
+                                        }).has_value();
+    };
+    session.Expect(signedIn, [] { return std::string("the client has not signed in again"); });
     if (ended->accountGone == (UserProfile::UserId() == ended->userId))
         Fail("the client is signed in as {} after {}", *UserProfile::UserId(),
              ended->accountGone ? "its account was removed" : "its session expired");
@@ -93,14 +98,12 @@ void EnterWorld(Session& session, Words& words) {
     words.End();
     const Target map(mapMark), create(figureMade);
     const auto shown = [](const Target& target) { return !target.Candidates().empty(); };
-    session.Expect([&] { return shown(map) || shown(create); },
-                   [] { return std::string("neither the map nor the figure of a new account came"); });
-    if (!shown(map)) {
+    if (session.WaitUntil([&] { return shown(map) || shown(create); }, secondsToSettle) && !shown(map)) {
         ReturnTo(session, create); // past what the phone still shows, such as the sheet of a question
         Hand(session).Tap(create);
     }
     ReturnTo(session, map);
-    if (ended) CheckSignedInAgain(session);
+    if (ended) ExpectSignedInAgain(session);
 }
 
 /// Nothing of the account that the last `sign-out` ended is shown or held.
