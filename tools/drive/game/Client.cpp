@@ -39,6 +39,8 @@ void Client::AddCommands(CommandTable& table) {
     AddProfileCommands(table);
     AddShopCommands(table);
     AddReturnCommands(table);
+    AddSignOutCommands(table);
+    AddAccountCommands(table);
 }
 
 void Client::Open(Session& session) {

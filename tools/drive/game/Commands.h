@@ -13,6 +13,8 @@ void AddWorldCommands(CommandTable& table);
 void AddCatchingCommands(CommandTable& table);
 void AddProfileCommands(CommandTable& table);
 void AddReturnCommands(CommandTable& table);
+void AddSignOutCommands(CommandTable& table);
+void AddAccountCommands(CommandTable& table);
 
 /// Where the phone stands, at once.
 void PutPhoneAt(double latitude, double longitude);
