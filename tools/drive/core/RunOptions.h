@@ -23,6 +23,10 @@ struct RunOptions {
     std::string server;
     bool window = false;
     bool verbose = false;
+    /// Played after the script, even after a line of it failed; a failed line then only changes the course.
+    std::filesystem::path finally;
+    std::vector<std::string> forgiven; ///< faults that contain one of these are no failure
+    bool reportCalls = false;
     std::filesystem::path resume; ///< the data folder of the process that handed over to this one
 };
 
