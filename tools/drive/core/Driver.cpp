@@ -34,8 +34,7 @@ public:
 
     Outcome Play() {
         const bool played = Attempt([this] { PlayLines(); }, AfterwardsToo() ? "CHANGED COURSE" : "FAILED");
-        const bool finished = played ? _session.wantsRestart || PlayFinally()
-                                     : AfterwardsToo() && !HasUnforeseenFaults() && PlayFinally();
+        const bool finished = played || (AfterwardsToo() && !HasUnforeseenFaults() && PlayFinally());
         const Outcome outcome = finished ? Finish() : Outcome::Failed;
         _handover.utcMilliseconds = _session.clock->UtcMilliseconds();
         _handover.linesDone = _script.LineNumber();
@@ -58,9 +57,9 @@ private:
 
     bool AfterwardsToo() const { return !_session.options.finally.empty(); }
 
-    /// The lines that follow the script whatever became of it. Only what is forgiven may go wrong in them.
+    /// The lines that take the place of the rest of the script once a line of it has failed. Only what is forgiven may
+    /// go wrong in them.
     bool PlayFinally() {
-        if (!AfterwardsToo()) return true;
         _finally = true;
         _playing = false;
         Script script(_session.options.finally.string(), 0);

@@ -23,7 +23,7 @@ struct RunOptions {
     std::string server;
     bool window = false;
     bool verbose = false;
-    /// Played after the script, even after a line of it failed; a failed line then only changes the course.
+    /// Played in place of the rest of the script once a line of it has failed, which then only changes the course.
     std::filesystem::path finally;
     std::vector<std::string> forgiven; ///< faults that contain one of these are no failure
     bool reportCalls = false;
