@@ -62,11 +62,12 @@ void CallReport::Close() {
         Print(failure, false);
 }
 
-/// Told is what the call layer and its callers show: the red notice, a message or question, the loading screen's error
-/// line, or the failure's own text.
+/// Told is what the call layer and its callers show: the red notice, a message or question, the sign-in dialog, the
+/// loading screen's error line, or the failure's own text.
 bool CallReport::IsTold(const std::string& message) {
     if (!GameContext::i) return false;
-    if (FadeNotification::IsShown() || ModalDialog::IsOpen() || GameContext::i->IsPanelVisible(Prefabs::ui.toastDialog))
+    if (FadeNotification::IsShown() || ModalDialog::IsOpen() || GameContext::i->IsPanelVisible(Prefabs::ui.toastDialog) ||
+        GameContext::i->IsPanelVisible(Prefabs::ui.loginPanel))
         return true;
     if (const LoadingScreen* loading = GameContext::i->LoadingScreen();
         loading && loading->ErrorPanel && loading->ErrorPanel->IsActive())
