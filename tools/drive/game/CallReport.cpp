@@ -66,7 +66,8 @@ void CallReport::Close() {
 /// loading screen's error line, or the failure's own text.
 bool CallReport::IsTold(const std::string& message) {
     if (!GameContext::i) return false;
-    if (FadeNotification::IsShown() || ModalDialog::IsOpen() || GameContext::i->IsPanelVisible(Prefabs::ui.toastDialog) ||
+    if (FadeNotification::IsShown() || ModalDialog::IsOpen() ||
+        GameContext::i->IsPanelVisible(Prefabs::ui.toastDialog) ||
         GameContext::i->IsPanelVisible(Prefabs::ui.loginPanel))
         return true;
     if (const LoadingScreen* loading = GameContext::i->LoadingScreen();
