@@ -106,6 +106,24 @@ TEST_F(Driver, ARestartIsANewProcessWithTheSameDataClockAndSettings) {
     EXPECT_EQ(Run("start; tap Error; restart; wait 1", "", true), 1) << "an error is not lost on the way";
 }
 
+TEST_F(Driver, AFailedLineHandsTheRestToTheFinalLinesInWhichOnlyWhatIsForgivenMayGoWrong) {
+    const auto finally = [this](std::string_view lines) {
+        EXPECT_TRUE(Files::Write(scratch.path / "finally.journey", engine::strings::Replace(lines, "; ", "\n")));
+        return "--finally finally.journey";
+    };
+    EXPECT_EQ(Run("start; expect-no Count; tap Throw", finally("tap Count; expect-text 1 taps")), 0) << output;
+    EXPECT_THAT(output, HasSubstr(":2: CHANGED COURSE expect-no Count"));
+    EXPECT_EQ(Run("start; tap Count", finally("tap Throw")), 0) << "a script that holds its course ends as it does";
+
+    EXPECT_EQ(Run("start; expect-no Count", finally("expect-no Count")), 1);
+    EXPECT_THAT(output, HasSubstr("finally.journey:1: FAILED expect-no Count"));
+    EXPECT_EQ(Run("start; tap Error; wait 1", finally("tap Count")), 1) << "a fault is no change of course";
+    EXPECT_EQ(Run("start; expect-no Count", finally("tap Error; wait 1")), 1);
+    EXPECT_EQ(Run("start; tap Error; expect-no Count", std::string(finally("tap Error; wait 1")) + " --forgive roof"),
+              0)
+        << output;
+}
+
 TEST_F(Driver, TheSeedDecidesTheRun) {
     const auto play = [this](std::string_view options) {
         EXPECT_EQ(Run("# options: --seed 5; behave; start; monkey 40; wait 3; back; tap Count; tree", options), 0)

@@ -29,10 +29,13 @@ public:
         : _commands(commands), _handover(handover), _script(options.script, handover.linesDone),
           _session(options, subject, handover) {
         _session.faults.isForeseen = [this](const std::string& fault) { return IsForeseen(fault); };
+        _session.faults.forgiven = options.forgiven;
     }
 
     Outcome Play() {
-        const Outcome outcome = Attempt([this] { PlayLines(); }) ? Finish() : Outcome::Failed;
+        const bool played = Attempt([this] { PlayLines(); }, AfterwardsToo() ? "CHANGED COURSE" : "FAILED");
+        const bool finished = played || (AfterwardsToo() && !HasUnforeseenFaults() && PlayFinally());
+        const Outcome outcome = finished ? Finish() : Outcome::Failed;
         _handover.utcMilliseconds = _session.clock->UtcMilliseconds();
         _handover.linesDone = _script.LineNumber();
         _handover.faults = _session.faults.Pending();
@@ -52,6 +55,27 @@ private:
         }
     }
 
+    bool AfterwardsToo() const { return !_session.options.finally.empty(); }
+
+    /// The lines that take the place of the rest of the script once a line of it has failed. Only what is forgiven may
+    /// go wrong in them.
+    bool PlayFinally() {
+        _finally = true;
+        _playing = false;
+        Script script(_session.options.finally.string(), 0);
+        return Attempt([&] {
+            while (const std::optional<std::string> line = script.Next()) {
+                _finallyLine = script.LineNumber();
+                PlayLine(*line);
+            }
+        });
+    }
+
+    bool HasUnforeseenFaults() const {
+        return std::ranges::any_of(_session.faults.Pending(),
+                                   [&](const std::string& fault) { return !_session.faults.IsForgiven(fault); });
+    }
+
     /// So that a slip at the end of a long journey does not take the whole journey to find.
     void CheckSpelling() {
         _lineNumber = _script.LineNumber();
@@ -66,7 +90,8 @@ private:
         Words words(line);
         if (words.IsEmpty()) return;
         _line = line;
-        _lineNumber = _script.LineNumber();
+        _lineNumber = _finally ? _finallyLine : _script.LineNumber();
+        _session.lineNumber = _lineNumber;
         if (_session.options.verbose) fmt::print(stderr, "> {}\n", line);
 
         const Command& command = _commands.Find(words);
@@ -97,24 +122,25 @@ private:
             Words words(line);
             return words.Take("expect-error") && !words.IsEmpty() && fault.find(words.Text()) != fault.npos;
         };
+        if (_finally) return false;
         const auto ahead = _script.Ahead();
         return !ahead || (_playing && expects(_line)) || std::ranges::any_of(*ahead, expects);
     }
 
-    bool Attempt(const std::function<void()>& step) {
+    bool Attempt(const std::function<void()>& step, std::string_view verdict = "FAILED") {
         try {
             step();
             return true;
         } catch (const std::exception& error) {
-            Report(error.what());
+            Report(verdict, error.what());
             return false;
         }
     }
 
-    void Report(std::string_view reason) {
+    void Report(std::string_view verdict, std::string_view reason) {
         std::fflush(stdout);
-        const std::string& script = _session.options.script;
-        fmt::print(stderr, "{}:{}: FAILED {}\n  {}\n", script, _lineNumber, _line, reason);
+        const std::string script = _finally ? _session.options.finally.string() : _session.options.script;
+        fmt::print(stderr, "{}:{}: {} {}\n  {}\n", script, _lineNumber, verdict, _line, reason);
         for (const std::string& fault : _session.faults.Pending())
             if (reason.find(fault) == reason.npos) fmt::print(stderr, "  also {}\n", fault);
         if (!_session.IsBooted() || !engine::Scene::Exists()) return;
@@ -133,6 +159,8 @@ private:
     std::string _line; // the one begun last
     size_t _lineNumber = 0;
     bool _playing = false;
+    bool _finally = false; ///< playing the lines that follow the script
+    size_t _finallyLine = 0;
 };
 
 fs::path MakeTemporaryFolder() {

@@ -30,8 +30,13 @@ bool Faults::Claim(std::string_view text) {
 void Faults::Check() const {
     std::string unforeseen;
     for (const std::string& fault : _pending)
-        if (!isForeseen || !isForeseen(fault)) unforeseen += (unforeseen.empty() ? "" : "\n  ") + fault;
+        if (!IsForgiven(fault) && (!isForeseen || !isForeseen(fault)))
+            unforeseen += (unforeseen.empty() ? "" : "\n  ") + fault;
     if (!unforeseen.empty()) throw Failure(unforeseen);
+}
+
+bool Faults::IsForgiven(const std::string& fault) const {
+    return std::ranges::any_of(forgiven, [&](const std::string& text) { return fault.find(text) != fault.npos; });
 }
 
 } // namespace drive

@@ -18,10 +18,13 @@ public:
     bool Claim(std::string_view text);
     /// Fails on those that are not foreseen.
     void Check() const;
+    bool IsForgiven(const std::string& fault) const;
     const std::vector<std::string>& Pending() const { return _pending; }
 
     /// Whether a line that is still to come may claim a fault. While it is empty, none is foreseen.
     std::function<bool(const std::string& fault)> isForeseen;
+    /// Texts that make a fault no failure, at any time.
+    std::vector<std::string> forgiven;
 
 private:
     std::vector<std::string> _pending;

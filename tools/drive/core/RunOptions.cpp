@@ -48,6 +48,12 @@ void Describe(CLI::App& app, RunOptions& options) {
     app.add_option("--server", options.server, "The URL of a server to use in place of the sandbox");
     app.add_flag("--window", options.window, "Shows the run, at the pace of real time");
     app.add_flag("--verbose", options.verbose, "Prints each line, and the whole log");
+    app.add_option("--finally", options.finally, "A script played in place of the rest once a line has failed")
+        ->check(CLI::ExistingFile);
+    app.add_option("--forgive", options.forgiven, "A fault that contains this text fails nothing; may be repeated")
+        ->take_all();
+    app.add_flag("--report-calls", options.reportCalls,
+                 "Prints each server call with the line that sent it, and whether the player saw each failure");
     app.add_option("--resume", options.resume)->group("");
 }
 

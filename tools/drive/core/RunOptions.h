@@ -23,6 +23,10 @@ struct RunOptions {
     std::string server;
     bool window = false;
     bool verbose = false;
+    /// Played in place of the rest of the script once a line of it has failed, which then only changes the course.
+    std::filesystem::path finally;
+    std::vector<std::string> forgiven; ///< faults that contain one of these are no failure
+    bool reportCalls = false;
     std::filesystem::path resume; ///< the data folder of the process that handed over to this one
 };
 

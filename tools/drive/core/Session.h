@@ -59,6 +59,7 @@ public:
     Faults faults;
     engine::Random random; ///< the driver's own, so that it leaves the game's alone
     bool wantsRestart = false;
+    size_t lineNumber = 0; ///< of the line being played
 
 private:
     void KeepPace();

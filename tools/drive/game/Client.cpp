@@ -57,12 +57,19 @@ void Client::Open(Session& session) {
                                                 .tileFolder = options.tiles,
                                                 .clock = session.clock});
     Options::SetTestHost(_sandbox ? _sandbox->Url() : options.server);
+    if (options.reportCalls) _report.emplace();
     engine::Http::SetLockStep([this] { return _sandbox ? _sandbox->HeldReplies() : 0; });
     maps::TileLoader::Get().SetLockStep(true);
     engine::Jobs::SetLockStep(true);
 }
 
+void Client::Quit() {
+    if (_report) _report->Close();
+    _game.reset();
+}
+
 void Client::AfterFrame(Session& session) {
+    if (_report) _report->AfterFrame(session, _sandbox ? &*_sandbox : nullptr);
     if (!_sandbox) return;
     for (const std::string& fault : _sandbox->TakeFaults())
         session.faults.Add("in the sandbox: " + fault);

@@ -4,6 +4,7 @@
 #include "app/Game.h"
 #include "sandbox/Server.h"
 #include "tools/drive/core/Subject.h"
+#include "tools/drive/game/CallReport.h"
 
 #include <optional>
 #include <utility>
@@ -20,7 +21,7 @@ public:
     void AddCommands(CommandTable& table) override;
     void Open(Session& session) override;
     void Boot() override { _game.emplace(std::exchange(startWith, KorvelithGo::Game::Start::Normally)); }
-    void Quit() override { _game.reset(); }
+    void Quit() override;
     void Close() override { _sandbox.reset(); }
     void AfterFrame(Session& session) override;
     bool IsAskingForTrouble() override;
@@ -29,6 +30,7 @@ public:
 private:
     std::optional<sandbox::Server> _sandbox;
     std::optional<KorvelithGo::Game> _game;
+    std::optional<CallReport> _report;
 };
 
 } // namespace drive

@@ -1,5 +1,6 @@
 // The way back to the map after wandering off, such as after the monkey.
 #include "tools/drive/core/Return.h"
+#include "tools/drive/core/Session.h"
 #include "tools/drive/game/Commands.h"
 
 namespace drive {
@@ -13,11 +14,24 @@ void ReturnToMap(Session& session, Words& words) {
     ReturnTo(session, Target(mapMark));
 }
 
+/// A player without a figure yet plays on from its creation.
+void ReturnToPlay(Session& session, Words& words) {
+    words.End();
+    const Target create("Create");
+    const auto canCreate = [&] {
+        const Sight sight;
+        return std::ranges::any_of(
+            create.Shown(sight), [&](engine::GameObject* button) { return ReachOf(*button, sight).point.has_value(); });
+    };
+    if (!session.WaitUntil(canCreate, 2)) ReturnTo(session, Target(mapMark));
+}
+
 } // namespace
 
 void AddReturnCommands(CommandTable& table) {
     table.Add(
         {"to-map", "", "back to the map as a player gets there, until its menu button can be tapped", ReturnToMap});
+    table.Add({"to-play", "", "to-map, or to the creation of a figure where the player has none", ReturnToPlay});
 }
 
 } // namespace drive

@@ -105,7 +105,8 @@ void BuildNotice(GameObject& root) {
             // Its button opens the bag on the artifacts: it calls Close, not Hide.
             kit::PrimaryButton("key.artifact.notice.ok")
                 .Named("ToArtifacts")
-                .OnClick(Bind(&notice, [&notice] { notice.Close(); })),
+                .OnClick(Bind(&notice, [&notice] { notice.Close(); }))
+                .OnBackKey(),
         });
 }
 
