@@ -69,15 +69,7 @@ std::optional<std::string> ContestControllerDev::GetOpponentNickname() const {
 }
 
 void ContestControllerDev::GetContestUpdate() {
-    Services::contest.GetContestUpdate(BuildingType::CONTEST, ClientScreen::WIZARD)
-        .OnSuccess(Bind(this,
-                        [this](Ptr<FContestUpdate> update) {
-                            if (update)
-                                update->Handle();
-                            else
-                                CloseScreen();
-                        }))
-        .OnFail(FadeNotification::ShowError);
+    RefreshContest(*this, [this] { CloseScreen(); });
 }
 
 void ContestControllerDev::Apply(Ptr<FUpdate> update) {

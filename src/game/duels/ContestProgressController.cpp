@@ -14,6 +14,7 @@
 #include "protocol/messages/FUserInfo.h"
 #include "service/Services.h"
 #include "shell/GameObjectEx.h"
+#include "shell/dialogs/FadeNotification.h"
 #include "shell/dialogs/ModalDialog.h"
 #include "shell/widgets/TextTimer.h"
 #include "state/EventBus.h"
@@ -28,6 +29,18 @@ void InitParticipantTtlTimer(TextTimer& timer, const FContestUpdate& update, Act
         timer.Init(update.participantTtl, std::move(onExpire));
     else
         timer.Init(0, [] {});
+}
+
+void RefreshContest(Component& owner, Action left) {
+    Services::contest.GetContestUpdate(BuildingType::CONTEST, ClientScreen::WIZARD)
+        .OnSuccess(Bind(&owner,
+                        [left = std::move(left)](Ptr<FContestUpdate> update) {
+                            if (update)
+                                update->Handle();
+                            else
+                                left();
+                        }))
+        .OnFail(FadeNotification::ShowError);
 }
 
 // A row
