@@ -1,5 +1,3 @@
-#include "engine/net/Http.h"
-#include "engine/storage/Files.h"
 #include "game/arena/ArenaCarousel.h"
 #include "game/arena/ArenaPanel.h"
 #include "game/arena/ArenaViews.h"
@@ -31,14 +29,9 @@
 #include "protocol/messages/FUserCreaturesList.h"
 #include "protocol/messages/GeoCoords.h"
 #include "protocol/messages/GeoCoordsWithAccuracy.h"
-#include "sandbox/Server.h"
 #include "service/Services.h"
-#include "service/auth/AuthController.h"
-#include "service/telemetry/LogQueue.h"
-#include "shell/boot/ShellScreens.h"
 #include "shell/widgets/LongPress.h"
-#include "state/StateUpdates.h"
-#include "tests/shell/ShellTest.h"
+#include "tests/support/SandboxTest.h"
 
 namespace KorvelithGo {
 namespace {
@@ -46,18 +39,11 @@ namespace {
 const maps::Coordinates here{50.7761, 6.0841};
 
 /// The sandbox's arenas, asked through the client's own calls.
-class SandboxArenas : public ShellTest {
+class SandboxArenas : public SandboxTest {
 protected:
     SandboxArenas() {
-        [[maybe_unused]] static const bool once = (RegisterStateUpdates(), true);
-        scene.Service<ShellScreens>();
         Prefabs::Init();
-        logQueue.emplace(Files::DataFolder() / "sendLogQueue");
-        Options::SetTestHost(server.Url());
-        Http::SetLockStep([this] { return server.HeldReplies(); });
-        server.Command("player");
-        context.auth->StartRoutine(context.auth->Init());
-        RunSeconds(3);
+        SignIn();
     }
 
     /// A world refresh at `here`, naming a building and the time of the state held of it.
@@ -116,19 +102,6 @@ protected:
         RunSeconds(1);
         return result;
     }
-
-    float HealthOf(const std::string& id) {
-        float hp = -1;
-        Services::userCreature.GetUserCreatures().OnSuccess([&](Ptr<FUserCreaturesList> list) {
-            for (const auto& creature : list->userCreatures)
-                if (creature->id == id) hp = creature->hp;
-        });
-        RunSeconds(1);
-        return hp;
-    }
-
-    sandbox::Server server{{.clock = clock}};
-    std::optional<LogQueue> logQueue;
 };
 
 TEST_F(SandboxArenas, ARefreshBringsTheOpenBuildingOnlyWhenItChanged) {

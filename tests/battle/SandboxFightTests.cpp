@@ -1,5 +1,3 @@
-#include "engine/net/Http.h"
-#include "engine/storage/Files.h"
 #include "protocol/messages/FEncounterBattleResult.h"
 #include "protocol/messages/FEncounterDetails.h"
 #include "protocol/messages/FEncounterUpdate.h"
@@ -9,31 +7,18 @@
 #include "protocol/messages/FServiceError.h"
 #include "protocol/messages/FStartEncounterRequest.h"
 #include "protocol/messages/FUserCreature.h"
-#include "protocol/messages/FUserCreaturesList.h"
-#include "sandbox/Server.h"
 #include "service/Services.h"
-#include "service/auth/AuthController.h"
-#include "service/telemetry/LogQueue.h"
-#include "shell/boot/ShellScreens.h"
-#include "state/StateUpdates.h"
-#include "tests/shell/ShellTest.h"
+#include "tests/support/SandboxTest.h"
 
 namespace KorvelithGo {
 namespace {
 
 /// The sandbox's side of an encounter, asked through the client's own calls.
-class SandboxFights : public ShellTest {
+class SandboxFights : public SandboxTest {
 protected:
     SandboxFights() {
-        [[maybe_unused]] static const bool once = (RegisterStateUpdates(), true);
-        scene.Service<ShellScreens>();
         Prefabs::Init();
-        logQueue.emplace(Files::DataFolder() / "sendLogQueue");
-        Options::SetTestHost(server.Url());
-        Http::SetLockStep([this] { return server.HeldReplies(); });
-        server.Command("player");
-        context.auth->StartRoutine(context.auth->Init());
-        RunSeconds(3);
+        SignIn();
     }
 
     /// Starts a fight with the offered creature, with the player's strongest.
@@ -73,19 +58,6 @@ protected:
         RunSeconds(1);
         return outcome;
     }
-
-    float HealthOf(const std::string& id) {
-        float hp = -1;
-        Services::userCreature.GetUserCreatures().OnSuccess([&](Ptr<FUserCreaturesList> list) {
-            for (const auto& creature : list->userCreatures)
-                if (creature->id == id) hp = creature->hp;
-        });
-        RunSeconds(1);
-        return hp;
-    }
-
-    sandbox::Server server{{.clock = clock}};
-    std::optional<LogQueue> logQueue;
 };
 
 TEST_F(SandboxFights, HandsOutFightersWithTheirSkillsAtFullHealth) {

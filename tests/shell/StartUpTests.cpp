@@ -1,25 +1,18 @@
 // The road from the first start to the start-up messages, against the sandbox. The world screen stands in for its own
 // issue: it takes the loading screen away as soon as it starts, as a loaded world does.
-#include "engine/net/Http.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/Text.h"
 #include "phone/desktop/DesktopErrorReporter.h"
 #include "phone/desktop/DesktopLinks.h"
 #include "phone/desktop/DesktopPushNotifications.h"
 #include "protocol/messages/FUserInfo.h"
-#include "sandbox/Server.h"
-#include "service/Services.h"
-#include "service/auth/AuthController.h"
 #include "service/telemetry/ErrorReporter.h"
-#include "service/telemetry/LogQueue.h"
 #include "shell/boot/GlobalInitializer.h"
-#include "shell/boot/ShellScreens.h"
 #include "shell/boot/WorldInitializer.h"
 #include "shell/dialogs/NewsDialog.h"
 #include "shell/dialogs/ToastDialog.h"
 #include "state/EventBus.h"
-#include "state/StateUpdates.h"
-#include "tests/shell/ShellTest.h"
+#include "tests/support/SandboxTest.h"
 
 namespace KorvelithGo {
 namespace {
@@ -50,25 +43,19 @@ private:
     bool _left = false;
 };
 
-class FirstStart : public ShellTest {
+class FirstStart : public SandboxTest {
 protected:
     FirstStart() {
-        RegisterStateUpdates();
-        Scene::Current().Service<ShellScreens>();
         Screen(ClientScreen::WORLD).Register([](GameObject& root) {
             root.Add<LoadedWorld>();
             root.Add<WorldInitializer>();
         });
-        Options::SetTestHost(server.Url());
-        Http::SetLockStep([this] { return server.HeldReplies(); });
     }
 
     /// As a player with a figure, so that signing in leads to the world.
     void SignIn() {
-        server.Command("player");
         context.ShowLoadingScreenOnTop();
-        context.auth->StartRoutine(context.auth->Init());
-        RunSeconds(3);
+        SandboxTest::SignIn();
     }
 
     /// The text of the one-button message, or of the news, that is open.
@@ -86,16 +73,6 @@ protected:
         Tap(*scene.Find(dialog)->Find("Ok"));
         RunSeconds(1);
     }
-
-    std::vector<std::string> Calls(std::string_view name) {
-        std::vector<std::string> arguments;
-        for (const sandbox::CallRecord& call : server.Calls())
-            if (call.name == name) arguments.push_back(call.arguments);
-        return arguments;
-    }
-
-    sandbox::Server server{{.clock = clock}};
-    LogQueue logQueue{Files::DataFolder() / "sendLogQueue"};
 };
 
 TEST_F(FirstStart, WarnsThenShowsTheNewsWhoseLinkOpensAndWhichComesOnlyOnce) {

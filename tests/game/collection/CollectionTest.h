@@ -1,47 +1,28 @@
 // The base of the collection's tests: the first scene on a stand-in world, signed in to a sandbox as a stocked player.
 #pragma once
 
-#include "engine/net/Http.h"
-#include "engine/storage/Files.h"
 #include "game/collection/Register.h"
 #include "game/collection/storage/StorageControllerMain.h"
 #include "game/collection/tile/CreatureTileController.h"
 #include "protocol/messages/FUserCreature.h"
 #include "protocol/messages/FUserCreaturesList.h"
-#include "sandbox/Server.h"
-#include "service/auth/AuthController.h"
 #include "service/cache/Cache.h"
-#include "service/telemetry/LogQueue.h"
-#include "shell/boot/ShellScreens.h"
-#include "state/StateUpdates.h"
-#include "tests/shell/ShellTest.h"
+#include "tests/support/SandboxTest.h"
 
 namespace KorvelithGo {
 
 template <class Base = support::SceneTest>
-class CollectionTestOn : public ShellTestOn<Base> {
+class CollectionTestOn : public SandboxTestOn<Base> {
 protected:
     CollectionTestOn() {
-        [[maybe_unused]] static const bool once = (RegisterStateUpdates(), true);
         RegisterCollection();
-        this->scene.template Service<ShellScreens>();
         Prefabs::Init();
-        logQueue.emplace(Files::DataFolder() / "sendLogQueue");
-        Options::SetTestHost(server.Url());
-        Http::SetLockStep([this] { return server.HeldReplies(); });
     }
 
     /// With `stock` creatures besides the stocked player's.
     void SignIn(int stock = 0) {
-        server.Command("player");
-        if (stock > 0) {
-            this->context.auth->StartRoutine(this->context.auth->Init());
-            this->RunSeconds(3);
-            server.Command(fmt::format("give creatures {}", stock));
-            return;
-        }
-        this->context.auth->StartRoutine(this->context.auth->Init());
-        this->RunSeconds(3);
+        SandboxTestOn<Base>::SignIn();
+        if (stock > 0) this->server.Command(fmt::format("give creatures {}", stock));
     }
 
     StorageControllerMain& OpenStorage() {
@@ -70,8 +51,6 @@ protected:
         return list ? list->userCreatures.size() : 0;
     }
 
-    sandbox::Server server{{.clock = this->clock}};
-    std::optional<LogQueue> logQueue;
     std::vector<std::string> pressed;
 };
 

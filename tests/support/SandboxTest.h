@@ -1,0 +1,61 @@
+// The base of tests that play against the sandbox: the shell's first scene, whose calls a sandbox on the test's clock
+// answers in lock step.
+#pragma once
+
+#include "engine/net/Http.h"
+#include "engine/storage/Files.h"
+#include "protocol/messages/FUserCreature.h"
+#include "protocol/messages/FUserCreaturesList.h"
+#include "sandbox/Server.h"
+#include "service/Services.h"
+#include "service/auth/AuthController.h"
+#include "service/telemetry/LogQueue.h"
+#include "shell/boot/ShellScreens.h"
+#include "state/StateUpdates.h"
+#include "tests/shell/ShellTest.h"
+
+namespace KorvelithGo {
+
+template <class Base = support::SceneTest>
+class SandboxTestOn : public ShellTestOn<Base> {
+protected:
+    SandboxTestOn() {
+        [[maybe_unused]] static const bool once = (RegisterStateUpdates(), true);
+        this->scene.template Service<ShellScreens>();
+        Options::SetTestHost(server.Url());
+        Http::SetLockStep([this] { return server.HeldReplies(); });
+    }
+
+    /// As the sandbox's stocked player, who has a figure.
+    void SignIn() {
+        server.Command("player");
+        this->context.auth->StartRoutine(this->context.auth->Init());
+        this->RunSeconds(3);
+    }
+
+    /// The arguments of each call of that name, in the order the sandbox took them.
+    std::vector<std::string> Calls(std::string_view name) {
+        std::vector<std::string> arguments;
+        for (const sandbox::CallRecord& call : server.Calls())
+            if (call.name == name) arguments.push_back(call.arguments);
+        return arguments;
+    }
+
+    /// The health of the player's creature, as the server holds it; -1 when the player has no such creature.
+    float HealthOf(const std::string& id) {
+        float hp = -1;
+        Services::userCreature.GetUserCreatures().OnSuccess([&](Ptr<FUserCreaturesList> list) {
+            for (const auto& creature : list->userCreatures)
+                if (creature->id == id) hp = creature->hp;
+        });
+        this->RunSeconds(1);
+        return hp;
+    }
+
+    sandbox::Server server{{.clock = this->clock}};
+    LogQueue logQueue{Files::DataFolder() / "sendLogQueue"};
+};
+
+using SandboxTest = SandboxTestOn<>;
+
+} // namespace KorvelithGo
