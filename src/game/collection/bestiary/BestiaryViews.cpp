@@ -5,7 +5,7 @@
 #include "game/collection/bestiary/CreadexSlotController.h"
 #include "game/collection/details/CreatureDetailsScreen.h"
 #include "game/collection/details/DetailsViews.h"
-#include "game/collection/tile/CreatureTierController.h"
+#include "game/collection/tile/TileViews.h"
 #include "shell/kit/Kit.h"
 #include "shell/resources/Prefabs.h"
 
@@ -105,21 +105,7 @@ void BuildCreadexDetails(GameObject& root) {
                 {
                     kit::Glow(760, kit::gold.WithAlpha(0.5f)),
                     TurnableModel(page.creatureContainer, Bind(&page, &CreadexDetailsController::OnCreatureClick)),
-                    kit::Layers({
-                                    kit::Node("Tier1").Backed(kit::earth, 30).Filling().Hidden(),
-                                    kit::Node("Tier2").Backed(kit::water, 30).Filling().Hidden(),
-                                    kit::Node("Tier3").Backed(kit::dungeon, 30).Filling().Hidden(),
-                                    kit::Caption().Bold().OnDark().Named("Tier"),
-                                })
-                        .Padding({kit::gap, kit::step, kit::gap, kit::step})
-                        .Pinned(anchor::topRight, {-kit::margin, 0})
-                        .With<CreatureTierController>([](CreatureTierController& tier) {
-                            tier.bgImage1 = tier.Object().Child(0);
-                            tier.bgImage2 = tier.Object().Child(1);
-                            tier.bgImage3 = tier.Object().Child(2);
-                            tier.label = tier.Object().Child(3).Get<Text>();
-                        })
-                        .Into(page.tierController),
+                    TierBadge(page.tierController).Pinned(anchor::topRight, {-kit::margin, 0}),
                 })
                 .Grow(),
             kit::Heading().Bold().Inked(kit::deepAction).Named("Caught").Into(page.caught),

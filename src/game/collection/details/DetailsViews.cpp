@@ -12,7 +12,7 @@
 #include "game/collection/powerup/EvolveStage.h"
 #include "game/collection/powerup/EvolveViews.h"
 #include "game/collection/powerup/PowerUpEffects.h"
-#include "game/collection/tile/CreatureTierController.h"
+#include "game/collection/tile/TileViews.h"
 #include "shell/kit/Kit.h"
 #include "shell/kit/ModelView.h"
 #include "shell/resources/Prefabs.h"
@@ -66,21 +66,7 @@ kit::Node Stage(CreatureDetailsPanel& panel) {
                                            ElementBadge(panel.elementDungeon, "ghost", kit::dungeon),
                                        })
                                .Pinned(anchor::topLeft),
-                           kit::Layers({
-                                           kit::Node("Tier1").Backed(kit::earth, 30).Filling().Hidden(),
-                                           kit::Node("Tier2").Backed(kit::water, 30).Filling().Hidden(),
-                                           kit::Node("Tier3").Backed(kit::dungeon, 30).Filling().Hidden(),
-                                           kit::Caption().Bold().OnDark().Named("Tier"),
-                                       })
-                               .Padding({kit::gap, kit::step, kit::gap, kit::step})
-                               .Pinned(anchor::topRight)
-                               .With<CreatureTierController>([](CreatureTierController& tier) {
-                                   tier.bgImage1 = tier.Object().Child(0);
-                                   tier.bgImage2 = tier.Object().Child(1);
-                                   tier.bgImage3 = tier.Object().Child(2);
-                                   tier.label = tier.Object().Child(3).Get<Text>();
-                               })
-                               .Into(panel.tierController),
+                           TierBadge(panel.tierController).Pinned(anchor::topRight),
                            FavoriteGroupStack(panel.favoriteSelector).Pinned(anchor::topRight, {0, -96}),
                            BuffColumn<BuffControllerInCreature>().Pinned(anchor::topLeft, {0, -150}),
                        })

@@ -1,7 +1,7 @@
 #include "game/collection/resistance/ResistViews.h"
 
 #include "game/collection/resistance/ResistDetailsController.h"
-#include "game/collection/tile/CreatureTierController.h"
+#include "game/collection/tile/TileViews.h"
 #include "shell/kit/Kit.h"
 #include "shell/resources/Prefabs.h"
 
@@ -39,23 +39,6 @@ kit::Node Slot(ResistDetailsController& dialog, int number) {
         });
 }
 
-kit::Node Tier(Ref<CreatureTierController>& field) {
-    return kit::Layers({
-                           kit::Node("Tier1").Backed(kit::earth, 30).Filling().Hidden(),
-                           kit::Node("Tier2").Backed(kit::water, 30).Filling().Hidden(),
-                           kit::Node("Tier3").Backed(kit::dungeon, 30).Filling().Hidden(),
-                           kit::Caption().Bold().OnDark().Named("Tier"),
-                       })
-        .Padding({kit::gap, kit::step, kit::gap, kit::step})
-        .With<CreatureTierController>([](CreatureTierController& tier) {
-            tier.bgImage1 = tier.Object().Child(0);
-            tier.bgImage2 = tier.Object().Child(1);
-            tier.bgImage3 = tier.Object().Child(2);
-            tier.label = tier.Object().Child(3).Get<Text>();
-        })
-        .Into(field);
-}
-
 void BuildResistDetails(GameObject& root) {
     auto& dialog = root.Add<ResistDetailsController>();
     kit::Dialog(root,
@@ -68,7 +51,7 @@ void BuildResistDetails(GameObject& root) {
                                 })
                         .Size(iconSize + 2 * kit::gap)
                         .Aligned(anchor::center),
-                    kit::Row({kit::Heading().Bold().Named("Name").Into(dialog.Name), Tier(dialog.creatureTier)})
+                    kit::Row({kit::Heading().Bold().Named("Name").Into(dialog.Name), TierBadge(dialog.creatureTier)})
                         .Spacing(kit::gap)
                         .Aligned(anchor::center),
                     kit::Body().Bold().Inked(kit::deepAction).Named("Resist").Into(dialog.ResistDescr),

@@ -1,5 +1,7 @@
 #include "game/collection/tile/TileViews.h"
 
+#include "engine/ui/Text.h"
+#include "game/collection/tile/CreatureTierController.h"
 #include "game/collection/tile/CreatureTileController.h"
 #include "shell/kit/Kit.h"
 #include "shell/resources/Prefabs.h"
@@ -68,6 +70,23 @@ void BuildTile(GameObject& root) {
 }
 
 } // namespace
+
+kit::Node TierBadge(Ref<CreatureTierController>& field) {
+    return kit::Layers({
+                           kit::Node("Tier1").Backed(kit::earth, 30).Filling().Hidden(),
+                           kit::Node("Tier2").Backed(kit::water, 30).Filling().Hidden(),
+                           kit::Node("Tier3").Backed(kit::dungeon, 30).Filling().Hidden(),
+                           kit::Caption().Bold().OnDark().Named("Tier"),
+                       })
+        .Padding({kit::gap, kit::step, kit::gap, kit::step})
+        .With<CreatureTierController>([](CreatureTierController& tier) {
+            tier.bgImage1 = tier.Object().Child(0);
+            tier.bgImage2 = tier.Object().Child(1);
+            tier.bgImage3 = tier.Object().Child(2);
+            tier.label = tier.Object().Child(3).Get<Text>();
+        })
+        .Into(field);
+}
 
 void RegisterTileViews() {
     Prefabs::ui.items.creatureTile.Register(BuildTile);
