@@ -17,8 +17,6 @@ public:
     /// Chooses the server from the marker files; once, before any call.
     static void Init();
     static void SetTestHost(std::string host);
-    /// Makes this run a test build, whatever the build's settings say.
-    static void SetProductName(std::string name) { _productName = std::move(name); }
 
     static bool ReleaseMode() { return _productName == BuildSettings::releaseTitle; }
     /// The base URL, to which every path is appended.

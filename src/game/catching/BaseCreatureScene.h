@@ -120,10 +120,6 @@ public:
     void AskCameraPermission();
     void DoClose();
 
-    /// The permission's answers; each may come from another thread, and the next frame acts on it.
-    void OnPermissionGranted() { _checkNextPermissionState = true; }
-    void OnPermissionDenied() { _showDeniedError = true; }
-
     void OnFrame() override;
 
 private:

@@ -702,10 +702,6 @@ void CatchCreatureController::OnRefreshReply(std::optional<ItemType> before, Ptr
     PrepareBall(_currentBallType);
 }
 
-void CatchCreatureController::OnRefreshFailed(std::optional<ItemType>, Ptr<FServiceError> error) {
-    FadeNotification::ShowError(std::move(error));
-}
-
 // ---- Feeding
 // ---------------------------------------------------------------------------------------------------------
 

@@ -57,7 +57,6 @@ public:
     void OnFrame() override;
 
     const GotchaInfo& Info() const { return _gotchaInfo; }
-    std::optional<ItemType> CurrentBallType() const { return _currentBallType; }
 
     // The scene, filled by its view.
     Ref<AugmentedRealitySwitcher> sceneTypeSwitcher;
@@ -104,7 +103,6 @@ private:
     void OnFeedReply(ItemType food, Ptr<FCatchingCreature> reply);
     void OnFeedFailed(Ptr<FServiceError> error);
     void OnRefreshReply(std::optional<ItemType> before, Ptr<FCatchingCreature> reply);
-    void OnRefreshFailed(std::optional<ItemType> before, Ptr<FServiceError> error);
     void PlayFeedEffects(ItemType food, CreatureType candy);
     void FireFunnel(int event) const;
     void UpdateArrows();

@@ -44,7 +44,6 @@ public:
     /// One step: with `checkButtonPress`, a released button withdraws instead.
     void AcceptStartContest(bool checkButtonPress);
     void OnStartBtnReleased();
-    bool IsRepeatScheduled() const { return _repeat.IsRunning(); }
 
     Template ItemTemplate;
     Ref<GameObject> ListPanel, InvitationText, ContestInfoText;

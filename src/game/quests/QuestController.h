@@ -27,7 +27,6 @@ public:
     void DrawLine(Vec3 start, Vec3 end);
     void DrawHighlight(Vec3 position);
 
-    int BeamCount() const { return int(_path.size()); }
     GameObject* Highlight() const { return _highlight.Get(); }
 
     /// One unit long along its forward axis from its origin.

@@ -24,8 +24,6 @@ public:
     void ClearState();
 
     GameObject* CurrentPickModeChest() const { return currentPickModeChest.Get(); }
-    bool IsStarting() const { return _starting; }
-    int PendingVibrations() const { return int(_pendingVibrateOnNewChestIds.size()); }
 
     void OnStart() override;
     void OnFrame() override;

@@ -219,7 +219,6 @@ void CreatureDetailsScreen::OnDrag(const PointerEvent& event) {
     const float units = event.delta.x * width / Screen::Width();
     SetOffset(*detailsPanel, LeftOffset(*detailsPanel) + units);
     SetOffset(*_swipingPanel, LeftOffset(*_swipingPanel) + units);
-    _lastDelta = event.delta.x;
 }
 
 void CreatureDetailsScreen::OnEndDrag(const PointerEvent& event) {

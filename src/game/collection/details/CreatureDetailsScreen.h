@@ -91,7 +91,6 @@ private:
     bool _blockDrag = false;
     bool _startedDrag = false;
     double _startedTime = 0;
-    float _lastDelta = 0;
     std::optional<ElementType> _targetBg;
     ElementType _currentBg = ElementType::WIND, _prevBg = ElementType::WIND;
     double _startBgChangeTime = 0;

@@ -18,7 +18,6 @@ public:
     /// Slides the row out, calling `updateTransparent` each frame, then destroys it. A second call lets the first go
     /// on.
     void Hide(Action updateTransparent);
-    bool IsHiding() const { return _hiding; }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -40,8 +40,6 @@ public:
     Ref<Box> coverImg;
     Template cellTemplate;
 
-    RegisterCreatureItem* CurrentItem() const { return _currentItem.Get(); }
-
 private:
     Action _onClose;
     Ref<RegisterCreatureItem> _currentItem;

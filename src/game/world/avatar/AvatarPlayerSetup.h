@@ -42,7 +42,6 @@ public:
     void StartSignIn();
 
     AvatarAppearance Look() const { return _look; }
-    int SelectedRow() const { return _typeIdx; }
 
 private:
     int RowSize(int row) const;
