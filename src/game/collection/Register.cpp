@@ -2,7 +2,6 @@
 
 #include "game/collection/artifacts/ArtifactViews.h"
 #include "game/collection/bag/BagViews.h"
-#include "game/collection/bag/ItemsController.h"
 #include "game/collection/bestiary/BestiaryViews.h"
 #include "game/collection/buffs/BuffViews.h"
 #include "game/collection/details/DetailsViews.h"
@@ -42,19 +41,10 @@ void OnTransfer(const Ptr<FTransferMonsterToCandiesResponse>& response) {
     if (response->creadex) Cache::Creadex().ApplyCreadexUpdate(response->creadex);
 }
 
-/// The server's loot push.
-void OnLoot(const Ptr<FLoot>& loot) {
-    if (GameContext::i && GameContext::i->lootController)
-        GameContext::i->lootController->ShowLootResult(loot);
-    else
-        Cache::Bag().ApplyToCache(loot);
-    ItemsController::HandleLoot(*loot);
-}
-
 /// An egg ready to open goes to the hatched-egg panel; the push's own loot to the loot feed.
 void OnHatchedEggs(const Ptr<FHatchedEggs>& update) {
     if (!update->incubatorId.empty()) ShowHatchedEgg(update->incubatorId, update->egg, false);
-    if (update->loot && !update->loot->lootList.empty()) OnLoot(update->loot);
+    if (update->loot && !update->loot->lootList.empty()) LootController::Receive(update->loot);
 }
 
 } // namespace
@@ -78,7 +68,7 @@ void RegisterCollection() {
     GameContext::onFirstScene.AddListener(BuildLootFeed);
     UpdateHandlers::Add<FUserCreaturesList>(OnCreaturesList);
     UpdateHandlers::Add<FTransferMonsterToCandiesResponse>(OnTransfer);
-    UpdateHandlers::Add<FLoot>(OnLoot);
+    UpdateHandlers::Add<FLoot>(LootController::Receive);
     UpdateHandlers::Add<FHatchedEggs>(OnHatchedEggs);
 }
 

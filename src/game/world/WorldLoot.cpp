@@ -26,11 +26,7 @@ void WorldLoot::ApplyToBag(const Ptr<FLoot>& loot) {
 }
 
 void WorldLoot::Show(const Ptr<FLoot>& loot) {
-    if (LootController* feed = Feed())
-        feed->ShowLootResult(loot);
-    else
-        Cache::Bag().ApplyToCache(loot);
-    ItemsController::HandleLoot(*loot);
+    LootController::Receive(loot);
 }
 
 void WorldLoot::ShowLater(const Ptr<FLoot>& loot) {

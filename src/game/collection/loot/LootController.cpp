@@ -4,6 +4,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutPass.h"
 #include "engine/ui/RectTransform.h"
+#include "game/collection/bag/ItemsController.h"
 #include "game/collection/loot/LootItemSlot.h"
 #include "protocol/gen/BuffConfigBase.h"
 #include "protocol/gen/FBuddyBase.h"
@@ -19,6 +20,7 @@
 #include "protocol/messages/FLootItemItem.h"
 #include "protocol/messages/FLootItemRecipe.h"
 #include "service/cache/Cache.h"
+#include "shell/GameContext.h"
 #include "shell/dialogs/CandieNotification.h"
 #include "state/LocalizationManager.h"
 #include "state/LocalizedTitles.h"
@@ -96,6 +98,14 @@ void LootController::UpdateTransparent() {
 
 float LootController::AlphaAt(float y) const {
     return y >= transparentStartY ? 1 : std::max(0.0f, 1 - (transparentStartY - y) / transparentRange);
+}
+
+void LootController::Receive(const Ptr<FLoot>& loot) {
+    if (GameContext::i && GameContext::i->lootController)
+        GameContext::i->lootController->ShowLootResult(loot);
+    else
+        Cache::Bag().ApplyToCache(loot);
+    ItemsController::HandleLoot(*loot);
 }
 
 void LootController::ShowLootResult(const Ptr<FLoot>& loot) {

@@ -30,6 +30,9 @@ public:
     float transparentRange = 600;
     float hideAllDelay = 3; ///< idle seconds before every row leaves
 
+    /// Loot that the server brings: to the session's feed, or straight to the bag before there is one; either way the
+    /// bag's controller notes it.
+    static void Receive(const Ptr<FLoot>& loot);
     void ShowLootResult(const Ptr<FLoot>& loot);
     /// Applies it to the bag now, and shows it at the next DoShowDelayed, grouped with what is held already.
     void ShowGroupedDelayedLootResult(const Ptr<FLoot>& loot);
