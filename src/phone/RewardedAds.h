@@ -47,7 +47,6 @@ public:
     virtual void ShowPrivacyOptionsForm(AdAnswer onDismissed) = 0;
     virtual void Initialize(std::function<void()> onComplete) = 0;
     virtual void Load(const std::string& adUnit, OnLoaded onLoaded) = 0;
-    virtual std::string NetworkName() const = 0;
 };
 
 } // namespace phone

@@ -144,11 +144,6 @@ void RewardedVideoManager::SetVideoEnabled(bool enabled) {
     EventBus::REWARDED_VIDEO_READY.Dispatch(enabled && _shared->state == READY);
 }
 
-std::string RewardedVideoManager::GetAdNetworkName() const {
-    const std::scoped_lock hold(_shared->lock);
-    return _shared->wrapper ? _shared->wrapper->GetAdNetwork() : "";
-}
-
 void RewardedVideoManager::OnAvatarChanged(const Ptr<FAvaUpdate>& player) {
     const Ptr<FRewardedVideoUpdate> update = player->rewardedVideoUpdate;
     if (!update || update->options.empty() || !MapLoaded()) return;

@@ -30,7 +30,6 @@ public:
                     RewardedVideoStatus status, RewardParam param);
     /// With the current impression and reward.
     void SendStatus(RewardedVideoStatus status);
-    std::string GetAdNetworkName() const;
     RewardedVideoStatus State() const { return _shared->state; }
 
     /// True when a radar extension's video starts, false when it closes.

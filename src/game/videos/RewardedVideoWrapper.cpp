@@ -118,10 +118,4 @@ bool RewardedVideoWrapper::Show() {
     return true;
 }
 
-std::string RewardedVideoWrapper::GetAdNetwork() const {
-    if (_info->provider == AdsProvider::TEST_PROVIDER) return "Test";
-    if (_info->provider == AdsProvider::ADMOB) return Service().NetworkName();
-    return "";
-}
-
 } // namespace KorvelithGo

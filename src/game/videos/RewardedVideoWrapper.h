@@ -35,7 +35,6 @@ public:
     void LoadAd();
     /// False when the service had no advert it could show, which is then logged.
     bool Show();
-    std::string GetAdNetwork() const;
     AdsProvider Provider() const;
 
     std::function<void()> OnInitialized, OnAdStarted, OnAdClosed, OnAdClicked, OnAdRewarded;

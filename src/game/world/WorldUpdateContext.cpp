@@ -100,10 +100,6 @@ bool WorldUpdateContext::IsAccuracyWorse(const maps::Coordinates& location) cons
            *location.horizontalAccuracy > *_lastCoords.horizontalAccuracy;
 }
 
-bool WorldUpdateContext::IsLastUpdateWithinPeriod(double period) const {
-    return _lastResponseTime > 0 && Time::Real() - _lastResponseTime < period;
-}
-
 void WorldUpdateContext::LoadDataImpl(const std::optional<maps::Coordinates>& location, bool skipSmallDistanceChange) {
     WorldContext* world = WorldContext::i.Get();
     if (!world) return;

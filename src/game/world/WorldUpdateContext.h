@@ -28,7 +28,6 @@ public:
     bool IsLocationUpdated() const;
     bool DistanceTooSmall(const maps::Coordinates& location) const;
     bool IsAccuracyWorse(const maps::Coordinates& location) const;
-    bool IsLastUpdateWithinPeriod(double period) const;
 
     /// The session reset: a request that never answered no longer counts, and the next one is sent at once.
     void Reset();

@@ -31,7 +31,6 @@ public:
     ConsentStatus GetConsentStatus() const override;
     void Initialize(std::function<void()> onComplete) override;
     void Load(const std::string& adUnit, OnLoaded onLoaded) override;
-    std::string NetworkName() const override { return "Simulated adverts"; }
 
     /// Whether the player has answered the consent question, and how.
     std::optional<bool> consent;
