@@ -1,5 +1,4 @@
-// The road from the first start to the start-up messages, against the sandbox. The world screen stands in for its own
-// issue: it takes the loading screen away as soon as it starts, as a loaded world does.
+// The road from the first start to the start-up messages, against the sandbox.
 #include "engine/storage/Files.h"
 #include "engine/ui/Text.h"
 #include "phone/desktop/DesktopErrorReporter.h"
@@ -8,7 +7,6 @@
 #include "protocol/messages/FUserInfo.h"
 #include "service/telemetry/ErrorReporter.h"
 #include "shell/boot/GlobalInitializer.h"
-#include "shell/boot/WorldInitializer.h"
 #include "shell/dialogs/NewsDialog.h"
 #include "shell/dialogs/ToastDialog.h"
 #include "state/EventBus.h"
@@ -20,37 +18,9 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class LoadedWorld final : public WorldScreenLink {
-public:
-    bool IsLoaded() const override { return loaded; }
-    bool IsAnyAdditionalWindowOpened() const override { return false; }
-    void SetActiveWorld(bool) override {}
-    void ShowMainButtons() override {}
-
-    void OnCreate() override {
-        worldPanelsContainer = Object();
-        GameContext::i->world = this;
-    }
-    void OnFrame() override {
-        if (loaded && !std::exchange(_left, true))
-            GameContext::i->FlashingPanelChange([] { GameContext::i->DestroyLoadingScreen(); });
-    }
-
-    /// The map and the first update are there.
-    static inline bool loaded = true;
-
-private:
-    bool _left = false;
-};
-
 class FirstStart : public SandboxTest {
 protected:
-    FirstStart() {
-        Screen(ClientScreen::WORLD).Register([](GameObject& root) {
-            root.Add<LoadedWorld>();
-            root.Add<WorldInitializer>();
-        });
-    }
+    FirstStart() { LoadWorldAtOnce(); }
 
     /// As a player with a figure, so that signing in leads to the world.
     void SignIn() {

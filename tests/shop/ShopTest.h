@@ -7,38 +7,15 @@
 #include "game/shop/ShopItemDescription.h"
 #include "protocol/UpdateHandlers.h"
 #include "protocol/messages/FAvaUpdate.h"
-#include "shell/boot/WorldInitializer.h"
 #include "tests/support/SandboxTest.h"
 
 namespace KorvelithGo {
-
-class ShopWorld final : public WorldScreenLink {
-public:
-    bool IsLoaded() const override { return true; }
-    bool IsAnyAdditionalWindowOpened() const override { return false; }
-    void SetActiveWorld(bool) override {}
-    void ShowMainButtons() override {}
-    void OnCreate() override {
-        worldPanelsContainer = Object();
-        GameContext::i->world = this;
-    }
-    void OnFrame() override {
-        if (!std::exchange(_left, true))
-            GameContext::i->FlashingPanelChange([] { GameContext::i->DestroyLoadingScreen(); });
-    }
-
-private:
-    bool _left = false;
-};
 
 class SignedInTest : public SandboxTest {
 protected:
     SignedInTest() {
         RegisterShop();
-        Screen(ClientScreen::WORLD).Register([](GameObject& root) {
-            root.Add<ShopWorld>();
-            root.Add<WorldInitializer>();
-        });
+        LoadWorldAtOnce();
         context.ShowLoadingScreenOnTop();
         SignIn();
         FetchPlayer();

@@ -11,10 +11,35 @@
 #include "service/auth/AuthController.h"
 #include "service/telemetry/LogQueue.h"
 #include "shell/boot/ShellScreens.h"
+#include "shell/boot/WorldInitializer.h"
 #include "state/StateUpdates.h"
 #include "tests/shell/ShellTest.h"
 
 namespace KorvelithGo {
+
+/// A world screen that is loaded once `loaded` says so, and then takes the loading screen away.
+class LoadedWorld final : public WorldScreenLink {
+public:
+    bool IsLoaded() const override { return loaded; }
+    bool IsAnyAdditionalWindowOpened() const override { return false; }
+    void SetActiveWorld(bool) override {}
+    void ShowMainButtons() override {}
+
+    void OnCreate() override {
+        worldPanelsContainer = Object();
+        GameContext::i->world = this;
+    }
+    void OnFrame() override {
+        if (loaded && !std::exchange(_left, true))
+            GameContext::i->FlashingPanelChange([] { GameContext::i->DestroyLoadingScreen(); });
+    }
+
+    /// The map and the first update are there.
+    static inline bool loaded = true;
+
+private:
+    bool _left = false;
+};
 
 template <class Base = support::SceneTest>
 class SandboxTestOn : public ShellTestOn<Base> {
@@ -24,6 +49,15 @@ protected:
         this->scene.template Service<ShellScreens>();
         Options::SetTestHost(server.Url());
         Http::SetLockStep([this] { return server.HeldReplies(); });
+    }
+
+    /// The world screen stands in for its own feature: it takes the loading screen away as soon as it starts, as a
+    /// loaded world does.
+    void LoadWorldAtOnce() {
+        this->Screen(ClientScreen::WORLD).Register([](GameObject& root) {
+            root.Add<LoadedWorld>();
+            root.Add<WorldInitializer>();
+        });
     }
 
     /// As the sandbox's stocked player, who has a figure.
