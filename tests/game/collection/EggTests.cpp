@@ -124,6 +124,21 @@ TEST_F(Eggs, TheIncubatorChooserOpensBeforeAnyReplyAndTheNextReplyFillsIt) {
     EXPECT_EQ(chooser.list->ChildCount(), 2) << "the stocked player's two bag incubators";
 }
 
+TEST_F(Eggs, WithNoEggsTheTabSaysWhereToFindThemUnderItsPicture) {
+    SignIn();
+    StorageControllerMain& storage = OpenStorage();
+    EggPanel& eggs = *storage.Object().FindInChildren<EggPanel>(Search::IncludeInactive);
+    auto none = New<FUserHatchingInfo>();
+    none->max = 9;
+    eggs.UpdateHatchingInfo(none);
+    ASSERT_TRUE(eggs.NoEggsTitle->IsActiveSelf());
+    std::vector<std::string> texts;
+    for (const Text* text : eggs.NoEggsTitle->FindAllInChildren<Text>(Search::IncludeInactive))
+        texts.push_back(text->GetText());
+    EXPECT_EQ(std::ranges::count(texts, Localized("key.storage.eggs.missingAny")), 1)
+        << "the reason once, and the picture keeps its glyph";
+}
+
 /// The server's hatching, seen through the calls that the game makes.
 class Hatching : public CollectionTest {
 protected:

@@ -154,7 +154,9 @@ void BuildEggTab(GameObject& root) {
                     kit::EmptyState("basket", "key.storage.eggs.missingAny")
                         .Named("NoEggs")
                         .Into(panel.NoEggsTitle)
-                        .Edit<Text>([&panel](Text& text) { panel.noEggsText = text; }),
+                        .Then([&panel](GameObject& empty) {
+                            panel.noEggsText = empty.Find("Reason", Search::IncludeInactive)->Get<Text>();
+                        }),
                     kit::Heading("key.storage.eggs.simple").Left().Into(panel.SimpleEggsTitle),
                     kit::Cells(3, tileHeight + kit::gap).Named("SimpleEggs").Into(panel.SimpleEggs),
                     kit::Heading("key.storage.eggs.roost").Left().Into(panel.SuperEggsTitle),
