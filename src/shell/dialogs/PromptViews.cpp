@@ -93,7 +93,7 @@ void BuildPassword(GameObject& root) {
                       kit::SecondaryButton("key.button.cancel.pure")
                           .Named("Cancel")
                           .OnBackKey()
-                          .OnClick(Bind(&dialog, &DialogBehaviour::Hide)),
+                          .OnClick(Bind(&dialog, &PasswordDialog::Cancel)),
                       kit::PrimaryButton("key.button.ok").Named("Ok").OnClick(Bind(&dialog, &PasswordDialog::Confirm)),
                   }),
               });

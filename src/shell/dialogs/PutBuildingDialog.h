@@ -42,8 +42,13 @@ class PasswordDialog final : public DialogBehaviour {
 public:
     Ref<InputField> passwordInputField;
 
-    /// The close action runs on every close, confirmed or cancelled.
+    /// Closes, and the close action opens or joins with the typed password.
     void Confirm() { Hide(); }
+    /// Closes without acting: a cancelled password is no wrong one.
+    void Cancel() {
+        onClose = nullptr;
+        Hide();
+    }
 
 protected:
     void OnShow() override;
