@@ -82,6 +82,12 @@ TEST_F(PlayerPanels, TheEditorStepsRowsAndSwitchesAnyAssassinRaceToMage) {
     setup.RollLeft();
     EXPECT_EQ(setup.Look().styles[1], 7);
 
+    const AvatarItemSetup& preview = AvatarItemSetup::Of(setup.avatarsContainer->Child(0));
+    setup.SetTypeIdx(AvatarPlayerSetup::JacketIndex, true);
+    EXPECT_EQ(setup.colorCircle->GetColor(), preview.JacketColors[size_t(setup.Look().styles[3])])
+        << "the swatch is a disc of the robe's own colour";
+    EXPECT_NE(setup.colorCircle->GetColor(), colors::white);
+
     setup.Roll(AvatarPlayerSetup::RaceIndex, true);
     EXPECT_EQ(setup.Look().race, 0);
     EXPECT_EQ(setup.Look().Type(), AvatarAppearType::MageMale);

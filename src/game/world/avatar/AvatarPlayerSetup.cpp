@@ -2,7 +2,7 @@
 
 #include "game/profile/account/AccountPanelScreen.h"
 
-#include "engine/ui/Image.h"
+#include "engine/ui/Box.h"
 #include "engine/ui/Text.h"
 #include "game/world/avatar/AvatarItemSetup.h"
 #include "game/world/player/WorldPlayer.h"

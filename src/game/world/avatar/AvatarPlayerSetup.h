@@ -18,7 +18,7 @@ public:
     static constexpr Color ColorBoy = Color::Hex(0x005FFF), ColorGirl = Color::Hex(0xFF00A3);
 
     Ref<GameObject> avatarsContainer;
-    Ref<Image> colorCircle;
+    Ref<Box> colorCircle;
     Ref<Text> genderIcon;
     Ref<GameObject> backButton, redSubmitButton, greenSubmitButton, signInPanel;
     Ref<Text> rowName;

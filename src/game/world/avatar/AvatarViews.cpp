@@ -1,4 +1,4 @@
-#include "engine/ui/Image.h"
+#include "engine/ui/Box.h"
 #include "engine/ui/Text.h"
 #include "game/world/avatar/AvatarPlayerSetup.h"
 #include "shell/GameContext.h"
@@ -38,9 +38,15 @@ void BuildAvatarScreen(GameObject& root) {
         (row < 5 ? firstRows : secondRows).push_back(RowButton(setup, row));
 
     const kit::Node swatch = kit::Layers({
-                                             kit::Picture(132)
-                                                 .Edit<Image>([](Image& circle) { circle.SetTexture(nullptr); })
+                                             // A disc of the chosen colour, ringed so that a pale one still
+                                             // stands out from the paper.
+                                             kit::Node("ColorCircle")
                                                  .Backed(colors::white, 66)
+                                                 .Edit<Box>([](Box& disc) {
+                                                     disc.outlineWidth = 6;
+                                                     disc.outlineColor = kit::softInk.WithAlpha(0.35f);
+                                                 })
+                                                 .Size(132)
                                                  .Into(setup.colorCircle),
                                              kit::Glyph("human-male", 80).Pinned(anchor::center).Into(setup.genderIcon),
                                          })
