@@ -52,7 +52,8 @@ void OnFirstScene(GameContext& context) {
     context.locationManager = locations;
     context.worldUpdateContext = refresh;
     BuildLocationBanner(context, locations);
-    if (context.gpsDisplay) root.Add<GpsDataUpdater>().infoText = context.gpsDisplay->TryGet<Text>();
+    if (context.gpsDisplay)
+        root.Add<GpsDataUpdater>().infoText = context.gpsDisplay->FindInChildren<Text>(Search::IncludeInactive);
 
     const auto askAtOnce =
         Bind(&refresh, [&refresh](const maps::Coordinates& location) { refresh.LoadData(location, true); });

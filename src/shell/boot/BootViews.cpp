@@ -1,5 +1,6 @@
 #include "shell/boot/BootViews.h"
 
+#include "engine/ui/Text.h"
 #include "shell/GameContext.h"
 #include "shell/boot/FpsDisplay.h"
 #include "shell/boot/LoadingIndicator.h"
@@ -55,10 +56,27 @@ void BuildSpinner(GameObject& root) {
                         .Into(indicator.child)});
 }
 
+// The developer's read-outs share the top edge, right of the loading spinner and above every title: light text on
+// a dark pill, readable over the paper and over the map alike.
+constexpr float readoutTop = 0;
+constexpr float fpsLeft = 2 * kit::step + 68; // beside the spinner
+constexpr float fpsWidth = 156;
+constexpr float gpsLeft = fpsLeft + fpsWidth + kit::step;
+
+kit::Node Readout(kit::Node text, float left) {
+    return kit::Row({std::move(text).FontSize(32).Inked(kit::card).Left().Edit<Text>([](Text& label) {
+               TextStyle style = label.Style();
+               style.lineSpacing = 0.8f; // two lines still clear the titles below
+               label.SetStyle(style);
+           })})
+        .Padding(Insets::Symmetric(kit::step, kit::step / 3))
+        .Backed(kit::night.WithAlpha(0.74f), kit::step)
+        .Pinned(anchor::topLeft, {left, -readoutTop});
+}
+
 void BuildFpsDisplay(GameObject& root) {
     auto& display = root.Add<FpsDisplay>();
-    kit::Hud(root,
-             {kit::Caption().Outlined().Pinned(anchor::topLeft, {2 * kit::margin, -kit::gap}).Into(display.label)});
+    kit::Hud(root, {Readout(kit::Caption().Bold().Into(display.label), fpsLeft).Width(fpsWidth)});
 }
 
 /// A ring that spreads from where the close button was.
@@ -77,24 +95,20 @@ kit::Node CloseEffect() {
 void BuildGlobalCanvas(GameContext& context) {
     context.globalCanvas = kit::ScreenCanvas(context.Object(), "GlobalCanvas", kit::order::panels);
     Ref<GameObject> lockScreen;
-    kit::Hud(*context.globalCanvas,
-             {
-                 kit::Area().Named("Panels").Into(context.globalPanelsContainer),
-                 CloseEffect().Hidden().Into(context.closeEffect),
-                 kit::Caption()
-                     .Outlined()
-                     .Pinned(anchor::topLeft, {2 * kit::margin, -3 * kit::gap})
-                     .Named("GpsDisplay")
-                     .Hidden()
-                     .Into(context.gpsDisplay),
-                 kit::Node("Fader")
-                     .Backed(kit::night, 0)
-                     .Blocking()
-                     .With<SceneFade>()
-                     .Hidden()
-                     .Into(context.transitionFader),
-                 kit::Node("LockScreen").Backed(kit::blackout, 0).Blocking().Filling().Hidden().Into(lockScreen),
-             });
+    kit::Hud(
+        *context.globalCanvas,
+        {
+            kit::Area().Named("Panels").Into(context.globalPanelsContainer),
+            CloseEffect().Hidden().Into(context.closeEffect),
+            Readout(kit::Caption().Named("GpsText"), gpsLeft).Named("GpsDisplay").Hidden().Into(context.gpsDisplay),
+            kit::Node("Fader")
+                .Backed(kit::night, 0)
+                .Blocking()
+                .With<SceneFade>()
+                .Hidden()
+                .Into(context.transitionFader),
+            kit::Node("LockScreen").Backed(kit::blackout, 0).Blocking().Filling().Hidden().Into(lockScreen),
+        });
     auto& saver = context.globalCanvas->Add<EnergySaver>();
     saver.lockScreen = lockScreen;
     saver.Image = lockScreen->FindInChildren<Graphic>(Search::IncludeInactive);
