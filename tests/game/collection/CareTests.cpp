@@ -347,6 +347,11 @@ TEST_F(Care, TheBagsHealChooserListsOnlyDamagedCreaturesAndSaysWhyWhenThereAreNo
     EXPECT_EQ(chooser.GetCreatureList().emptyText->GetText(), "All your creatures are in good health.");
     EXPECT_TRUE(chooser.GetCreatureList().emptyState->IsActiveSelf());
     EXPECT_EQ(scene.Find("Quantity")->Get<Text>().GetText(), "5");
+    EXPECT_EQ(scene.Find("Purpose")->Get<Text>().GetText(), "Heal");
+    EXPECT_EQ(scene.Find("Hint")->Get<Text>().GetText(), "Choose a creature to heal");
+    chooser.GetCreatureList().SetupHealTitle(ItemType::POTION_RESURRECTION_1, 2);
+    EXPECT_EQ(scene.Find("Purpose")->Get<Text>().GetText(), "Revive") << "the page says what the potion does";
+    EXPECT_EQ(scene.Find("Hint")->Get<Text>().GetText(), "Choose a creature to revive");
     chooser.Hide();
     RunSeconds(1);
 

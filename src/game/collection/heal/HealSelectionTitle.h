@@ -13,6 +13,8 @@ public:
     Ref<Image> itemImg;
     Ref<Text> quantity;
     Ref<GameObject> quantityObj;
+    /// Only on the heal chooser's own page: what it is for, and what to do.
+    Ref<Text> purpose, hint;
 };
 
 } // namespace KorvelithGo

@@ -63,9 +63,7 @@ void BuildUsePotionPanel(GameObject& root) {
                });
 }
 
-} // namespace
-
-kit::Node HealTitle() {
+kit::Node StripRow() {
     return kit::Row({
                         kit::Picture(260).Named("ItemPic"),
                         kit::Column({
@@ -79,17 +77,46 @@ kit::Node HealTitle() {
                             .Spacing(kit::step)
                             .Grow(),
                     })
+        .Spacing(kit::gap);
+}
+
+Text* TextNamed(GameObject& root, std::string_view name) {
+    GameObject* found = root.Find(name, Search::IncludeInactive);
+    return found ? found->TryGet<Text>() : nullptr;
+}
+
+void WireStrip(HealSelectionTitle& strip) {
+    GameObject& root = strip.Object();
+    strip.itemImg = root.Find("ItemPic", Search::IncludeInactive)->Get<Image>();
+    strip.title = root.Find("ItemName", Search::IncludeInactive)->Get<Text>();
+    strip.quantity = root.Find("Quantity", Search::IncludeInactive)->Get<Text>();
+    strip.quantityObj = root.Find("QuantityRow", Search::IncludeInactive);
+    strip.purpose = TextNamed(root, "Purpose");
+    strip.hint = TextNamed(root, "Hint");
+}
+
+/// The heal chooser's head: what the page is for, the potion on a card, and what to do.
+kit::Node HealPageTitle() {
+    return kit::Column({
+                           kit::Title().Named("Purpose"),
+                           StripRow().Padding(kit::gap).Backed(kit::card, kit::cardRadius).Raised(),
+                           kit::Body().Inked(kit::softInk).Named("Hint"),
+                       })
         .Spacing(kit::gap)
+        .Padding(Insets::Symmetric(kit::margin, 0))
+        .Named("HealTitle")
+        .Hidden()
+        .With<HealSelectionTitle>(WireStrip);
+}
+
+} // namespace
+
+kit::Node HealTitle() {
+    return StripRow()
         .Padding({kit::margin, kit::margin, kit::margin, 0})
         .Named("HealTitle")
         .Hidden()
-        .With<HealSelectionTitle>([](HealSelectionTitle& strip) {
-            GameObject& root = strip.Object();
-            strip.itemImg = root.Find("ItemPic", Search::IncludeInactive)->Get<Image>();
-            strip.title = root.Find("ItemName", Search::IncludeInactive)->Get<Text>();
-            strip.quantity = root.Find("Quantity", Search::IncludeInactive)->Get<Text>();
-            strip.quantityObj = root.Find("QuantityRow", Search::IncludeInactive);
-        });
+        .With<HealSelectionTitle>(WireStrip);
 }
 
 namespace {
@@ -97,7 +124,7 @@ namespace {
 void BuildCreaturesHeal(GameObject& root) {
     root.Add<CreaturesHealMain>();
     kit::Page(root, {
-                        HealTitle(),
+                        HealPageTitle(),
                         kit::Layers({
                                         kit::Scroll(kit::Cells(3, 420).Named("Tiles")).Filling(),
                                         kit::Column({

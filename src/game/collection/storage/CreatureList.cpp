@@ -129,6 +129,12 @@ void CreatureList::SetupHealTitle(ItemType itemType, int quantity) {
     SizeTitlePicture(ItemTypeEx::IsResurrection(itemType) ? 300 : 260);
     strip.title->SetText(LocalizedTitles::Item(itemType));
     const bool heal = ItemTypeEx::IsHeal(itemType);
+    if (strip.purpose)
+        strip.purpose->SetText(
+            LocalizationManager::GetLocalizedValue(heal ? "key.potionUseMenu.title" : "key.resurrectionUseMenu.title"));
+    if (strip.hint)
+        strip.hint->SetText(LocalizationManager::GetLocalizedValue(heal ? "key.potionUseMenu.selectCreature"
+                                                                        : "key.resurrectionUseMenu.selectCreature"));
     if (emptyText) UpdateEmptyText(heal ? "key.noCreatues.heal" : "key.noCreatues.ressurect");
 }
 
