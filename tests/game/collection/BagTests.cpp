@@ -1,3 +1,4 @@
+#include "engine/ui/Box.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/collection/Register.h"
@@ -80,12 +81,14 @@ TEST_F(Bag, TheDrawnBagWritesWhetherItIsFull) {
     RunFrames(2);
     EXPECT_EQ(Slots(), 2);
     EXPECT_EQ(List().totalLabel->GetText(), "8 / 10");
+    EXPECT_FLOAT_EQ(List().fillBar->FillAmount(), 0.8f);
     EXPECT_FALSE(UserProfile::avaUpdate->isBagFull);
     EXPECT_FALSE(List().noItemsText->IsActiveSelf()) << "the plain bag never says it is empty";
 
     Cache::Bag().GetCachedItem(ItemType::LURE)->count = 9;
     List().Redraw();
     EXPECT_TRUE(UserProfile::avaUpdate->isBagFull);
+    EXPECT_FLOAT_EQ(List().fillBar->FillAmount(), 1) << "a bag over its room shows full";
 }
 
 TEST_F(Bag, AChooserShowsOnlyWhatItAcceptsAndSaysWhyWhenEmpty) {

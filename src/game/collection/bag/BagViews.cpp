@@ -56,43 +56,65 @@ void BuildSlot(GameObject& root) {
         .BuildOn(root);
 }
 
+/// The count of the items against the room, with a bar that fills as the bag does.
+kit::Node Capacity(ItemsListPanel& list) {
+    return kit::Row({
+                        kit::Glyph("briefcase", 44).Inked(kit::softInk),
+                        kit::Bar(list.fillBar, kit::action, 20).Width(360),
+                        kit::Body().Bold().Inked(kit::softInk).Named("Total").Into(list.totalLabel),
+                    })
+        .Spacing(kit::gap)
+        .Aligned(anchor::center);
+}
+
+/// The slots lie in the bag's own lining, marked with the bag, so that a bag with few things still reads as a bag;
+/// the slots cover the mark as the bag fills.
+kit::Node BagInside(kit::Node content) {
+    return kit::Layers({
+                           kit::Glyph("briefcase", 300)
+                               .Inked(kit::softInk.WithAlpha(0.12f))
+                               .Pinned(anchor::bottom, {0, 2 * kit::margin})
+                               .Named("Lining"),
+                           kit::Scroll(std::move(content)).Filling(Insets::All(kit::gap)),
+                       })
+        .Backed(kit::groove.Lighter(0.35f), kit::cardRadius)
+        .Grow();
+}
+
 void BuildBag(GameObject& root) {
     auto& bag = root.Add<ItemsController>();
     auto& list = root.Add<ItemsListPanel>();
     bag.itemsList = list;
     list.itemSlotTemplate = Template("BagItemSlot", BuildSlot);
-    kit::Page(root,
-              {
-                  kit::Header(kit::Title("key.bag.title"),
-                              {kit::Body().Inked(kit::softInk).Named("Total").Into(list.totalLabel)}),
-                  kit::Row({
-                               kit::Chip("key.bag.tab.items").Named("ItemsTab").Into(bag.itemsTab),
-                               kit::Chip("key.bag.tab.artifacts").Named("ArtifactsTab").Into(bag.dollTab),
-                           })
-                      .Spacing(kit::gap)
-                      .Into(bag.pageSwitch),
-                  kit::Column({
-                                  kit::Scroll(kit::Column({
-                                                  kit::Cells(3, slotHeight + 300).Into(list.itemsList),
-                                                  kit::Column({kit::Glyph("briefcase", 144).Inked(kit::softInk),
-                                                               kit::Body().Inked(kit::softInk).Into(list.noItemsLabel)})
-                                                      .Named("NoItems")
-                                                      .Hidden()
-                                                      .Into(list.noItemsText),
-                                              }))
-                                      .Grow(),
-                                  kit::SecondaryButton("key.bag.toShop")
-                                      .Named("Shop")
-                                      .OnClick(Bind(&bag, &ItemsController::OpenShop))
-                                      .Hidden()
-                                      .Into(bag.shop),
-                              })
-                      .Grow()
-                      .Named("ItemsPage")
-                      .Into(bag.itemsPage),
-                  DollPage(bag.doll).Grow().Hidden(),
-                  kit::CloseButton(Bind(&bag, &ItemsController::Hide)),
-              });
+    kit::Page(root, {
+                        kit::Header(kit::Title("key.bag.title"), {Capacity(list)}),
+                        kit::Row({
+                                     kit::Chip("key.bag.tab.items").Named("ItemsTab").Into(bag.itemsTab),
+                                     kit::Chip("key.bag.tab.artifacts").Named("ArtifactsTab").Into(bag.dollTab),
+                                 })
+                            .Spacing(kit::gap)
+                            .Into(bag.pageSwitch),
+                        kit::Column({
+                                        BagInside(kit::Column({
+                                            kit::Cells(3, slotHeight + 300).Into(list.itemsList),
+                                            kit::Column({kit::Glyph("briefcase", 144).Inked(kit::softInk),
+                                                         kit::Body().Inked(kit::softInk).Into(list.noItemsLabel)})
+                                                .Named("NoItems")
+                                                .Hidden()
+                                                .Into(list.noItemsText),
+                                        })),
+                                        kit::SecondaryButton("key.bag.toShop")
+                                            .Named("Shop")
+                                            .OnClick(Bind(&bag, &ItemsController::OpenShop))
+                                            .Hidden()
+                                            .Into(bag.shop),
+                                    })
+                            .Grow()
+                            .Named("ItemsPage")
+                            .Into(bag.itemsPage),
+                        DollPage(bag.doll).Grow().Hidden(),
+                        kit::CloseButton(Bind(&bag, &ItemsController::Hide)),
+                    });
 }
 
 void BuildRemoveItems(GameObject& root) {

@@ -5,6 +5,7 @@
 #include "protocol/EnumTraits.h"
 #include "shell/resources/Sprites.h"
 
+#include "engine/ui/Box.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/collection/bag/BagItemSlot.h"
@@ -49,6 +50,10 @@ void ItemsListPanel::UpdateItems(Ptr<FBagUpdate> bagUpdate) {
 void ItemsListPanel::UpdateTotalLabel() {
     UserProfile::avaUpdate->isBagFull = _itemsCount >= _allowedItemsSize;
     totalLabel->SetText(fmt::format("{} / {}", _itemsCount, _allowedItemsSize));
+    if (fillBar)
+        fillBar->SetFillAmount(UserProfile::avaUpdate->isBagFull || _allowedItemsSize <= 0
+                                   ? 1
+                                   : float(_itemsCount) / float(_allowedItemsSize));
     const bool empty = _filteredItemsCount == 0 && _noItemsTextKey.has_value();
     noItemsText->SetActive(empty);
     if (empty) noItemsLabel->SetText(LocalizationManager::GetLocalizedValue(*_noItemsTextKey));

@@ -17,6 +17,8 @@ public:
     Ref<GameObject> noItemsText;
     Ref<Text> noItemsLabel;
     Ref<Text> totalLabel;
+    /// How full the bag is, beside the total.
+    Ref<Box> fillBar;
     Ref<GameObject> itemsList;
 
     ItemsController::ItemAction _onSelect, _onRemove;
