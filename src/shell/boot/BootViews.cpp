@@ -66,10 +66,10 @@ constexpr float gpsLeft = fpsLeft + fpsWidth + kit::step;
 kit::Node Readout(kit::Node text, float left) {
     return kit::Row({std::move(text).FontSize(32).Inked(kit::card).Left().Edit<Text>([](Text& label) {
                TextStyle style = label.Style();
-               style.lineSpacing = 0.8f; // two lines still clear the titles below
+               style.lineSpacing = 0.75f; // two lines still clear the titles below
                label.SetStyle(style);
            })})
-        .Padding(Insets::Symmetric(kit::step, kit::step / 3))
+        .Padding(Insets::Symmetric(kit::step, kit::step / 4))
         .Backed(kit::night.WithAlpha(0.74f), kit::step)
         .Pinned(anchor::topLeft, {left, -readoutTop});
 }
