@@ -71,8 +71,8 @@ kit::Node Capacity(ItemsListPanel& list) {
 /// the slots cover the mark as the bag fills.
 kit::Node BagInside(kit::Node content) {
     return kit::Layers({
-                           kit::Glyph("briefcase", 300)
-                               .Inked(kit::softInk.WithAlpha(0.12f))
+                           kit::Glyph("briefcase", 480)
+                               .Inked(kit::softInk.WithAlpha(0.08f))
                                .Pinned(anchor::bottom, {0, 2 * kit::margin})
                                .Named("Lining"),
                            kit::Scroll(std::move(content)).Filling(Insets::All(kit::gap)),
