@@ -7,6 +7,7 @@
 #include <curl/curl.h>
 
 #include <chrono>
+#include <map>
 
 namespace engine {
 namespace {
@@ -94,8 +95,7 @@ void Http::Drain() {
 
 void Http::WaitForReplies() {
     const auto deadline = Stopwatch::now() + lockStepPatience;
-    const auto running = [](const auto& transfer) { return transfer->IsRunning(); };
-    for (Advance(); std::ranges::count_if(_transfers, running) > _heldReplies(); Advance()) {
+    for (Advance(); Awaited() > _heldReplies(); Advance()) {
         if (Stopwatch::now() > deadline) {
             Logger::Error("Gave up waiting for a web request in lock step");
             for (const auto& transfer : _transfers)
@@ -104,6 +104,17 @@ void Http::WaitForReplies() {
         }
         AwaitTraffic(1);
     }
+}
+
+int Http::Awaited() const {
+    std::map<std::string, int> sentTo;
+    for (const auto& transfer : _transfers)
+        if (transfer->IsRunning() && transfer->IsSent()) ++sentTo[transfer->Peer()];
+    // Once the sent ones are all held, one that has no connection yet gets none until a held reply ends.
+    const auto awaited = [&](const auto& transfer) {
+        return transfer->IsRunning() && (transfer->IsSent() || sentTo[transfer->Peer()] < connectionsPerHost);
+    };
+    return int(std::ranges::count_if(_transfers, awaited));
 }
 
 bool Http::AwaitTraffic(int milliseconds) {

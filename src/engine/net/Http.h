@@ -42,8 +42,9 @@ public:
     static int InFlight();
 
     /// Makes runs repeatable: from now on each frame blocks until every request has finished, but for as many as
-    /// `heldReplies` says the server is holding back on purpose. It is asked again and again during the wait. An empty
-    /// callback ends the mode.
+    /// `heldReplies` says the server is holding back on purpose, and those that wait for a connection to a host whose
+    /// every connection such a reply takes. It is asked again and again during the wait. An empty callback ends the
+    /// mode.
     static void SetLockStep(Callback<int()> heldReplies);
 
     /// Empty when `url` has none. An IPv6 address comes without its brackets.
@@ -54,6 +55,8 @@ private:
     void Advance();
     void Drain();
     void WaitForReplies();
+    /// The running requests that the lock step waits for: those sent, and those that a free connection will send.
+    int Awaited() const;
     bool AwaitTraffic(int milliseconds);
     void Deliver();
 

@@ -1,6 +1,7 @@
 #include "engine/net/HttpTransfer.h"
 
 #include "engine/core/Time.h"
+#include "engine/format/Strings.h"
 #include "engine/net/Http.h"
 
 #include <curl/curl.h>
@@ -30,6 +31,20 @@ std::string UrlEncoded(const Form& form) {
     for (const FormPart& part : form)
         body += fmt::format("{}{}={}", body.empty() ? "" : "&", Escaped(part.name), Escaped(part.content));
     return body;
+}
+
+/// Empty when `url` has no host.
+std::string PeerOf(const std::string& url) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    char* host = nullptr;
+    char* port = nullptr;
+    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+        curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0);
+        curl_url_get(parsed.get(), CURLUPART_PORT, &port, CURLU_DEFAULT_PORT);
+    }
+    const std::unique_ptr<char, decltype(&curl_free)> ownedHost(host, curl_free), ownedPort(port, curl_free);
+    if (!host || !port) return {};
+    return strings::ToLower(fmt::format("{}:{}", host, port));
 }
 
 bool IsLoopback(std::string_view host) {
@@ -79,7 +94,7 @@ struct HttpTransfer::Handles {
 
 HttpTransfer::HttpTransfer(void* multi, HttpRequest request, Future<HttpReply> receiver)
     : _request(std::move(request)), _receiver(std::move(receiver)), _handles(std::make_unique<Handles>(multi)),
-      _deadline(Time::Real() + _request.timeout) {
+      _peer(PeerOf(_request.url)), _deadline(Time::Real() + _request.timeout) {
     Configure();
     AttachHeaders();
     if (_request.form) AttachForm(*_request.form);
@@ -114,6 +129,8 @@ void HttpTransfer::Configure() {
     curl.Set(CURLOPT_HEADERDATA, this);
     curl.Set(CURLOPT_WRITEFUNCTION, &ReceiveBody);
     curl.Set(CURLOPT_WRITEDATA, this);
+    curl.Set(CURLOPT_PREREQFUNCTION, &BeforeSending);
+    curl.Set(CURLOPT_PREREQDATA, this);
     if (IsLoopback(Http::HostOf(_request.url))) curl.Set(CURLOPT_NOPROXY, "*");
 }
 
@@ -173,6 +190,11 @@ size_t HttpTransfer::ReceiveBody(char* data, size_t, size_t size, void* self) {
     if (body.size() + size > transfer._request.maxBodySize) return CURL_WRITEFUNC_ERROR;
     body.insert(body.end(), data, data + size);
     return size;
+}
+
+int HttpTransfer::BeforeSending(void* self, char*, char*, int, int) {
+    static_cast<HttpTransfer*>(self)->_sent = true; // a redirect's next hop counts as sent at once
+    return CURL_PREREQFUNC_OK;
 }
 
 void HttpTransfer::Finish(int curlCode) {

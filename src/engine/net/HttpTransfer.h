@@ -17,6 +17,10 @@ public:
 
     bool IsRunning() const { return _handles != nullptr; }
     bool IsCancelled() const { return _cancelled; }
+    /// Its request has gone out on a connection. Until then it may wait for one of its peer's to be free.
+    bool IsSent() const { return _sent; }
+    /// The host and port whose connections it shares, in lower case.
+    const std::string& Peer() const { return _peer; }
 
     /// Each ends it, unless it has ended already.
     void Finish(int curlCode);
@@ -35,12 +39,15 @@ private:
     void AttachValidator();
     static size_t ReceiveHeader(char* data, size_t, size_t size, void* self);
     static size_t ReceiveBody(char* data, size_t, size_t size, void* self);
+    static int BeforeSending(void* self, char*, char*, int, int);
 
     HttpRequest _request;
     HttpReply _reply;
     Future<HttpReply> _receiver;
     std::unique_ptr<Handles> _handles;
+    std::string _peer;
     double _deadline;
+    bool _sent = false;
     bool _cancelled = false;
 };
 

@@ -90,6 +90,20 @@ TEST_F(HttpTest, LockStepDeliversInOrderAndTimesOutOnTheEngineClock) {
     EXPECT_EQ(arrived.back(), "/heldRequest timeout");
 }
 
+TEST_F(HttpTest, LockStepPassesOverWhatWaitsForAConnectionThatHeldRepliesTake) {
+    std::vector<HttpCall> calls; // a host gets six connections
+    for (int i = 0; i < 6; ++i)
+        calls.push_back(Http::Send({.url = server.Url() + "/held"}));
+    calls.push_back(Http::Send({.url = server.Url() + "/page"}));
+    RunFrames();
+    EXPECT_EQ(server.Held(), 6);
+    EXPECT_EQ(Http::InFlight(), 7);
+    server.Release();
+    RunFrames();
+    EXPECT_TRUE(std::ranges::all_of(calls, [](const HttpCall& call) { return call.IsDone(); }));
+    EXPECT_TRUE(calls.back().Result().IsSuccess());
+}
+
 TEST_F(HttpTest, ACancelledRequestCallsNobodyEvenWhenItsReplyIsDueInTheSameFrame) {
     const HttpCall first = Http::Send({.url = server.Url() + "/page"});
     const HttpCall second = Http::Send({.url = server.Url() + "/page"});
