@@ -152,9 +152,20 @@ Ptr<FFightUpdate> FindBattle(Call& call, std::vector<std::string> ids) {
     return fight;
 }
 
-Ptr<FWizardBattleResult> FinishDuel(Call& call, Ptr<FFightRequest> request) {
+Duels& Pending(Call& call, const std::string& battleId) {
     Duels& duels = call.Own<Duels>();
-    if (duels.battleId.empty() || request->battleId.value_or("") != duels.battleId) throw Refusal("NO_BATTLE");
+    if (duels.battleId.empty() || battleId != duels.battleId) throw Refusal("NO_BATTLE");
+    return duels;
+}
+
+/// Only the duel that was found last can start.
+bool StartedDuel(Call& call, const std::string& battleId) {
+    Pending(call, battleId);
+    return true;
+}
+
+Ptr<FWizardBattleResult> FinishDuel(Call& call, Ptr<FFightRequest> request) {
+    Duels& duels = Pending(call, request->battleId.value_or(""));
     const FightOutcome outcome = WorkOutFight(call, duels.attackers, duels.opponents, *request);
     const auto result = New<FWizardBattleResult>();
     result->victory = outcome.victory;
@@ -404,7 +415,7 @@ void RegisterDuels(Features& features) {
     features.On(Battle::GetWizardBattleInfo, Info);
     features.On(Battle::GetPossibleWizardAttackers, FitAttackers);
     features.On(Battle::FindWizardBattle, FindBattle);
-    features.On(Battle::StartedWizardBattle, [](Call&, const std::string&) { return true; });
+    features.On(Battle::StartedWizardBattle, StartedDuel);
     features.On(Battle::UpdateWizardBattle, FinishDuel);
     features.On(Battle::BuyExtraWizardBattles, BuyPack);
     features.onVideoRewarded.push_back([](Call& call, const std::string& rewardId) {

@@ -38,8 +38,8 @@ int main(int argc, char** argv) {
     CLI::App app("KorvelithGo, a game of the creatures that live around you.");
     std::optional<Place> at;
     std::string gpsd;
-    app.add_option("--at", at, "Where the phone stands at the start: LAT,LON");
-    app.add_option("--gpsd", gpsd, "Reads the position from a gpsd daemon: HOST:PORT");
+    app.add_option("--at", at, "Where the phone stands at the start")->type_name("LAT,LON");
+    app.add_option("--gpsd", gpsd, "Reads the position from a gpsd daemon")->type_name("HOST:PORT");
     bool throwPractice = false;
     app.add_flag("--throw-practice", throwPractice,
                  "Opens the scene for tuning the throw, without the rest of the game");

@@ -130,5 +130,31 @@ TEST_F(ContestSandbox, HoldingStartRepeatsTheAcceptanceWhileTheListIsRebuiltAndT
     EXPECT_EQ(accepted("[true]"), before);
 }
 
+TEST_F(ContestSandbox, ADuelStartsOnlyUnderTheIdThatFindingItGave) {
+    const auto started = [this](const std::string& battleId) {
+        std::optional<bool> answer;
+        refused.clear();
+        Services::battle.StartedWizardBattle(battleId)
+            .OnSuccess([&answer](bool value) { answer = value; })
+            .OnFail([this](Ptr<FServiceError> error) { refused = error->cause; });
+        RunSeconds(1);
+        return answer;
+    };
+    EXPECT_EQ(started("duel-1"), std::nullopt);
+    EXPECT_EQ(refused, "NO_BATTLE");
+
+    Ptr<FFightUpdate> fight;
+    Services::battle.GetPossibleWizardAttackers().OnSuccess([&fight](Ptr<FUserCreaturesList> list) {
+        Services::battle.FindWizardBattle({list->userCreatures.at(0)->id}).OnSuccess([&fight](Ptr<FFightUpdate> found) {
+            fight = found;
+        });
+    });
+    RunSeconds(2);
+    ASSERT_TRUE(fight && !fight->battleId.empty());
+    EXPECT_EQ(started(fight->battleId + "x"), std::nullopt);
+    EXPECT_EQ(refused, "NO_BATTLE");
+    EXPECT_EQ(started(fight->battleId), true);
+}
+
 } // namespace
 } // namespace KorvelithGo
