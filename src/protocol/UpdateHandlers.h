@@ -36,6 +36,12 @@ public:
     /// Runs the steps at one place, and tells whether there were any.
     static bool Run(UpdateStep step, const Ptr<FObject>& message);
 
+    /// Whether a class has steps at that place.
+    static bool Has(ClassId id, UpdateStep step) {
+        const auto found = GetTable().find({id, step});
+        return found != GetTable().end() && found->second;
+    }
+
     static void Clear();
 
 private:
