@@ -16,6 +16,9 @@ void AddReturnCommands(CommandTable& table);
 void AddSignOutCommands(CommandTable& table);
 void AddAccountCommands(CommandTable& table);
 
+/// Holds the phone as at the start, as a player does who looks at the screen.
+void RaisePhone();
+
 /// Where the phone stands, at once.
 void PutPhoneAt(double latitude, double longitude);
 void AddShopCommands(CommandTable& table);

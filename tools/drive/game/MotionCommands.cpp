@@ -32,8 +32,7 @@ void Invert(Session&, Words&) {
 }
 
 void Raise(Session&, Words&) {
-    auto& gyroscope = Get<DesktopGyroscope>();
-    gyroscope.Set(gyroscope.yaw, DesktopGyroscope::heldPitch);
+    RaisePhone();
 }
 
 void SetPermission(Session&, Words& words) {
@@ -60,6 +59,11 @@ void ExpectFrameRate(Session& session, Words& words) {
 }
 
 } // namespace
+
+void RaisePhone() {
+    auto& gyroscope = Get<DesktopGyroscope>();
+    gyroscope.Set(gyroscope.yaw, DesktopGyroscope::heldPitch);
+}
 
 void AddMotionCommands(CommandTable& table) {
     constexpr auto setting = Command::Kind::Setting;

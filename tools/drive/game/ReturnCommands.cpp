@@ -11,12 +11,14 @@ constexpr const char* mapMark = "MainMenuButton";
 
 void ReturnToMap(Session& session, Words& words) {
     words.End();
+    RaisePhone(); // a phone held top down keeps the battery saver's black screen up
     ReturnTo(session, Target(mapMark));
 }
 
 /// A player without a figure yet plays on from its creation.
 void ReturnToPlay(Session& session, Words& words) {
     words.End();
+    RaisePhone();
     const Target create("Create");
     const auto canCreate = [&] {
         const Sight sight;
@@ -29,8 +31,9 @@ void ReturnToPlay(Session& session, Words& words) {
 } // namespace
 
 void AddReturnCommands(CommandTable& table) {
-    table.Add(
-        {"to-map", "", "back to the map as a player gets there, until its menu button can be tapped", ReturnToMap});
+    table.Add({"to-map", "",
+               "back to the map as a player gets there, the phone raised, until its menu button can be tapped",
+               ReturnToMap});
     table.Add({"to-play", "", "to-map, or to the creation of a figure where the player has none", ReturnToPlay});
 }
 
