@@ -15,17 +15,19 @@ void ReturnToMap(Session& session, Words& words) {
     ReturnTo(session, Target(mapMark));
 }
 
-/// A player without a figure yet plays on from its creation.
+/// Whether one of these can be tapped now.
+bool CanTap(const Target& target) {
+    const Sight sight;
+    return std::ranges::any_of(target.Shown(sight),
+                               [&](engine::GameObject* button) { return ReachOf(*button, sight).point.has_value(); });
+}
+
+/// A player without a figure yet plays on from its creation, and one whose account has gone from the sign-in.
 void ReturnToPlay(Session& session, Words& words) {
     words.End();
     RaisePhone();
-    const Target create("Create");
-    const auto canCreate = [&] {
-        const Sight sight;
-        return std::ranges::any_of(
-            create.Shown(sight), [&](engine::GameObject* button) { return ReachOf(*button, sight).point.has_value(); });
-    };
-    if (!session.WaitUntil(canCreate, 2)) ReturnTo(session, Target(mapMark));
+    const Target create("Create"), signIn("LoginPanel/Google");
+    if (!session.WaitUntil([&] { return CanTap(create) || CanTap(signIn); }, 2)) ReturnTo(session, Target(mapMark));
 }
 
 } // namespace
@@ -34,7 +36,10 @@ void AddReturnCommands(CommandTable& table) {
     table.Add({"to-map", "",
                "back to the map as a player gets there, the phone raised, until its menu button can be tapped",
                ReturnToMap});
-    table.Add({"to-play", "", "to-map, or to the creation of a figure where the player has none", ReturnToPlay});
+    table.Add(
+        {"to-play", "",
+         "to-map, or to the creation of a figure where the player has none, or to the sign-in where it has no account",
+         ReturnToPlay});
 }
 
 } // namespace drive
