@@ -48,7 +48,15 @@ void ContestController::HandleContestUpdate(Ptr<FContestUpdate> update) {
 }
 
 void ContestController::GetContestUpdate() {
-    RefreshContest(*this, [this] { CloseScreen(); });
+    Services::contest.GetContestUpdate(BuildingType::CONTEST, ClientScreen::WIZARD)
+        .OnSuccess(Bind(this,
+                        [this](Ptr<FContestUpdate> update) {
+                            if (update)
+                                update->Handle();
+                            else
+                                CloseScreen();
+                        }))
+        .OnFail(FadeNotification::ShowError);
 }
 
 void ContestController::EnableButtons(bool enable) {
