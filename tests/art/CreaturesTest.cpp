@@ -79,15 +79,6 @@ Picture LoadPicture(const std::string& name) {
     return Picture::FromPng(ReadFile(build / "resources/monsters" / (name + ".png")));
 }
 
-/// How much of the picture is covered, from 0 to 1.
-float Coverage(const Picture& picture) {
-    float covered = 0;
-    for (int y = 0; y < picture.Height(); ++y)
-        for (int x = 0; x < picture.Width(); ++x)
-            covered += picture.At(x, y).a;
-    return covered / float(picture.Width() * picture.Height());
-}
-
 TEST(Creatures, EverySpeciesHasItsPicturesAtTheSizeOfTheAncientLayers) {
     std::vector<Picture> layers;
     for (const char* element : {"WATER", "WIND", "FIRE", "EARTH", "DUNGEON"})
@@ -103,9 +94,9 @@ TEST(Creatures, EverySpeciesHasItsPicturesAtTheSizeOfTheAncientLayers) {
         const Picture upgrade = LoadPicture("icons/" + type + "_upgrade");
         for (const Picture* picture : {&icon, &silhouette, &upgrade})
             EXPECT_TRUE(picture->Width() == size && picture->Height() == size);
-        EXPECT_GT(Coverage(icon), 0.2f) << "too small to see";
-        EXPECT_LT(Coverage(icon), 0.75f) << "no room around it";
-        EXPECT_NEAR(Coverage(silhouette), Coverage(icon), 0.02f);
+        EXPECT_GT(icon.Coverage(), 0.2f) << "too small to see";
+        EXPECT_LT(icon.Coverage(), 0.75f) << "no room around it";
+        EXPECT_NEAR(silhouette.Coverage(), icon.Coverage(), 0.02f);
     }
     for (const auto& family : nlohmann::json::parse(ReadFile("assets/creatures/families.json"))) {
         const std::string candy = family["stages"][0]["type"];

@@ -70,6 +70,14 @@ void Picture::Draw(const Picture& top, int left, int upper) {
             Blend(left + x, upper + y, top.At(x, y));
 }
 
+float Picture::Coverage() const {
+    float covered = 0;
+    for (int y = 0; y < _height; ++y)
+        for (int x = 0; x < _width; ++x)
+            covered += At(x, y).a;
+    return covered / float(_width * _height);
+}
+
 Picture Picture::Silhouette(Color color) const {
     Picture shape(_width, _height, color);
     for (size_t i = 0; i < _pixels.size(); ++i)

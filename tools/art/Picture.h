@@ -26,6 +26,8 @@ public:
     /// Lays a colour over a pixel; outside the picture nothing happens.
     void Blend(int x, int y, Color color);
     void Draw(const Picture& top, int left = 0, int upper = 0);
+    /// How much of the picture is covered, from 0 to 1.
+    float Coverage() const;
 
     /// Its shape in one colour.
     [[nodiscard]] Picture Silhouette(Color color) const;

@@ -40,14 +40,6 @@ void Decorate(Svg& sweet, int pattern, const Palette& colors) {
     }
 }
 
-float Coverage(const Picture& picture) {
-    float covered = 0;
-    for (int y = 0; y < picture.Height(); ++y)
-        for (int x = 0; x < picture.Width(); ++x)
-            covered += picture.At(x, y).a;
-    return covered / float(picture.Width() * picture.Height());
-}
-
 /// A four-pointed glint: 1 in the middle and 0 beyond its rays.
 float Twinkle(Vec2 offset, float radius) {
     const Vec2 p = glm::sqrt(glm::abs(offset) / radius);
@@ -60,7 +52,7 @@ Picture Icon(const Model& model, const Species& species) {
     // By area rather than by extent, or a round youngster would look bigger than its winged parent.
     View view{.size = 32, .yaw = 24, .rise = 10, .fill = 1};
     const float wanted = Lerp(0.27f, 0.46f, species.growth);
-    view.fill = std::min(std::sqrt(wanted / Coverage(Render(model, view))), Lerp(0.82f, 0.97f, species.growth));
+    view.fill = std::min(std::sqrt(wanted / Render(model, view).Coverage()), Lerp(0.82f, 0.97f, species.growth));
     view.size = iconSize;
     return Render(model, view).Outlined(2.2f, Lerp(Deep(species.colors.coat, 1), Hex(0x2B2D42), 0.7f));
 }
