@@ -3,12 +3,14 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "game/catching/ActResultInfoComponent.h"
 #include "game/catching/CatchBall.h"
 #include "game/catching/CatchingScenery.h"
 #include "game/catching/CreatureBehavior.h"
+#include "game/catching/GotchaShadowProjector.h"
 #include "game/catching/SightComponent.h"
 #include "protocol/messages/FCatchingConfig.h"
 #include "protocol/messages/FCatchingCreature.h"
@@ -118,6 +120,28 @@ TEST_F(CatchingParts, ALateMissOfADestroyedBallIsNeverAnnounced) {
     RunSeconds(4);
     EXPECT_EQ(outcomes, whenKept);
     EventBus::GOTCHA_CREATURE_HIT.Unsubscribe(heard);
+}
+
+TEST_F(CatchingParts, TheBallsShadowLiesOnTheGroundUnderItAndGrowsWithItsModelWhileTheBallShows) {
+    scenery::AddCamera(GameObject::Create("Camera")).Pose().SetPosition({0, 1.3f, -1.6f});
+    CatchBall& ball = scenery::AddBall(GameObject::Create("World"));
+    ball.SetBallType(ItemType::MAGIC_BALL_NORMAL);
+    GameObject& shadow = *ball.Object().Find("Shadow");
+    RunFrames(1);
+    EXPECT_FALSE(shadow.Get<BlobShadow>().IsEnabled()) << "hidden until the ball first plays";
+    ball.PlayBallAnim("Zero");
+    ball.normal->Pose().SetLocalScale(0.5f);
+    RunFrames(1);
+    EXPECT_TRUE(shadow.Get<BlobShadow>().IsEnabled());
+    const Vec3 held = ball.Pose().Position(), under = shadow.Pose().Position();
+    ASSERT_GT(held.y, 0.2f) << "in the hand, in front of the camera";
+    EXPECT_FLOAT_EQ(under.x, held.x);
+    EXPECT_FLOAT_EQ(under.y, 0);
+    EXPECT_FLOAT_EQ(under.z, held.z);
+    EXPECT_FLOAT_EQ(shadow.Pose().LocalScale().x, 0.5f);
+    ball.SetHidden(true);
+    RunFrames(1);
+    EXPECT_FALSE(shadow.Get<BlobShadow>().IsEnabled());
 }
 
 TEST_F(CatchingParts, APopupOfLowerPriorityWaitsForTheHigherOneToEnd) {

@@ -13,6 +13,7 @@
 #include "game/catching/CatchBall.h"
 #include "game/catching/CatchEnvironment.h"
 #include "game/catching/CreatureFeedReaction.h"
+#include "game/catching/GotchaShadowProjector.h"
 #include "game/catching/SightComponent.h"
 
 #include <numbers>
@@ -202,7 +203,11 @@ CatchBall& AddBall(GameObject& parent) {
     ball.simple = model("Models/Catching/BallSimple");
     ball.normal = model("Models/Catching/BallNormal");
     ball.good = model("Models/Catching/BallGood");
-    object.AddChild("Shadow").Add<BlobShadow>(0.16f).groundHeight = 0;
+    GameObject& shadow = object.AddChild("Shadow");
+    auto& projector = shadow.Add<GotchaShadowProjector>();
+    projector.Container = &object;
+    projector.catchBall = &ball;
+    projector.shadowMesh = &shadow.Add<BlobShadow>(0.16f);
 
     GameObject& spin = object.AddChild("Spin");
     spin.Pose().SetLocalPosition({0, 0.12f, 0});
