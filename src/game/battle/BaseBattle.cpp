@@ -105,11 +105,6 @@ void BaseBattle::LeaveBattle(bool timeout) {
     FinishBattle();
 }
 
-void BaseBattle::ForEachAttacker(const Callback<void(const Ptr<FFightCreature>&)>& action) const {
-    for (const Ptr<FFightCreature>& attacker : attackers)
-        action(attacker);
-}
-
 void BaseBattle::Enable() {
     Finished = false;
     LeftBattle = false;

@@ -16,8 +16,4 @@ void ATTrackingManager::OnComplete() {
     _initComplete = true;
 }
 
-void ATTrackingManager::RequestTrackingAuthorizationCallback(ATTrackingManagerAuthorizationStatus) {
-    OnComplete();
-}
-
 } // namespace KorvelithGo

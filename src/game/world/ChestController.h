@@ -23,8 +23,6 @@ public:
     void ExitPickMode();
     void ClearState();
 
-    GameObject* CurrentPickModeChest() const { return currentPickModeChest.Get(); }
-
     void OnStart() override;
     void OnFrame() override;
 
