@@ -1,11 +1,13 @@
 #include "game/world/BuildingKinds.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/InputField.h"
 #include "game/collection/roost/RoostPanelController.h"
 #include "game/duels/ContestEntry.h"
 #include "game/magic/AltarController.h"
 #include "game/world/MapPlace.h"
+#include "game/world/RoostRandomAnim.h"
 #include "game/world/WorldContext.h"
 #include "protocol/messages/FAltar.h"
 #include "protocol/messages/FAltarDetails.h"
@@ -168,6 +170,15 @@ void AltarData::OpenAltar(const std::optional<std::string>& password) {
                 }
         })
         .OnFail(FadeNotification::ShowError);
+}
+
+// The roost
+
+void SetUpRoost(GameObject& root) {
+    root.Add<RoostData>();
+    GameObject* model = root.Find("Model", Search::IncludeInactive);
+    if (!model) return;
+    model->Add<RoostRandomAnim>().animator = model->FindInChildren<Animator>(Search::IncludeInactive);
 }
 
 // Contests

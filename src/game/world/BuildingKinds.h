@@ -102,6 +102,7 @@ private:
 /// What a building's look needs beyond its model, which stands under its "Model" child.
 void SetUpStop(GameObject& root);
 void SetUpContest(GameObject& root);
+void SetUpRoost(GameObject& root);
 /// Each arena tints materials of its own.
 void SetUpArenaLook(ArenaData& arena);
 template <class Kind>

@@ -57,7 +57,7 @@ void FillBuildingLooks(BuildingController& controller) {
     controller.altar = Look<AltarData>("altar");
     controller.contest = Look("contest", SetUpContest);
     controller.stadium = Look("stadium", SetUpArena<ArenaData>);
-    controller.roost = Look<RoostData>("roost");
+    controller.roost = Look("roost", SetUpRoost);
     controller.obelisk = Look<ObeliskData>("obelisk");
     controller.DungeonShop = Look<DungeonShopData>("DungeonShop");
     controller.elementalFire = Look<ElementalTowerData>("elementalFire");

@@ -1,5 +1,7 @@
 // Which of the cached buildings stand on the map, and how a rebuild treats them.
+#include "engine/animation/Animator.h"
 #include "game/world/AvatarController.h"
+#include "game/world/BuildingLooks.h"
 #include "protocol/messages/FBuff.h"
 #include "protocol/messages/FBuilding.h"
 #include "protocol/messages/FBuildingUpdate.h"
@@ -119,6 +121,18 @@ TEST_F(Buildings, TheCacheKeepsTheLast64TilesAndAMoveOfMoreThan50mRebuilds) {
     StandAt(latitude + 50.2 / 111'195.0, longitude);
     RunFrames(2);
     EXPECT_THAT(Shown(), IsEmpty());
+}
+
+TEST_F(Buildings, TheRoostPlaysOneOfItsFlourishesEveryNineSeconds) {
+    BuildingController looks;
+    FillBuildingLooks(looks);
+    GameObject& roost = looks.roost.Instantiate();
+    const auto* animator = roost.FindInChildren<Animator>(Search::IncludeInactive);
+    ASSERT_TRUE(animator) << "the roost's model has no animations";
+    RunSeconds(8.5);
+    EXPECT_EQ(animator->CurrentState(), "Idle");
+    RunSeconds(1);
+    EXPECT_THAT(std::string(animator->CurrentState()), AnyOf("Exp", "Exp2"));
 }
 
 } // namespace
