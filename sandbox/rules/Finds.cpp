@@ -183,8 +183,8 @@ Ptr<FUpdate> SpinStop(Call& call, const FClientRequest& request, FBuilding& stop
 
 void PutLure(Call& call, FBuilding& stop) {
     if (stop.dungeonId) throw Refusal("BAD_REQUEST");
+    if (IsLured(call, stop.id)) throw Refusal("ALREADY_HAS_LURE");
     Lure& lure = call.Shared<Lure>(stop.id);
-    if (lure.until > call.now) throw Refusal("ALREADY_HAS_LURE");
     Take(call, {.items = {{ItemType::LURE, 1}}});
     lure = {.by = call.Own<Profile>().nickname, .until = call.now + int64_t(Rules().lureSeconds) * 1000};
     DressStop(call, stop);

@@ -1,7 +1,7 @@
 #include "engine/format/Strings.h"
 
 #include <curl/curl.h>
-#include <unicode/coll.h>
+#include <unicode/locid.h>
 #include <unicode/regex.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
@@ -9,7 +9,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <map>
 #include <memory>
 
 namespace engine::strings {
@@ -58,18 +57,6 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return Wide(a).foldCase() == Wide(b).foldCase();
 }
 
-bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
-    return part.empty() || Wide(text).foldCase().indexOf(Wide(part).foldCase()) >= 0;
-}
-
-int Collate(std::string_view a, std::string_view b, const std::string& locale) {
-    thread_local std::map<std::string, std::unique_ptr<icu::Collator>> collators;
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::Collator>& collator = collators[locale];
-    if (!collator) collator.reset(icu::Collator::createInstance(locale.c_str(), status));
-    return collator ? collator->compareUTF8(a, b, status) : a.compare(b);
-}
-
 std::string Trim(std::string_view text) {
     size_t first = text.npos, end = 0;
     for (size_t position = 0; position < text.size();) {
@@ -94,22 +81,6 @@ int Length(std::string_view text) {
 std::string Left(std::string_view text, int length) {
     const icu::UnicodeString wide = Wide(text);
     return length >= wide.length() ? std::string(text) : Narrow(wide.tempSubString(0, wide.getChar32Start(length)));
-}
-
-std::u32string ToCodePoints(std::string_view text) {
-    std::u32string codePoints;
-    for (size_t position = 0; position < text.size();) {
-        const UChar32 character = Next(text, position);
-        codePoints += character < 0 ? U'\uFFFD' : char32_t(character);
-    }
-    return codePoints;
-}
-
-std::string FromCodePoints(std::u32string_view codePoints) {
-    icu::UnicodeString wide;
-    for (const char32_t character : codePoints)
-        wide.append(UChar32(character));
-    return Narrow(wide);
 }
 
 std::vector<std::string> Split(std::string_view text, std::string_view separator) {

@@ -12,9 +12,6 @@ namespace engine::strings {
 std::string ToUpper(std::string_view text, const std::string& locale = {});
 std::string ToLower(std::string_view text, const std::string& locale = {});
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
-bool ContainsIgnoringCase(std::string_view text, std::string_view part);
-/// Below, at or above zero, in the order of a dictionary.
-int Collate(std::string_view a, std::string_view b, const std::string& locale = {});
 
 /// Without the white space of any script at its ends.
 std::string Trim(std::string_view text);
@@ -27,9 +24,6 @@ bool IsValidUtf8(std::string_view text);
 int Length(std::string_view text);
 /// At most `length` UTF-16 units of its start, and never half a character.
 std::string Left(std::string_view text, int length);
-/// A damaged sequence becomes U+FFFD.
-std::u32string ToCodePoints(std::string_view text);
-std::string FromCodePoints(std::u32string_view codePoints);
 
 /// Keeps empty pieces, so there is always one more than there are separators.
 std::vector<std::string> Split(std::string_view text, std::string_view separator);
