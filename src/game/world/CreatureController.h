@@ -25,7 +25,8 @@ public:
     /// Of the ring effects, the one for a tier: none, the second or the third.
     static int RingOf(int tier);
 
-    Template creatureCircleEffect1, creatureCircleEffect2, creatureCircleEffect3;
+    /// The rings of tier 2, and of tier 3 or more.
+    Template creatureCircleEffect2, creatureCircleEffect3;
     Template monsterMapBirthEffect, monsterMapExtintionEffect, monsterMapTapEffect;
 
     void ServerUpdate(Ptr<FCreatureUpdate> update);
