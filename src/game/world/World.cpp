@@ -13,7 +13,6 @@
 #include "protocol/messages/GeoCoords.h"
 #include "shell/GameContext.h"
 #include "shell/boot/GameController.h"
-#include "shell/kit/Kit.h"
 
 #include <limits>
 
@@ -23,25 +22,6 @@ namespace {
 
 LocationManager* Locations() {
     return GameContext::i ? GameContext::i->locationManager.Get() : nullptr;
-}
-
-void BuildLocationBanner(GameContext& context, LocationManager& locations) {
-    kit::Node("LocationBanner")
-        .Holding({kit::Row({kit::Body().Bold().Into(locations.bannerText).Grow(),
-                            kit::SecondaryButton("world.gps.settings")
-                                .Named("LocationSettings")
-                                .OnClick(Bind(&locations, &LocationManager::OpenAndroidSettings))
-                                .Hidden()
-                                .Into(locations.bannerButton)})
-                      .Spacing(kit::gap)
-                      .Padding(kit::gap)
-                      .Backed(kit::card)
-                      .Raised()
-                      .Docked(anchor::top, kit::margin, kit::margin)})
-        .Filling()
-        .Hidden()
-        .Into(locations.banner)
-        .BuildUnder(*context.globalCanvas);
 }
 
 /// What lasts for the process: the position feed, the refresh, and their heartbeat.

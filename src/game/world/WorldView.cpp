@@ -17,6 +17,7 @@
 #include "game/world/ControllerEnvtMats.h"
 #include "game/world/DayNightSwitcher.h"
 #include "game/world/EffectController.h"
+#include "game/world/LocationManager.h"
 #include "game/world/MapClickListener.h"
 #include "game/world/WorldContext.h"
 #include "game/world/WorldMapClient.h"
@@ -208,6 +209,25 @@ void BuildWorldScreen(GameObject& root) {
 }
 
 } // namespace
+
+void BuildLocationBanner(GameContext& context, LocationManager& locations) {
+    kit::Node("LocationBanner")
+        .Holding({kit::Row({kit::Body().Bold().Into(locations.bannerText).Grow(),
+                            kit::SecondaryButton("world.gps.settings")
+                                .Named("LocationSettings")
+                                .OnClick(Bind(&locations, &LocationManager::OpenAndroidSettings))
+                                .Hidden()
+                                .Into(locations.bannerButton)})
+                      .Spacing(kit::gap)
+                      .Padding(kit::gap)
+                      .Backed(kit::card)
+                      .Raised()
+                      .Docked(anchor::top, kit::margin, kit::margin)})
+        .Filling()
+        .Hidden()
+        .Into(locations.banner)
+        .BuildUnder(*context.globalCanvas);
+}
 
 void RegisterWorldView() {
     Prefabs::screens[ClientScreen::WORLD].Register(BuildWorldScreen);
