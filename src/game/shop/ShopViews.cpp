@@ -51,7 +51,7 @@ void BuildTileOf(GameObject& root, TileLook look) {
     else
         name = name.Grow();
     kit::Card({
-                  kit::Picture(look.pictureSize).Into(tile.image).Into(tile.imageSize),
+                  kit::Picture(look.pictureSize).Into(tile.image),
                   name,
                   description,
                   PriceLine(tile),

@@ -18,7 +18,6 @@ public:
     static Color AllianceColor(std::optional<AllianceType> alliance);
 
     std::vector<Ref<MeshRenderer>> stadiumRenderers;
-    MaterialPtr stadiumMaterial, rayHighMaterial;
     Ref<MeshRenderer> rayHighRenderer;
 
     void OnPointerClick(const PointerEvent& eventData) override;

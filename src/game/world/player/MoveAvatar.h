@@ -11,7 +11,6 @@ public:
     MoveAvatarLogic moveAvatarLogic;
     Ref<GameObject> _avatarFigure;
     Ref<Animator> _animator;
-    bool gyroInitialized = false;
 
     void OnOriginSet(const maps::Coordinates& fix);
     void OnLocationChanged(const maps::Coordinates& fix);
