@@ -73,6 +73,18 @@ protected:
         return details;
     }
 
+    /// The panel of the arena "fort", held by the other alliance with that many defenders, shown and settled.
+    ArenaPanel& OpenFort(int defenders) {
+        server.Command(fmt::format("arena fort enemy {}", defenders));
+        Refresh();
+        GameObject& made = Prefabs::ui.arenaPanel.Instantiate();
+        made.SetActive(true);
+        ArenaPanel& panel = made.Get<ArenaPanel>();
+        panel.Show(Details("fort"));
+        RunFrames(2);
+        return panel;
+    }
+
     Ptr<FFightUpdate> Attack(const std::string& id) {
         auto request = New<FAttackArenaRequest>();
         request->buildingRequest = Building(id);
@@ -168,13 +180,7 @@ TEST_F(SandboxArenas, ALostBuildingIsListedWithTimeLeft) {
 TEST_F(SandboxArenas, ARefreshAfterAVideoRebuildsTheMarkersForAShorterList) {
     // The owners' figures stand on the podiums.
     [[maybe_unused]] static const bool once = (RegisterArenaViews(), RegisterWorldPlayer(), true);
-    server.Command("arena fort enemy 3");
-    Refresh();
-    GameObject& made = Prefabs::ui.arenaPanel.Instantiate();
-    made.SetActive(true);
-    ArenaPanel& panel = made.Get<ArenaPanel>();
-    panel.Show(Details("fort"));
-    RunFrames(2);
+    ArenaPanel& panel = OpenFort(3);
     for (int i = 0; i < 2; ++i) {
         panel.OnSwipeLeft();
         RunSeconds(ArenaPanel::slideSeconds + 0.1);
@@ -201,13 +207,7 @@ TEST_F(SandboxArenas, ASecondTapOnFightWhileTheAttackIsUnderWaySendsNothing) {
     [[maybe_unused]] static const bool once = (RegisterArenaViews(), RegisterWorldPlayer(), RegisterBattle(), true);
     context.locationManager = context.Object().Add<LocationManager>();
     GameObject::Create("World", [](GameObject& world) { world.Add<WorldContext>(); });
-    server.Command("arena fort enemy 2");
-    Refresh();
-    GameObject& made = Prefabs::ui.arenaPanel.Instantiate();
-    made.SetActive(true);
-    ArenaPanel& panel = made.Get<ArenaPanel>();
-    panel.Show(Details("fort"));
-    RunFrames(2);
+    ArenaPanel& panel = OpenFort(2);
     panel.Fight();
     panel.Fight();
     RunSeconds(3);
@@ -220,13 +220,7 @@ TEST_F(SandboxArenas, ASecondTapOnFightWhileTheAttackIsUnderWaySendsNothing) {
 TEST_F(SandboxArenas, AHealInsideTheChooserReachesOnlyTheSlotOfTheHealedCreature) {
     [[maybe_unused]] static const bool once =
         (RegisterArenaViews(), RegisterWorldPlayer(), RegisterBattle(), RegisterCollection(), true);
-    server.Command("arena fort enemy 2");
-    Refresh();
-    GameObject& made = Prefabs::ui.arenaPanel.Instantiate();
-    made.SetActive(true);
-    ArenaPanel& panel = made.Get<ArenaPanel>();
-    panel.Show(Details("fort"));
-    RunFrames(2);
+    ArenaPanel& panel = OpenFort(2);
     panel.SelectCreatues();
     RunSeconds(1);
     const std::vector<CreatureTileController*> slots = panel.attackersList->FindAllInChildren<CreatureTileController>();
