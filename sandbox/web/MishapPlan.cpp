@@ -9,7 +9,7 @@
 namespace sandbox {
 namespace {
 
-constexpr std::string_view routes[] = {"*", "funnel", "revision", "bundle", "tile"};
+constexpr std::string_view routes[] = {"*", "funnel", "revision", "version", "bundle", "tile"};
 
 /// A target is a route, "Service.method", a bare method, or "*" for every service call.
 bool Covers(std::string_view target, std::string_view name) {

@@ -13,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view tilesPath = "/tiles/", bundlesPath = "/AssetBundles/Android/";
+constexpr std::string_view tilesPath = "/tiles/", bundlesPath = "/AssetBundles/Android/", versionPath = "/version/";
 
 std::map<std::string, fs::path> ListBundles(fs::path folder) {
     if (folder.empty()) folder = engine::Files::InstallFolder() / "bundles/Android";
@@ -49,6 +49,11 @@ Reply ContentOr404(std::optional<std::string> content) {
     return content ? Reply{.body = std::move(*content)} : Reply{.status = 404};
 }
 
+Reply ClientVersionFor(std::string_view protocol) {
+    if (protocol != std::to_string(SerializerContext::PORTAL.protocolVersion)) return {.status = 404};
+    return PlainText(std::string(BuildSettings::version));
+}
+
 } // namespace
 
 Site::Site(Game& game)
@@ -72,6 +77,9 @@ Reply Site::Route(const Request& request) {
     if (path.starts_with(tilesPath)) return _mishaps.Apply("tile", [&] { return Tile(path.substr(tilesPath.size())); });
     if (path.starts_with(bundlesPath))
         return AnswerRecorded(request, "bundle", QuotedPath, [&] { return Bundle(path.substr(bundlesPath.size())); });
+    if (path.starts_with(versionPath))
+        return AnswerRecorded(request, "version", QuotedPath,
+                              [&] { return ClientVersionFor(path.substr(versionPath.size())); });
     if (path == "/funnel") return AnswerRecorded(request, "funnel", QuotedFields, [] { return Reply(); });
     if (path == "/revision")
         return AnswerRecorded(request, "revision", QuotedFields,

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/duels/ContestCompletedController.h"
 #include "game/duels/ContestController.h"
+#include "game/duels/ContestControllerDev.h"
 #include "game/duels/ContestProgressController.h"
 #include "game/duels/DuelViews.h"
 #include "game/duels/WizardBattleScreen.h"
@@ -12,6 +13,7 @@
 #include "protocol/messages/FContestUpdate.h"
 #include "protocol/messages/FUserInfo.h"
 #include "service/Services.h"
+#include "shell/widgets/TextTimer.h"
 #include "state/UserProfile.h"
 #include "tests/shell/ShellTest.h"
 
@@ -108,6 +110,40 @@ TEST_F(ContestPanel, TheCloseButtonLeavesAContestThatHasNotBegunOnce) {
             warnings, [](const std::string& warning) { return warning.find("Method: leaveContest") != warning.npos; }),
         1);
     log.TakeFaults();
+}
+
+TEST_F(ContestPanel, TheDeveloperPanelShowsTheFightButtonsOnlyForAPendingBattle) {
+    GameObject& root = GameObject::Create("DeveloperContest");
+    auto& panel = root.Add<ContestControllerDev>();
+    const auto text = [&root](const char* name) -> Text& { return root.AddChild(name).Add<Text>(); };
+    const auto button = [&root](const char* name) -> Button& { return root.AddChild(name).Add<Button>(); };
+    panel.OwnerInfo = text("Owner");
+    panel.ContestInfo = text("Info");
+    panel.ExpirationTimer = root.AddChild("Timer").Add<TextTimer>();
+    panel.StartBtn = button("Start");
+    panel.SurrenderBtn = button("Surrender");
+    panel.CloseBtn = button("Close");
+    panel.StartBattleBtn = button("Fight");
+    panel.DebugStartBattleBtn = button("Debug");
+    RunFrames(1);
+
+    const auto pending = Update(ContestStage::PROGRESS);
+    pending->pendingBattle = "Ann";
+    pending->ownerNickname = "Ann";
+    panel.HandleContestUpdate(pending);
+    EXPECT_EQ(panel.OwnerInfo->GetText(), "Owner: Ann");
+    EXPECT_TRUE(panel.ContestInfo->GetText().ends_with("\nPending battle vs Ann"));
+    EXPECT_TRUE(panel.SurrenderBtn->Object().IsActive());
+    EXPECT_FALSE(panel.CloseBtn->Object().IsActive());
+
+    const auto preparing = Update(ContestStage::PREPARING);
+    preparing->canStart = true;
+    panel.HandleContestUpdate(preparing);
+    EXPECT_TRUE(panel.StartBtn->Object().IsActive());
+    EXPECT_FALSE(panel.OwnerInfo->Object().IsActive());
+    EXPECT_FALSE(panel.SurrenderBtn->Object().IsActive());
+    EXPECT_TRUE(panel.CloseBtn->Object().IsActive());
+    EXPECT_EQ(panel.GetOpponentNickname(), std::nullopt);
 }
 
 } // namespace

@@ -128,5 +128,31 @@ TEST(ContestRules, AParticipantIsFinishedOnceWinsAndLossesReachItsBattles) {
     EXPECT_TRUE(ContestRules::HasFinished(*Stats("Ann", 2, 1), 3));
 }
 
+TEST(ContestRules, TheDeveloperTextTellsEachStage) {
+    FContestUpdate update;
+    const auto ann = New<FContestParticipant>();
+    ann->nickname = "Ann";
+    update.participantList = {ann};
+    EXPECT_EQ(ContestRules::DeveloperText(update, "Bob"), "Participants:\n- Ann\n");
+
+    update.stage = ContestStage::PROGRESS;
+    update.totalBattlesCount = 6;
+    update.userBattlesCount = 2;
+    const auto mine = New<FContestBattle>();
+    mine->isMyBattle = true;
+    update.battles = {mine, New<FContestBattle>()};
+    const auto bob = Stats("Bob", 1, 0);
+    bob->winAsOpponentCount = 2;
+    update.stats = {bob, Stats("Ann", 0, 1)};
+    update.pendingBattle = "Ann";
+    EXPECT_EQ(ContestRules::DeveloperText(update, "Bob"),
+              "Overall Progress: 2/6\nPlayer's Progress: 1/2\n\nCurrent Rates:\n"
+              "- (me)Bob - won: 1 (2), lost: 0 (0)\n- Ann - won: 0 (0), lost: 1 (0)\n\nPending battle vs Ann");
+
+    update.stage = ContestStage::COMPLETED;
+    EXPECT_EQ(ContestRules::DeveloperText(update, "Bob"),
+              "Contest is finished\n\nRates:\n- (me)Bob - won: 1 (2), lost: 0 (0)\n- Ann - won: 0 (0), lost: 1 (0)\n");
+}
+
 } // namespace
 } // namespace KorvelithGo

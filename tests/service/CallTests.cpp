@@ -10,6 +10,7 @@
 #include "protocol/messages/FUpdateRequest.h"
 #include "service/Handler.h"
 #include "service/Identifiers.h"
+#include "service/VersionQuery.h"
 #include "service/telemetry/ErrorReporter.h"
 #include "state/LocalizationManager.h"
 #include "state/OptionUtils.h"
@@ -331,6 +332,15 @@ TEST_F(CallTest, TheLanguageReachesTheDeviceRecordAlwaysAndTheServerOnlyAfterSig
     LocalizationManager::SetLanguage(Language::English);
     Settle();
     EXPECT_THAT(TakeCalls(), ElementsAre("signIn", "changeLanguage"));
+}
+
+TEST_F(CallTest, TheVersionQueryGivesTheBodyOrMinusOne) {
+    Script("/version/946117939", {{200, "1.4"}, {500, "1.5"}});
+    for (const char* expected : {"1.4", "-1"}) {
+        auth->StartRoutine(OptionUtils::ReadClientVersionFromServer([&](std::string text) { outcomes = {text}; }));
+        Settle();
+        EXPECT_THAT(outcomes, ElementsAre(expected));
+    }
 }
 
 } // namespace

@@ -49,6 +49,12 @@ TEST(ShopRules, EqualCoinsBuyAndAFullBagRefusesOnlyWhatTakesRoom) {
         EXPECT_EQ(CheckPurchase(passes, player), std::nullopt);
 }
 
+TEST(ShopRules, TheDustOfAnArtifactNeverTakesLessThanTheWholePrice) {
+    EXPECT_EQ(ArtifactDust(10, 1.5f), 15);
+    EXPECT_EQ(ArtifactDust(10, 0.5f), 10);
+    EXPECT_EQ(ArtifactDust(3, 1.17f), 3); // in single precision 3.51 + 0.49 falls just short of 4
+}
+
 TEST(ShopRules, TheConfigurationIsCheckedOnlyStrictlyAfterTwentySecondsAndNeverBeforeALoad) {
     EXPECT_FALSE(ShopConfigNeedsCheck(false, 100, 120.0));
     EXPECT_TRUE(ShopConfigNeedsCheck(false, 100, 120.1));

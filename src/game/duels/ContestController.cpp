@@ -48,15 +48,7 @@ void ContestController::HandleContestUpdate(Ptr<FContestUpdate> update) {
 }
 
 void ContestController::GetContestUpdate() {
-    Services::contest.GetContestUpdate(BuildingType::CONTEST, ClientScreen::WIZARD)
-        .OnSuccess(Bind(this,
-                        [this](Ptr<FContestUpdate> update) {
-                            if (update)
-                                update->Handle();
-                            else
-                                CloseScreen();
-                        }))
-        .OnFail(FadeNotification::ShowError);
+    RefreshContest(*this, [this] { CloseScreen(); });
 }
 
 void ContestController::EnableButtons(bool enable) {

@@ -14,6 +14,7 @@
 #include "protocol/messages/FUserInfo.h"
 #include "service/Services.h"
 #include "shell/GameObjectEx.h"
+#include "shell/dialogs/FadeNotification.h"
 #include "shell/dialogs/ModalDialog.h"
 #include "shell/widgets/TextTimer.h"
 #include "state/EventBus.h"
@@ -23,9 +24,6 @@
 
 namespace KorvelithGo {
 
-namespace {
-
-/// The countdown of a pending battle: when it runs out the contest's state is fetched again; without time it rests.
 void InitParticipantTtlTimer(TextTimer& timer, const FContestUpdate& update, Action onExpire) {
     if (update.participantTtl > 0)
         timer.Init(update.participantTtl, std::move(onExpire));
@@ -33,7 +31,17 @@ void InitParticipantTtlTimer(TextTimer& timer, const FContestUpdate& update, Act
         timer.Init(0, [] {});
 }
 
-} // namespace
+void RefreshContest(Component& owner, Action left) {
+    Services::contest.GetContestUpdate(BuildingType::CONTEST, ClientScreen::WIZARD)
+        .OnSuccess(Bind(&owner,
+                        [left = std::move(left)](Ptr<FContestUpdate> update) {
+                            if (update)
+                                update->Handle();
+                            else
+                                left();
+                        }))
+        .OnFail(FadeNotification::ShowError);
+}
 
 // A row
 // ----------------------------------------------------------------------------------------------------------------

@@ -59,4 +59,10 @@ private:
     Ptr<FContestUpdate> contestUpdate;
 };
 
+/// The countdown of a pending battle: when it runs out the contest's state is fetched again; without time it rests.
+void InitParticipantTtlTimer(TextTimer& timer, const FContestUpdate& update, Action onExpire);
+/// Asks the server for the contest's current state, for as long as `owner` lives: a state is handed to its handlers,
+/// none means the player has left, and `left` runs; a failure is shown.
+void RefreshContest(Component& owner, Action left);
+
 } // namespace KorvelithGo

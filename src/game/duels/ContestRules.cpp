@@ -6,6 +6,7 @@
 #include "protocol/messages/FContestUpdate.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace KorvelithGo::ContestRules {
 
@@ -64,6 +65,40 @@ bool HasFinished(const FContestStats& stats, int userBattlesCount) {
 float ProgressShare(const FContestStats& stats, int userBattlesCount) {
     if (userBattlesCount <= 0) return 1;
     return std::clamp(float(stats.winCount + stats.lostCount) / float(userBattlesCount), 0.0f, 1.0f);
+}
+
+namespace {
+
+std::string StatsLines(const FContestUpdate& update, const std::string& myNickname) {
+    std::string text;
+    for (const Ptr<FContestStats>& row : update.stats)
+        text += fmt::format("- {}{} - won: {} ({}), lost: {} ({})\n", row->nickname == myNickname ? "(me)" : "",
+                            row->nickname, row->winCount, row->winAsOpponentCount, row->lostCount,
+                            row->lostAsOpponentCount);
+    return text;
+}
+
+} // namespace
+
+std::string DeveloperText(const FContestUpdate& update, const std::string& myNickname) {
+    switch (update.stage) {
+    case ContestStage::PREPARING: {
+        std::string text = "Participants:\n";
+        for (const Ptr<FContestParticipant>& participant : update.participantList)
+            text += fmt::format("- {}\n", participant->nickname);
+        return text;
+    }
+    case ContestStage::PROGRESS: {
+        const auto mine = std::ranges::count_if(update.battles, [](const auto& battle) { return battle->isMyBattle; });
+        std::string text = fmt::format("Overall Progress: {}/{}\n", update.battles.size(), update.totalBattlesCount);
+        text += fmt::format("Player's Progress: {}/{}\n\n", mine, update.userBattlesCount);
+        text += "Current Rates:\n" + StatsLines(update, myNickname);
+        if (update.pendingBattle) text += fmt::format("\nPending battle vs {}", *update.pendingBattle);
+        return text;
+    }
+    case ContestStage::COMPLETED: return "Contest is finished\n\nRates:\n" + StatsLines(update, myNickname);
+    }
+    return {};
 }
 
 } // namespace KorvelithGo::ContestRules

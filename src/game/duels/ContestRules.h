@@ -1,5 +1,5 @@
-// The rules of the contest screens that need no scene: which stage panel shows, the player's place, and the rows of
-// the battle list and of the standings.
+// The rules of the contest screens that need no scene: which stage panel shows, the player's place, the rows of the
+// battle list and of the standings, and the text of the developer panel.
 #pragma once
 
 #include "protocol/Forward.h"
@@ -36,5 +36,8 @@ std::vector<ProgressRow> BattleList(const FContestUpdate& update, const std::str
 bool HasFinished(const FContestStats& stats, int userBattlesCount);
 /// The part of the progress bar that is filled, from 0 to 1.
 float ProgressShare(const FContestStats& stats, int userBattlesCount);
+
+/// The plain text of the developer panel: the participants, the progress and rates, or the final rates.
+std::string DeveloperText(const FContestUpdate& update, const std::string& myNickname);
 
 } // namespace KorvelithGo::ContestRules

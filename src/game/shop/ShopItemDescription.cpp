@@ -3,8 +3,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
+#include "game/shop/ShopRules.h"
 #include "protocol/ItemTypeEx.h"
 #include "protocol/messages/FArtifactPrice.h"
+#include "protocol/messages/FAvaUpdate.h"
+#include "protocol/messages/FConfig.h"
 #include "protocol/messages/FItemCreatureGroup.h"
 #include "protocol/messages/ProductLot.h"
 #include "protocol/messages/SaleSetConfig.h"
@@ -14,9 +17,11 @@
 #include "shell/creatures/Creatures.h"
 #include "shell/resources/Prefabs.h"
 #include "shell/resources/Sprites.h"
+#include "shell/resources/TextureResources.h"
 #include "state/LocalizationManager.h"
 #include "state/LocalizedText.h"
 #include "state/LocalizedTitles.h"
+#include "state/UserProfile.h"
 
 namespace KorvelithGo {
 namespace {
@@ -113,6 +118,19 @@ void ShopItemDescription::ShowForItemCreature(const ShopOffer& offer, const std:
     title->SetText(titleText);
     description->SetText(LocalizationManager::GetLocalizedValue(offer.localizeKey + ".desc"));
     Open("key.shop.creature.buy", std::move(onConfirm));
+}
+
+void ShopItemDescription::ShowForRemove(ArtifactName artifact, Action onConfirm) {
+    const int dust =
+        ArtifactDust(UserProfile::config->artifactSellPrice.at(artifact), UserProfile::avaUpdate->artifactDustFactor);
+    price->SetText(std::to_string(dust));
+    SetIconSize(largePicture);
+    const std::string name(EnumName(artifact));
+    Prefabs::textures().LoadArtifactByName(name, Bind(this, [this](TexturePtr texture) { icon->SetTexture(texture); }));
+    description->SetText(LocalizationManager::GetLocalizedValue("dialog.artifact.remove.confirm",
+                                                                LocalizedTitles::Artifact(artifact), dust));
+    Object().SetActive(true);
+    _onConfirm = std::move(onConfirm);
 }
 
 void ShopItemDescription::Open(std::string buttonKey, Action onConfirm) {

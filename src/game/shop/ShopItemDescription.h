@@ -20,6 +20,8 @@ public:
     void ShowLot(const ShopOffer& offer, TexturePtr picture, const std::string& titleText, Action onConfirm);
     void ShowForItemCreature(const ShopOffer& offer, const std::string& priceText, TexturePtr picture,
                              const std::string& titleText, Action onConfirm);
+    /// Asks to give an artifact up for dust.
+    void ShowForRemove(ArtifactName artifact, Action onConfirm);
     /// The picture, or else the 3D creature, where there is room for one.
     void SwitchIconView(bool picture);
     void ShowCreature(CreatureType creatureType, GameObject& container, bool ancient);

@@ -35,6 +35,11 @@ std::optional<ShopRefusal> CheckPurchase(const ShopOffer& offer, const FAvaUpdat
     return std::nullopt;
 }
 
+int ArtifactDust(int sellPrice, float dustFactor) {
+    const float dust = float(sellPrice) * std::max(1.0f, dustFactor) + 0.49f;
+    return dust >= 2147483647.0f || !(dust > -2147483648.0f) ? 0 : int(dust);
+}
+
 Bytes ShopConfigDigest(const Ptr<FShopConfig>& config) {
     return FConfig::GetMd5HashAsSbyte(config ? WireValue(Ptr<FObject>(config)) : WireValue());
 }

@@ -17,6 +17,9 @@ enum class ShopRefusal { BagFull, TooFewCoins };
 /// Why the device refuses to send the purchase, if it does.
 std::optional<ShopRefusal> CheckPurchase(const ShopOffer& offer, const FAvaUpdate& player);
 
+/// The dust that giving an artifact up brings.
+int ArtifactDust(int sellPrice, float dustFactor);
+
 /// The digest that the server compares with its own; that of an absent configuration when there is none.
 Bytes ShopConfigDigest(const Ptr<FShopConfig>& config);
 

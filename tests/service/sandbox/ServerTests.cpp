@@ -171,9 +171,10 @@ TEST_F(SandboxServer, ServesItsFilesAndNoOthers) {
         EXPECT_EQ(client.Get(page).status, 200) << page;
     EXPECT_EQ(client.Get("/AssetBundles/Android/creatures/A.glb").body, "model");
     for (const char* path : {"/AssetBundles/Android/../accounts.sqlite", "/AssetBundles/Android//etc/passwd",
-                             "/AssetBundles/Android/creatures", "/tiles/all/../../x.mvt", "/"})
+                             "/AssetBundles/Android/creatures", "/tiles/all/../../x.mvt", "/version/1", "/"})
         EXPECT_EQ(client.Get(path).status, 404) << path;
 
+    EXPECT_EQ(client.Post("/version/946117939").status, 200);
     EXPECT_THAT(client.Post("/revision").body, StartsWith("sandbox"));
     EXPECT_FALSE(client.Post("/funnel", "event=F_01").headers.contains("Set-Cookie"));
     EXPECT_EQ(server->Calls().back().arguments, R"({"event":"F_01"})");
