@@ -17,6 +17,21 @@ std::string BuiltInPath(CreatureType type) {
     return fmt::format("monsters/models/{}", type);
 }
 
+/// The models that ship with the client; the resources are searched once.
+const std::set<CreatureType>& BuiltInTypes() {
+    static const std::set<CreatureType> found = [] {
+        std::set<CreatureType> types;
+        for (const CreatureType each : EnumValues<CreatureType>())
+            if (Resources::Exists(BuiltInPath(each) + ".glb")) types.insert(each);
+        return types;
+    }();
+    return found;
+}
+
+ModelPtr HolderModel() {
+    return Model::Load("monsters/CreatureHolder");
+}
+
 /// The name may come from the server, so one that would lead out of the folder finds nothing.
 TexturePtr LoadPortrait(std::string_view folder, std::string_view name, std::string_view complaint) {
     if (name.find_first_of("/\\.") == name.npos)
@@ -28,17 +43,18 @@ TexturePtr LoadPortrait(std::string_view folder, std::string_view name, std::str
 } // namespace
 
 bool CreaturesInitializer::Contains(CreatureType type) const {
-    static const std::set<CreatureType> defaults = [] {
-        std::set<CreatureType> found;
-        for (const CreatureType each : EnumValues<CreatureType>())
-            if (Resources::Exists(BuiltInPath(each) + ".glb")) found.insert(each);
-        return found;
-    }();
-    return defaults.contains(type);
+    return BuiltInTypes().contains(type);
 }
 
 Template CreaturesInitializer::GetCreature(CreatureType type) const {
     return Contains(type) ? CreatureTemplate(Model::Load(BuiltInPath(type))) : Template();
+}
+
+void Creatures::Init() {
+    BaseLoadingResources::Init();
+    // Read at the start, so that the first wild creature on the map waits for no disk.
+    BuiltInTypes();
+    HolderModel();
 }
 
 CreatureWrapper& Creatures::InstantiateCreature(CreatureType type, bool ancient, GameObject& parent,
@@ -59,7 +75,7 @@ CreatureWrapper& Creatures::InstantiateCreature(CreatureType type, bool ancient,
         return wrapper;
     }
 
-    wrapper.ChangeModel(CreatureHolderTemplate(Model::Load("monsters/CreatureHolder")), false, nullptr);
+    wrapper.ChangeModel(CreatureHolderTemplate(HolderModel()), false, nullptr);
     if (HasBundle(EnumName(type)) && !MissingModels.contains(type)) {
         const auto started = DownloadAndAddListener(
             EnumName(type), Bind(&wrapper, [this, &wrapper, init] { ShowDownloaded(wrapper, init); }));
