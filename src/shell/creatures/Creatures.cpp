@@ -1,5 +1,6 @@
 #include "shell/creatures/Creatures.h"
 
+#include "engine/core/Jobs.h"
 #include "engine/format/Strings.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/storage/Resources.h"
@@ -52,9 +53,20 @@ Template CreaturesInitializer::GetCreature(CreatureType type) const {
 
 void Creatures::Init() {
     BaseLoadingResources::Init();
-    // Read at the start, so that the first wild creature on the map waits for no disk.
-    BuiltInTypes();
+    // Read at the start, so that no creature on the map waits for the disk: the placeholder at once, and the shipped
+    // models on workers. One that is asked for before its worker is done is read then.
     HolderModel();
+    for (const CreatureType type : BuiltInTypes()) {
+        const std::optional<Files::Path> file = Resources::Locate(BuiltInPath(type) + ".glb");
+        if (!file) continue;
+        Jobs::Run([file = *file, name = std::string(EnumName(type))]() -> ModelPtr {
+            std::string fault;
+            const std::optional<Bytes> bytes = Files::ReadBytes(file);
+            return bytes ? Model::Read(*bytes, name, fault) : nullptr;
+        }).Then(Bind(this, [this, type](const ModelPtr& model) {
+            if (model && !_models.contains(type)) _models[type] = CreatureTemplate(model);
+        }));
+    }
 }
 
 CreatureWrapper& Creatures::InstantiateCreature(CreatureType type, bool ancient, GameObject& parent,

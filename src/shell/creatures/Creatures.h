@@ -25,7 +25,7 @@ public:
     static constexpr GameObjectAsset assasinMale{"Avatar/assasinMale"}, assasinFemale{"Avatar/assasinFemale"};
     static constexpr GameObjectAsset assasinBlue{"Avatar/assasinBlue"}, assasinRed{"Avatar/assasinRed"};
 
-    /// Also reads the placeholder that stands in for a model on its way, and looks up which models ship.
+    /// Also reads the placeholder that stands in for a model on its way, and the models that ship.
     void Init() override;
 
     /// Shows the creature under `parent` at once, as a placeholder while its model downloads. `init` runs when the real
