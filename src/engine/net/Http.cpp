@@ -16,6 +16,8 @@ using Stopwatch = std::chrono::steady_clock;
 
 constexpr long connectionsPerHost = 6;
 constexpr std::chrono::milliseconds frameBudget{2};
+/// Replies handed out in one frame, past the first: a burst of large downloads is spread over a few frames.
+constexpr std::chrono::milliseconds deliveryBudget{2};
 /// A lock-step wait this long means a stuck server.
 constexpr std::chrono::seconds lockStepPatience{30};
 
@@ -50,7 +52,9 @@ HttpCall Http::Send(HttpRequest request) {
 
 int Http::InFlight() {
     const Http* http = Scene::Current().FindService<Http>();
-    return http ? int(std::ranges::count_if(http->_transfers, [](const auto& one) { return !one->IsCancelled(); })) : 0;
+    if (!http) return 0;
+    const auto live = [](const auto& one) { return !one->IsCancelled(); };
+    return int(std::ranges::count_if(http->_transfers, live) + std::ranges::count_if(http->_ended, live));
 }
 
 void Http::SetLockStep(Callback<int()> heldReplies) {
@@ -69,7 +73,7 @@ std::string Http::HostOf(const std::string& url) {
 }
 
 void Http::Update() {
-    if (_transfers.empty()) return;
+    if (_transfers.empty() && _ended.empty()) return;
     if (_heldReplies)
         WaitForReplies();
     else
@@ -125,12 +129,15 @@ bool Http::AwaitTraffic(int milliseconds) {
 
 void Http::Deliver() {
     // Taken out first: what the receivers send has its turn in a later frame.
-    std::vector<std::unique_ptr<HttpTransfer>> ended;
     for (auto& transfer : _transfers)
-        if (!transfer->IsRunning()) ended.push_back(std::move(transfer));
+        if (!transfer->IsRunning()) _ended.push_back(std::move(transfer));
     std::erase(_transfers, nullptr);
-    for (const auto& transfer : ended)
-        transfer->Deliver();
+    // In lock step every reply is handed out in the frame in which it came, so that runs repeat.
+    const auto deadline = Stopwatch::now() + deliveryBudget;
+    size_t delivered = 0;
+    while (delivered < _ended.size() && (delivered == 0 || _heldReplies || Stopwatch::now() < deadline))
+        _ended[delivered++]->Deliver();
+    _ended.erase(_ended.begin(), _ended.begin() + ptrdiff_t(delivered));
 }
 
 } // namespace engine

@@ -62,6 +62,7 @@ private:
 
     std::unique_ptr<void, void (*)(void*)> _multi;
     std::vector<std::unique_ptr<HttpTransfer>> _transfers; // in the order asked, which is the order of delivery
+    std::vector<std::unique_ptr<HttpTransfer>> _ended;     // finished, waiting for their turn to be delivered
     Callback<int()> _heldReplies;
 };
 

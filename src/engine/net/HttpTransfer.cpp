@@ -188,6 +188,12 @@ size_t HttpTransfer::ReceiveBody(char* data, size_t, size_t size, void* self) {
     auto& transfer = *static_cast<HttpTransfer*>(self);
     std::vector<uint8_t>& body = transfer._reply.body;
     if (body.size() + size > transfer._request.maxBodySize) return CURL_WRITEFUNC_ERROR;
+    // Room for the whole body at once, when the server tells its length, spares copying a large one as it grows.
+    if (body.empty()) {
+        curl_off_t length = -1;
+        curl_easy_getinfo(transfer._handles->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        if (length > 0) body.reserve(size_t(std::min<uint64_t>(uint64_t(length), transfer._request.maxBodySize)));
+    }
     body.insert(body.end(), data, data + size);
     return size;
 }

@@ -31,10 +31,14 @@ Template Look(std::string_view model, void (*setUp)(GameObject&)) {
 
 } // namespace
 
+ModelPtr BuildingModel(std::string_view model) {
+    return Model::Load(fmt::format("Buildings/{}", model));
+}
+
 void BuildBuildingLook(GameObject& root, std::string_view model, const Callback<void(GameObject&)>& addKind) {
     GameObject& body = root.AddChild("Model");
     float height = fallbackHeight, radius = fallbackRadius;
-    if (const ModelPtr loaded = Model::Load(fmt::format("Buildings/{}", model))) {
+    if (const ModelPtr loaded = BuildingModel(model)) {
         loaded->BuildInto(body);
         if (const auto* extras = body.FindInChildren<ModelExtras>(Search::IncludeInactive)) {
             height = extras->GetNumber("height", height);

@@ -71,8 +71,10 @@ Template ModelTemplate(std::string path) {
     return Template(path, [path](GameObject& root) { AddModel(root, path, "Model"); });
 }
 
+constexpr std::string_view chestModel = "chest";
+
 void BuildChest(GameObject& root) {
-    BuildBuildingLook(root, "chest", [](GameObject& object) { object.Add<ChestData>(); });
+    BuildBuildingLook(root, chestModel, [](GameObject& object) { object.Add<ChestData>(); });
     // An opened chest stays open.
     if (auto* animator = root.FindInChildren<Animator>(Search::IncludeInactive))
         if (const AnimationClipPtr open = animator->FindClip("Open"))
@@ -306,6 +308,8 @@ void BuildWorldObjectControllers(WorldContext& world, GameObject& chests, GameOb
     chestController.chestPrefab = WorldObjectTemplates::chest.Get();
     chestController.appearEffect = WorldObjectTemplates::chestAppear.Get();
     world.chestController = chestController;
+    // The chests come once the loading screen has gone: their model is read now, so that the first waits for no disk.
+    BuildingModel(chestModel);
 
     auto& creatureController = creatures.Add<CreatureController>();
     creatureController.creatureCircleEffect2 = WorldObjectTemplates::creatureRing2.Get();

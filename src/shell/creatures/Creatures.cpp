@@ -1,5 +1,6 @@
 #include "shell/creatures/Creatures.h"
 
+#include "engine/core/Jobs.h"
 #include "engine/format/Strings.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/storage/Resources.h"
@@ -17,6 +18,21 @@ std::string BuiltInPath(CreatureType type) {
     return fmt::format("monsters/models/{}", type);
 }
 
+/// The models that ship with the client; the resources are searched once.
+const std::set<CreatureType>& BuiltInTypes() {
+    static const std::set<CreatureType> found = [] {
+        std::set<CreatureType> types;
+        for (const CreatureType each : EnumValues<CreatureType>())
+            if (Resources::Exists(BuiltInPath(each) + ".glb")) types.insert(each);
+        return types;
+    }();
+    return found;
+}
+
+ModelPtr HolderModel() {
+    return Model::Load("monsters/CreatureHolder");
+}
+
 /// The name may come from the server, so one that would lead out of the folder finds nothing.
 TexturePtr LoadPortrait(std::string_view folder, std::string_view name, std::string_view complaint) {
     if (name.find_first_of("/\\.") == name.npos)
@@ -28,17 +44,29 @@ TexturePtr LoadPortrait(std::string_view folder, std::string_view name, std::str
 } // namespace
 
 bool CreaturesInitializer::Contains(CreatureType type) const {
-    static const std::set<CreatureType> defaults = [] {
-        std::set<CreatureType> found;
-        for (const CreatureType each : EnumValues<CreatureType>())
-            if (Resources::Exists(BuiltInPath(each) + ".glb")) found.insert(each);
-        return found;
-    }();
-    return defaults.contains(type);
+    return BuiltInTypes().contains(type);
 }
 
 Template CreaturesInitializer::GetCreature(CreatureType type) const {
     return Contains(type) ? CreatureTemplate(Model::Load(BuiltInPath(type))) : Template();
+}
+
+void Creatures::Init() {
+    BaseLoadingResources::Init();
+    // Read at the start, so that no creature on the map waits for the disk: the placeholder at once, and the shipped
+    // models on workers. One that is asked for before its worker is done is read then.
+    HolderModel();
+    for (const CreatureType type : BuiltInTypes()) {
+        const std::optional<Files::Path> file = Resources::Locate(BuiltInPath(type) + ".glb");
+        if (!file) continue;
+        Jobs::Run([file = *file, name = std::string(EnumName(type))]() -> ModelPtr {
+            std::string fault;
+            const std::optional<Bytes> bytes = Files::ReadBytes(file);
+            return bytes ? Model::Read(*bytes, name, fault) : nullptr;
+        }).Then(Bind(this, [this, type](const ModelPtr& model) {
+            if (model && !_models.contains(type)) _models[type] = CreatureTemplate(model);
+        }));
+    }
 }
 
 CreatureWrapper& Creatures::InstantiateCreature(CreatureType type, bool ancient, GameObject& parent,
@@ -59,7 +87,7 @@ CreatureWrapper& Creatures::InstantiateCreature(CreatureType type, bool ancient,
         return wrapper;
     }
 
-    wrapper.ChangeModel(CreatureHolderTemplate(Model::Load("monsters/CreatureHolder")), false, nullptr);
+    wrapper.ChangeModel(CreatureHolderTemplate(HolderModel()), false, nullptr);
     if (HasBundle(EnumName(type)) && !MissingModels.contains(type)) {
         const auto started = DownloadAndAddListener(
             EnumName(type), Bind(&wrapper, [this, &wrapper, init] { ShowDownloaded(wrapper, init); }));

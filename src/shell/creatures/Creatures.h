@@ -25,6 +25,9 @@ public:
     static constexpr GameObjectAsset assasinMale{"Avatar/assasinMale"}, assasinFemale{"Avatar/assasinFemale"};
     static constexpr GameObjectAsset assasinBlue{"Avatar/assasinBlue"}, assasinRed{"Avatar/assasinRed"};
 
+    /// Also reads the placeholder that stands in for a model on its way, and the models that ship.
+    void Init() override;
+
     /// Shows the creature under `parent` at once, as a placeholder while its model downloads. `init` runs when the real
     /// model is in place: inside this call if it is there already, and never if it cannot be had.
     CreatureWrapper& InstantiateCreature(CreatureType type, bool ancient, GameObject& parent,

@@ -62,13 +62,13 @@ Routine BaseLoadingResources::Download(std::string bundle) {
             Log::d("Retrying download...");
             co_await WaitForSeconds(DownloadRetryTimeout);
         }
-        const HttpReply reply =
+        HttpReply reply =
             co_await Http::Send({.url = path, .validator = AcceptLetsEncryptCertificateHandler::IfNeededFor(path)});
         if ((outcome = Judge(bundle, path, reply)) != Outcome::Loaded) continue;
-        if (const Adoption adopt =
-                co_await Jobs::Run([body = reply.body, decode = Decoding()] { return Decode(body, decode); })) {
-            if (adopt())
-                Jobs::Run([disk = _disk, bundle, body = reply.body] { return (disk.Write(bundle, body), true); });
+        // The decoding and the disk share the body, which is large, rather than each copying it on the main thread.
+        const auto body = std::make_shared<const Bytes>(std::move(reply.body));
+        if (const Adoption adopt = co_await Jobs::Run([body, decode = Decoding()] { return Decode(*body, decode); })) {
+            if (adopt()) Jobs::Run([disk = _disk, bundle, body] { return (disk.Write(bundle, *body), true); });
         } else {
             Log::e("A www error occured while downloading a bundle: " + Details(bundle, path, reply));
             outcome = Outcome::TryAgain;

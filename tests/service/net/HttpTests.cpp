@@ -2,6 +2,8 @@
 #include "tests/service/support/WebServer.h"
 #include "tests/support/SceneTest.h"
 
+#include <thread>
+
 using namespace engine;
 using namespace support;
 using testing::ElementsAre;
@@ -111,6 +113,25 @@ TEST_F(HttpTest, ACancelledRequestCallsNobodyEvenWhenItsReplyIsDueInTheSameFrame
     RunFrames(2);
     EXPECT_TRUE(first.IsDone());
     EXPECT_FALSE(second.IsDone() || second.IsRunning());
+}
+
+TEST_F(HttpTest, SlowReceiversTakeTurnsOverFramesButAllComeInOneFrameInLockStep) {
+    for (const bool lockStep : {false, true}) {
+        Http::SetLockStep(lockStep ? Callback<int()>([this] { return server.Held(); }) : nullptr);
+        std::vector<std::pair<int, int64_t>> arrived; // which, in which frame
+        for (int which = 0; which < 3; ++which)
+            Http::Send({.url = server.Url() + "/large"}).Then([&arrived, which] {
+                arrived.emplace_back(which, Time::FrameCount());
+                std::this_thread::sleep_for(std::chrono::milliseconds(3)); // longer than a frame's share
+            });
+        while (arrived.size() < 3)
+            RunFrames();
+        for (size_t i = 1; i < arrived.size(); ++i)
+            if (lockStep)
+                EXPECT_EQ(arrived[i], std::pair(int(i), arrived[0].second)); // in the order asked
+            else
+                EXPECT_GT(arrived[i].second, arrived[i - 1].second);
+    }
 }
 
 TEST_F(HttpTest, FramesGoOnWhileAServerIsSilent) {
