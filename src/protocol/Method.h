@@ -15,6 +15,7 @@ struct MethodInfo {
     std::uint32_t secretArguments = 0;
 
     bool IsOptional(std::size_t position) const { return (optionalArguments >> position) & 1; }
+    bool IsSecret(std::size_t position) const { return (secretArguments >> position) & 1; }
 };
 
 /// A method with its types, written `Result(Parameters...)`. protocol/Methods.h has one for each method of the schema.

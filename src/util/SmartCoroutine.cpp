@@ -48,6 +48,10 @@ RoutineHandle SmartCoroutine::IntervalExecuteGlobal(RoutineFactory coroutine, fl
     return IntervalExecute(Host(), std::move(coroutine), delay, interval);
 }
 
+void SmartCoroutine::StopAllGlobal() {
+    if (coroutineTicker) coroutineTicker->StopRoutines();
+}
+
 Routine SmartCoroutine::And(std::vector<RoutineFactory> subFuncs) {
     for (const RoutineFactory& next : subFuncs)
         co_await next();

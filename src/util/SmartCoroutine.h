@@ -25,6 +25,7 @@ public:
     static RoutineHandle IntervalExecuteGlobal(RoutineFactory coroutine, float delay, float interval);
 
     static void StopGlobal(const RoutineHandle& coroutine) { coroutine.Stop(); }
+    static void StopAllGlobal();
 
     /// A routine that makes and awaits each of these in turn.
     static Routine And(std::vector<RoutineFactory> subFuncs);

@@ -10,6 +10,7 @@ public:
     /// Milliseconds since 1970 UTC: the last report, and the real time since. The device's wall clock plays no part.
     static int64_t CurrentServerTime();
     static void OnServerTimeUpdated(int64_t serverTime);
+    static int64_t SystemCurrentTimeMillis() { return engine::DateTime::UtcNow().Milliseconds(); }
 
     /// In UTC.
     static engine::DateTime MilisecondsToDatetime(int64_t milis) { return engine::DateTime::FromMilliseconds(milis); }

@@ -67,6 +67,13 @@ void Animator::AddState(AnimatorState state) {
     if (*known == StateIndex()) Enter(_states[*known].name, 0);
 }
 
+void Animator::SetStartState(std::string_view name) {
+    const std::optional<size_t> state = FindState(name);
+    if (!state) return Logger::Warning(fmt::format("{} has no animator state \"{}\"", Object().Path(), name));
+    if (!_current && !_justEntered) _current = _start;
+    _start = *state;
+}
+
 void Animator::AddTransition(AnimatorTransition transition) {
     _transitions.push_back(std::move(transition));
 }

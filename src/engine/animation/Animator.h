@@ -34,6 +34,7 @@ class Animator : public Component {
 public:
     /// Replaces a state of the same name. The first state added is where it starts, each time it is enabled.
     void AddState(AnimatorState state);
+    void SetStartState(std::string_view name);
     void AddTransition(AnimatorTransition transition);
 
     /// Stays pending until a transition consumes it or it is reset.

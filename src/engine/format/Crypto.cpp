@@ -22,6 +22,10 @@ Bytes Md5(ByteView data) {
     return Digest(data, EVP_md5());
 }
 
+Bytes Sha1(ByteView data) {
+    return Digest(data, EVP_sha1());
+}
+
 Bytes Sha256(ByteView data) {
     return Digest(data, EVP_sha256());
 }

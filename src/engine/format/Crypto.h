@@ -9,6 +9,7 @@
 namespace engine::crypto {
 
 Bytes Md5(ByteView data);
+Bytes Sha1(ByteView data);
 Bytes Sha256(ByteView data);
 
 /// From the system's secure source; throws when that fails.

@@ -22,6 +22,19 @@ float Repeat(float value, float length) {
     return wrapped >= 0 && wrapped < length ? wrapped : 0;
 }
 
+float PingPong(float value, float length) {
+    return length - std::abs(Repeat(value, length * 2) - length);
+}
+
+float DeltaAngle(float from, float to) {
+    const float turn = Repeat(to - from, 360);
+    return turn > 180 ? turn - 360 : turn;
+}
+
+float LerpAngle(float from, float to, float t) {
+    return from + DeltaAngle(from, to) * Clamp01(t);
+}
+
 float MoveTowards(float from, float to, float maxStep) {
     return std::abs(to - from) <= maxStep ? to : from + std::copysign(maxStep, to - from);
 }

@@ -85,6 +85,11 @@ Int CeilToInt(double value) {
 
 /// `value` wrapped into [0, length).
 float Repeat(float value, float length);
+/// Runs from 0 to `length` and back as `value` grows.
+float PingPong(float value, float length);
+/// The shortest turn from one angle to another, in (-180, 180].
+float DeltaAngle(float from, float to);
+float LerpAngle(float from, float to, float t);
 float MoveTowards(float from, float to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 

@@ -29,6 +29,7 @@ public:
     bool IsPlaying() const { return _playing; }
     /// While it is off, time runs on but nothing is born.
     void SetEmitting(bool emitting) { _emitting = emitting; }
+    bool IsEmitting() const { return _emitting; }
     /// At once, whether or not it plays.
     void Emit(int count);
 

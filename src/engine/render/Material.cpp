@@ -63,6 +63,11 @@ TexturePtr Material::GetTexture(std::string_view property) const {
     return found ? found->texture : nullptr;
 }
 
+Vec2 Material::GetTextureOffset(std::string_view property) const {
+    const Property* found = Find(property);
+    return found ? Vec2(found->value.z, found->value.w) : Vec2(0);
+}
+
 void Material::SetColor(std::string_view property, Color color) {
     SetVector(property, {color.r, color.g, color.b, color.a});
 }
@@ -82,6 +87,11 @@ void Material::SetTexture(std::string_view property, TexturePtr texture) {
 void Material::SetTextureTiling(std::string_view property, Vec2 tiling) {
     Vec4& value = Edit(property).value;
     value = {tiling, value.z, value.w};
+}
+
+void Material::SetTextureOffset(std::string_view property, Vec2 offset) {
+    Vec4& value = Edit(property).value;
+    value = {value.x, value.y, offset};
 }
 
 } // namespace engine

@@ -64,11 +64,13 @@ public:
     Color GetColor(std::string_view property = "_Color") const;
     float GetNumber(std::string_view property) const;
     TexturePtr GetTexture(std::string_view property = "_MainTex") const;
+    Vec2 GetTextureOffset(std::string_view property = "_MainTex") const;
     void SetColor(std::string_view property, Color color);
     void SetNumber(std::string_view property, float number);
     void SetVector(std::string_view property, Vec4 vector);
     void SetTexture(std::string_view property, TexturePtr texture);
     void SetTextureTiling(std::string_view property, Vec2 tiling);
+    void SetTextureOffset(std::string_view property, Vec2 offset);
 
     std::string name;
     RenderState state;

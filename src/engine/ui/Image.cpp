@@ -16,6 +16,10 @@ bool StaysWithinPicture(const Rect& uv) {
 
 } // namespace
 
+void Image::SetNativeSize() {
+    if (_texture) Frame().SetSize(NativeSize());
+}
+
 Vec2 Image::NativeSize() const {
     return Vec2(_texture->Size()) * glm::abs(uv.Size());
 }

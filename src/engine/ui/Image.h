@@ -18,6 +18,8 @@ public:
 
     const TexturePtr& GetTexture() const { return _texture; }
     void SetTexture(TexturePtr texture) { _texture = std::move(texture); }
+    /// Gives the rectangle one unit for each pixel of the texture.
+    void SetNativeSize();
 
     Fit fit = Fit::Contain;
     Rect uv{{0, 0}, {1, 1}};

@@ -105,6 +105,11 @@ void BaseBattle::LeaveBattle(bool timeout) {
     FinishBattle();
 }
 
+void BaseBattle::ForEachAttacker(const Callback<void(const Ptr<FFightCreature>&)>& action) const {
+    for (const Ptr<FFightCreature>& attacker : attackers)
+        action(attacker);
+}
+
 void BaseBattle::Enable() {
     Finished = false;
     LeftBattle = false;

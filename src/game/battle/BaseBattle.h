@@ -57,6 +57,7 @@ public:
     void AttackerDead(Callback<void()> onChange);
     void DefenderDead(Callback<void()> onChange);
     void LeaveBattle(bool timeout);
+    void ForEachAttacker(const Callback<void(const Ptr<FFightCreature>&)>& action) const;
 
     void MarkStarted() { Started = true; }
     void MarkFinished() { Finished = true; }

@@ -174,6 +174,7 @@ void CatchBall::UpdateTurn() {
     clockwise = IsClockwise(pointA, pointB, p3);
     pointA = pointB;
     pointB = p3;
+    pointC = p3;
 }
 
 void CatchBall::SpinStep() {

@@ -73,7 +73,7 @@ private:
     double _oldPositionTime = 0, _oldPositionTime2 = 0;
     float _distanceChangeTime = 0, _distanceChangeTime2 = 0;
     float _angleOld = 0, _angularVelocity = 0, throwAngularVelocity = 0;
-    Vec2 pointA{0}, pointB{0};
+    Vec2 pointA{0}, pointB{0}, pointC{0};
     int framesDone = 0;
     Ref<SightComponent> _sightComponent;
 };

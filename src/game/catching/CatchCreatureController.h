@@ -63,7 +63,7 @@ public:
     Ref<RectTransform> viewSwitchKnob;
     Ref<Graphic> viewSwitchLabel, viewSwitchTrack;
     Ref<Image> foodPicture;
-    Ref<GameObject> creatureContainer, catchUi, exitButton, infoTextContainer, augmentedBg;
+    Ref<GameObject> descBlock, creatureContainer, catchUi, exitButton, infoTextContainer, augmentedBg;
     Ref<Text> description, infoText, ballsQuantity;
     Ref<Image> candyType, feedWith;
     Template runAwayParticle;

@@ -40,6 +40,7 @@ public:
     /// None shows the loading state.
     void FillData(const std::optional<std::vector<RatingRow>>& rows);
     void scrollToOwnRecord();
+    float InitialScrollPosition() const { return initialScrollPosition; }
 
     Template topRecordTmpl;
     Ref<GameObject> topList, noTopRecordsText, loadingDataText;

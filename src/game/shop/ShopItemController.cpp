@@ -2,6 +2,7 @@
 #include "game/shop/ShopRules.h"
 
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
 #include "game/shop/ShopController.h"
 #include "game/shop/ShopItemDescription.h"

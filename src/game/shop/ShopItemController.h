@@ -32,6 +32,7 @@ public:
     Ref<Text> nameText, DescriptionText, priceText;
     Ref<GameObject> priceImg, offerPriceBg, overlay;
     Ref<Image> image;
+    Ref<LayoutElement> imageSize;
 
     void OnStart() override;
     void OnDestroy() override;

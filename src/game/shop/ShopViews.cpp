@@ -51,7 +51,7 @@ void BuildTileOf(GameObject& root, TileLook look) {
     else
         name = name.Grow();
     kit::Card({
-                  kit::Picture(look.pictureSize).Into(tile.image),
+                  kit::Picture(look.pictureSize).Into(tile.image).Into(tile.imageSize),
                   name,
                   description,
                   PriceLine(tile),

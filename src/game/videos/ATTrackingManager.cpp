@@ -16,4 +16,8 @@ void ATTrackingManager::OnComplete() {
     _initComplete = true;
 }
 
+void ATTrackingManager::RequestTrackingAuthorizationCallback(ATTrackingManagerAuthorizationStatus) {
+    OnComplete();
+}
+
 } // namespace KorvelithGo

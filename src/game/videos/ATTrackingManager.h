@@ -7,8 +7,16 @@ namespace KorvelithGo {
 
 class ATTrackingManager {
 public:
+    enum class ATTrackingManagerAuthorizationStatus { NotDetermined, Restricted, Denied, Authorized };
+
     /// The first call in a process goes through `OnComplete`; later ones run `onComplete` at once.
     static void RequestTrackingAuthorization(Action onComplete);
+    static bool ShouldAskConsent() { return false; }
+    static ATTrackingManagerAuthorizationStatus TrackingAuthorizationStatus() {
+        return ATTrackingManagerAuthorizationStatus::Authorized;
+    }
+    /// Where a platform's answer would arrive.
+    static void RequestTrackingAuthorizationCallback(ATTrackingManagerAuthorizationStatus status);
 
 private:
     static void OnComplete();

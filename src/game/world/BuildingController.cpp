@@ -225,6 +225,21 @@ GameObject* BuildingController::GetBuildingObject(const std::string& id) const {
     return nullptr;
 }
 
+BuildingData* BuildingController::GetNearestBuilding(const GeoCoords& coords) const {
+    const Vec3 from = coords.toGroundLevel().convertCoordinateToVector();
+    BuildingData* nearest = nullptr;
+    double best = 99'999'999;
+    for (BuildingData* data : Buildings()) {
+        const double distance =
+            glm::distance(from, data->building->coords->toGroundLevel().convertCoordinateToVector());
+        if (distance < best) {
+            best = distance;
+            nearest = data;
+        }
+    }
+    return nearest;
+}
+
 void BuildingController::OnFrame() {
     const std::optional<maps::Coordinates>& position = PlayersPosition();
     if (_lastLocation && position && _lastLocation->DistanceTo(*position) > rebuildDistance) UpdateBuildingsFromCache();

@@ -44,6 +44,7 @@ public:
     void ClearStateCache();
     void ClearState();
     GameObject* GetBuildingObject(const std::string& id) const;
+    BuildingData* GetNearestBuilding(const GeoCoords& coords) const;
     static void UpdatePosition(GameObject& child, const FBuilding& building);
     /// Flies the camera to a stop; one at a time.
     Routine EnterPickMode(Ref<GameObject> building);

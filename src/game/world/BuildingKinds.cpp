@@ -90,9 +90,11 @@ void SetUpArenaLook(ArenaData& arena) {
         const MaterialPtr& material = renderer->SharedMaterial();
         if (!material) continue;
         if (material->name == "Team") {
+            arena.stadiumMaterial = material;
             renderer->OwnMaterial();
             arena.stadiumRenderers.emplace_back(renderer);
         } else if (material->name == "Ray") {
+            arena.rayHighMaterial = material;
             renderer->OwnMaterial();
             arena.rayHighRenderer = renderer;
         }

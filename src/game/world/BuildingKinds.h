@@ -18,6 +18,7 @@ public:
     static Color AllianceColor(std::optional<AllianceType> alliance);
 
     std::vector<Ref<MeshRenderer>> stadiumRenderers;
+    MaterialPtr stadiumMaterial, rayHighMaterial;
     Ref<MeshRenderer> rayHighRenderer;
 
     void OnPointerClick(const PointerEvent& eventData) override;

@@ -23,6 +23,8 @@ public:
     void ExitPickMode();
     void ClearState();
 
+    GameObject* CurrentPickModeChest() const { return currentPickModeChest.Get(); }
+
     void OnStart() override;
     void OnFrame() override;
 

@@ -25,8 +25,7 @@ public:
     /// Of the ring effects, the one for a tier: none, the second or the third.
     static int RingOf(int tier);
 
-    /// The rings of tier 2, and of tier 3 or more.
-    Template creatureCircleEffect2, creatureCircleEffect3;
+    Template creatureCircleEffect1, creatureCircleEffect2, creatureCircleEffect3;
     Template monsterMapBirthEffect, monsterMapExtintionEffect, monsterMapTapEffect;
 
     void ServerUpdate(Ptr<FCreatureUpdate> update);

@@ -29,6 +29,7 @@ public:
     Routine CheckDayNight();
     /// The decision of one check, and the looks that follow from it.
     void Apply(bool night);
+    std::optional<bool> Decision() const { return _prevNight; }
 
     Color nightFog, nightFrenel;
     /// Its `fresnelCol` follows the decision.

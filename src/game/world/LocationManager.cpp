@@ -313,6 +313,10 @@ bool LocationManager::isFartherThanActivationRadius(const maps::Coordinates& coo
            currentLocation->DistanceTo(coords) > UserProfile::avaUpdate->activationRadius;
 }
 
+bool LocationManager::isFartherThan(const maps::Coordinates& coords, double metres) const {
+    return currentLocation && currentLocation->DistanceTo(coords) > metres;
+}
+
 void LocationManager::OpenAndroidSettings() {
     if (_nativeService) _nativeService->OpenSettings();
 }

@@ -81,6 +81,7 @@ public:
     void SetOrigin(const maps::Coordinates& coords);
     /// False without a position; else whether `coords` lies beyond the player's activation radius.
     bool isFartherThanActivationRadius(const maps::Coordinates& coords) const;
+    bool isFartherThan(const maps::Coordinates& coords, double metres) const;
     GpsState GetGpsState() const { return _gpsState; }
     void OpenAndroidSettings();
     LocationUpdate GetLocation();

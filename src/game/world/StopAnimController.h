@@ -33,6 +33,7 @@ public:
     /// Metres from the player to the stop; infinite without a position.
     double GetDistance() const;
 
+    bool IsCooldown() const { return cooldown; }
     bool IsNear() const { return bool(levelsNear); }
     std::optional<PersonalizedStop> Charge() const { return personalizedStop; }
 

@@ -7,8 +7,9 @@ void DesktopFacebookAuth::Init(engine::Action onComplete) {
     onComplete();
 }
 
-void DesktopFacebookAuth::LogInWithReadPermissions(std::vector<std::string>, LoginCallback onResult) {
+void DesktopFacebookAuth::LogInWithReadPermissions(std::vector<std::string> permissions, LoginCallback onResult) {
     using enum SimulatedIdentity::Outcome;
+    permissionsAsked = std::move(permissions);
     _identity.Ask(engine::Bind(this, [this, onResult](SimulatedIdentity::Outcome outcome) {
         onResult(FacebookLoginResult{.cancelled = outcome == Cancelled,
                                      .error = outcome == Failed ? "Simulated failure" : "",

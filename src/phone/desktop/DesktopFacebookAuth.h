@@ -9,6 +9,7 @@ namespace phone {
 class DesktopFacebookAuth : public FacebookAuth {
 public:
     int activations = 0;
+    std::vector<std::string> permissionsAsked;
 
     void Init(engine::Action onComplete) override;
     bool IsInitialized() const override { return _initialized; }

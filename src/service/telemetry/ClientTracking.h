@@ -16,6 +16,7 @@ public:
     explicit ClientEventBase(std::string eventName, std::array<WireValue, 5> params = {})
         : _eventName(std::move(eventName)), _params(std::move(params)) {}
 
+    const std::string& EventName() const { return _eventName; }
     /// Once the loading screen has gone for the first time, all but LinkTo do nothing, in every later run too.
     void Fire() const;
 

@@ -55,8 +55,10 @@ public:
     /// Places the nearest marked container above it. With no entry for that screen it is left alone, or else reset.
     void SetPosition(bool resetPos);
 
-    /// For the screen of the marked container, or for a given one. With no entry: one.
+    /// For the screen of the marked container, or for a given one. With no entry: zero, and one.
+    Vec3 GetPosition() const { return Entry().containerPosition; }
     Vec3 GetScale() const { return Entry().containerScale; }
+    Vec3 GetPosition(ScreenBelonging belonging) const { return Entry(belonging).containerPosition; }
     Vec3 GetScale(ScreenBelonging belonging) const { return Entry(belonging).containerScale; }
 
     CreaturePlacingList placingList;

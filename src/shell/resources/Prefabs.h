@@ -32,6 +32,7 @@ struct Interfaces {
     InterfaceItems items;
     InterfaceQuest quest;
     GameObjectAsset loginPanel{"UI/LoginPanel"};
+    GameObjectAsset avaSmallPanel{"UI/AvaSmallPanel"};
     GameObjectAsset storagePanel{"UI/Storage"};
     GameObjectAsset creaturesHeal{"UI/CreaturesHealMain"};
     GameObjectAsset arenaPanel{"UI/ArenaPanel"};
@@ -45,6 +46,7 @@ struct Interfaces {
     GameObjectAsset toastDialog{"UI/ToastDialog"};
     GameObjectAsset fadeNotification{"UI/FadeNotification"};
     GameObjectAsset candieNotification{"UI/CandieNotification"};
+    GameObjectAsset licenceDialog{"UI/LicenceDialog"};
     GameObjectAsset eulaDialog{"UI/EulaDialog"};
     GameObjectAsset creadexPanel{"UI/CreadexPanel"};
     GameObjectAsset itemsPanel{"UI/ItemsPanel"};
@@ -67,6 +69,7 @@ struct Interfaces {
     GameObjectAsset wizardBuffs{"UI/WizardBuffs"};
     GameObjectAsset TextInputDialog{"UI/TextInputDialog"};
     GameObjectAsset NicknamePanel{"UI/NicknamePanel"};
+    GameObjectAsset radarPanel{"UI/RadarPanel"};
     GameObjectAsset journalPanel{"UI/JournalPanel"};
     GameObjectAsset buddyPanel{"UI/BuddyPanel"};
     GameObjectAsset activeObjectsList{"UI/ActiveObjectsList"};

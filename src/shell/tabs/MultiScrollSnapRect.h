@@ -18,6 +18,8 @@ public:
     /// Jumps there, with no sound and no event. Indices are clamped.
     void SetPage(int index);
     void LerpToPage(int index);
+    void NextScreen() { LerpToPage(_currentPage + 1); }
+    void PreviousScreen() { LerpToPage(_currentPage - 1); }
     int GetNearestPage() const;
     /// Where it stands now, counted in pages.
     float PagePosition() const;

@@ -32,6 +32,7 @@ public:
 
     void SetLockScreenAlpha(float alpha);
     void SetFadeMode(FadeMode mode);
+    FadeMode Mode() const { return _fadeMode; }
 
     Ref<GameObject> lockScreen;
     Ref<Graphic> Image;

@@ -15,6 +15,8 @@ public:
     /// For buttons that stand in for a swipe.
     void OnSwipeRight() { onRight.Invoke(); }
     void OnSwipeLeft() { onLeft.Invoke(); }
+    void OnSwipeTop() { onTop.Invoke(); }
+    void OnSwipeBottom() { onBottom.Invoke(); }
 
     void OnFrame() override;
 

@@ -48,6 +48,7 @@ TEST(Rotation, TurnsTakeTheShortWayAndNeverOvershoot) {
     EXPECT_NEAR(ToEuler(Slerp(from, to, 7)).y, 30, 0.01f);
     EXPECT_NEAR(ToEuler(RotateTowards(from, to, 15)).y, 5, 0.01f);
     EXPECT_EQ(RotateTowards(from, to, 90), to);
+    EXPECT_EQ(DeltaAngle(30, 350), -40);
 }
 
 TEST(Random, FollowsItsSeedAndKeepsItsBounds) {

@@ -19,6 +19,7 @@ public:
     void UpdateItem(int creadexIndex, Ptr<FCreadexEntry> creadexEntry, Ptr<FCreadex> creadex, ClickAction onClick);
     void SetLocked(bool locked);
     void OnItemClick();
+    static Color replaceColorAlpha(Color color, float alpha) { return color.WithAlpha(alpha); }
 
     bool IsLocked() const { return _locked; }
     const Ptr<FCreadexEntry>& Entry() const { return _entry; }

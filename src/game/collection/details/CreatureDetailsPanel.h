@@ -57,6 +57,7 @@ public:
     /// Where the model looks from, once it has loaded.
     GameObject* SightPoint() const { return sightPlaceholder.Get(); }
     void SetSendUpdateOnTransfer(bool value) { _sendUpdateOnTransfer = value; }
+    bool SendUpdateOnTransfer() const { return _sendUpdateOnTransfer; }
 
     void OnNameChangeStart();
     void OnHealStart();

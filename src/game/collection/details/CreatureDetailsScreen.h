@@ -103,9 +103,9 @@ public:
     Event<> onClick;
     /// Degrees a pixel.
     float orbitSpeed = 0.2f;
+    float additionalAngle = 0;
     bool clickHandlingEnabled = false;
 
-    /// Degrees added to the dragged angle, until the component is enabled again.
     void SetAngle(float value) { additionalAngle = value; }
     float CurrentAngle() const { return _currentAngle; }
 
@@ -119,7 +119,6 @@ private:
     void Turn(float angle);
 
     float _currentAngle = 195;
-    float additionalAngle = 0;
 };
 
 } // namespace KorvelithGo

@@ -48,7 +48,7 @@ Routine EnhanceCreatureController::ShowEnhance() {
 
     start = Time::Real();
     for (double elapsed = 0; elapsed < creatureRotationTime; elapsed = Time::Real() - start) {
-        if (rotateComp) rotateComp->SetAngle(float(elapsed * 360 / creatureRotationTime));
+        if (rotateComp) rotateComp->additionalAngle = float(elapsed * 360 / creatureRotationTime);
         co_await NextFrame();
     }
 

@@ -28,6 +28,7 @@ public:
     void Show(Ptr<FBuildingRequest> building, RoostData* roostData);
     void Hide();
     void HideEggsSelectionPanel();
+    void PutEggsClick() {}
     void onTooFarChanged(bool tooFar) { RefreshData(tooFar); }
 
     void RefreshData(bool tooFar);

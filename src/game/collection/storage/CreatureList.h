@@ -40,6 +40,7 @@ public:
     /// Those that pass the filter, in the current order.
     std::vector<Ptr<FUserCreature>> FilteredAndSorted() const;
     const Ptr<FUserCreaturesList>& ShownList() const { return _creaturesList; }
+    bool IsUpdating() const { return isUpdating; }
 
     Ref<Text> emptyText;
     /// What is shown with the empty text, if there is more to it.

@@ -42,6 +42,11 @@ void GridScrollRectAdapter::Clear() {
     _grid->SetCount(0);
 }
 
+void GridScrollRectAdapter::ChangeModels(const std::vector<Ptr<FUserCreature>>& list) {
+    Clear();
+    Add(list);
+}
+
 void GridScrollRectAdapter::Refresh() {
     _grid->SetCount(int(_data.size()));
 }

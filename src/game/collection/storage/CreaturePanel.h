@@ -16,6 +16,7 @@ public:
 
     void Add(const std::vector<Ptr<FUserCreature>>& list);
     void Clear();
+    void ChangeModels(const std::vector<Ptr<FUserCreature>>& list);
     /// Fills the cells in view anew.
     void Refresh();
     const std::vector<Ptr<FUserCreature>>& GetList() const { return _data; }

@@ -49,6 +49,7 @@ public:
     /// Empty when there is no creature.
     std::string GetId() const;
     const Ptr<FUserCreature>& UserCreature() const { return _userCreature; }
+    const Ptr<FFightCreature>& FightCreature() const { return _fightCreature; }
 
     Ref<Text> creatureName, cp;
     Ref<GameObject> Border, healthBar, disabledOverlay;

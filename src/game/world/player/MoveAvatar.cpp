@@ -17,6 +17,7 @@ void MoveAvatar::OnCreate() {
     locations->onLocationChanged.AddListener(Bind(this, &MoveAvatar::OnLocationChanged));
     if (locations->startLocation) moveAvatarLogic.OnOriginSet(*locations->startLocation);
     if (locations->currentLocation) moveAvatarLogic.setLocation(*locations->currentLocation);
+    gyroInitialized = false; // the desktop phone has no gyroscope
 }
 
 void MoveAvatar::OnDestroy() {

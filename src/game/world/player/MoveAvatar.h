@@ -11,6 +11,7 @@ public:
     MoveAvatarLogic moveAvatarLogic;
     Ref<GameObject> _avatarFigure;
     Ref<Animator> _animator;
+    bool gyroInitialized = false;
 
     void OnOriginSet(const maps::Coordinates& fix);
     void OnLocationChanged(const maps::Coordinates& fix);

@@ -37,6 +37,7 @@ public:
     void RotateFigureTowardDirection(Quat target, float deltatime);
     void timeJump(float deltaTime);
 
+    void SetNow(float time) { now = time; }
     float GetNow() const { return now; }
     Quat getFigureRotation() const { return figure_transformRotation; }
     void setGyroPosition(Quat rotation) { gyroPosition = rotation; }
@@ -45,6 +46,7 @@ public:
     void SetAvatarPosition(Vec3 position) { transform_position = position; }
     void SetState(AvatarState newState) { state = newState; }
     AvatarState GetState() const { return state; }
+    void SetAnimationSpeed(float speed) { animationSpeed = speed; }
 
 private:
     /// Progress of the current move, unclamped.
