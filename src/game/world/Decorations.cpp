@@ -1,8 +1,6 @@
 #include "game/world/Decorations.h"
 
-#include "engine/animation/Animator.h"
 #include "engine/render/MeshRenderer.h"
-#include "util/Rnd.h"
 
 namespace KorvelithGo {
 
