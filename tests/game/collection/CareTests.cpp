@@ -348,10 +348,12 @@ TEST_F(Care, TheBagsHealChooserListsOnlyDamagedCreaturesAndSaysWhyWhenThereAreNo
     EXPECT_TRUE(chooser.GetCreatureList().emptyState->IsActiveSelf());
     EXPECT_EQ(scene.Find("Quantity")->Get<Text>().GetText(), "5");
     EXPECT_EQ(scene.Find("Purpose")->Get<Text>().GetText(), "Heal");
-    EXPECT_EQ(scene.Find("Hint")->Get<Text>().GetText(), "Choose a creature to heal");
+    const GameObject& hint = *scene.Find("Hint", Search::IncludeInactive);
+    EXPECT_EQ(hint.Get<Text>().GetText(), "Choose a creature to heal");
+    EXPECT_FALSE(hint.IsActiveSelf()) << "nobody to choose: only the reason shows";
     chooser.GetCreatureList().SetupHealTitle(ItemType::POTION_RESURRECTION_1, 2);
     EXPECT_EQ(scene.Find("Purpose")->Get<Text>().GetText(), "Revive") << "the page says what the potion does";
-    EXPECT_EQ(scene.Find("Hint")->Get<Text>().GetText(), "Choose a creature to revive");
+    EXPECT_EQ(hint.Get<Text>().GetText(), "Choose a creature to revive");
     chooser.Hide();
     RunSeconds(1);
 
@@ -365,6 +367,7 @@ TEST_F(Care, TheBagsHealChooserListsOnlyDamagedCreaturesAndSaysWhyWhenThereAreNo
     for (const Ptr<FUserCreature>& creature : shown)
         EXPECT_EQ(creature->name, list.at(0)->name);
     EXPECT_FALSE(chooser.GetCreatureList().emptyState->IsActiveSelf());
+    EXPECT_TRUE(hint.IsActiveSelf());
 }
 
 TEST_F(Care, ABagPotionStackIsSpentOneDamagedCreatureAtATimeAndThenRefused) {

@@ -117,6 +117,8 @@ void CreatureList::UpdateEmptyText(std::string key) {
 void CreatureList::ShowEmpty(bool empty) {
     if (emptyText) emptyText->Object().SetActive(empty);
     if (emptyState) emptyState->SetActive(empty);
+    // With nobody to choose, the chooser's "choose a creature" would only contradict the empty text.
+    if (_healSelectionTitle && _healSelectionTitle->hint) _healSelectionTitle->hint->Object().SetActive(!empty);
 }
 
 void CreatureList::SetupHealTitle(ItemType itemType, int quantity) {
