@@ -48,23 +48,10 @@ protected:
 
     /// A world refresh at `here`, naming a building and the time of the state held of it.
     Ptr<FUpdate> Refresh(const std::string& building = {}, int64_t since = 0) {
-        auto request = New<FUpdateRequest>();
-        request->clientRequest = New<FClientRequest>();
-        request->clientRequest->coordsWithAccuracy = GeoCoordsWithAccuracy::of(here);
-        if (!building.empty()) {
-            request->updateBuilding =
-                New<FBuildingRequest>(building, New<GeoCoords>(here.latitude, here.longitude), std::nullopt);
-            request->updateBuildingIfModifiedSince = since;
-        }
-        Ptr<FUpdate> reply;
-        Services::map.GetUpdate(request).OnSuccess([&reply](Ptr<FUpdate> update) { reply = update; });
-        RunSeconds(1);
-        return reply;
+        return RefreshAt(here, building.empty() ? nullptr : Building(building), since);
     }
 
-    Ptr<FBuildingRequest> Building(const std::string& id) {
-        return New<FBuildingRequest>(id, New<GeoCoords>(here.latitude, here.longitude), std::nullopt);
-    }
+    static Ptr<FBuildingRequest> Building(const std::string& id) { return BuildingAt(id, here); }
 
     Ptr<FArenaDetails> Details(const std::string& id) {
         Ptr<FArenaDetails> details;
@@ -155,18 +142,8 @@ TEST_F(SandboxArenas, JudgesTheFightFromTheSumsNegativeOnesIncluded) {
 }
 
 TEST_F(SandboxArenas, ALostBuildingIsListedWithTimeLeft) {
-    server.Command("arena hall neutral");
-    Refresh();
-    Ptr<FUserCreaturesList> candidates;
-    Services::battle.GetCreaturesForDefendArena(Building("hall")).OnSuccess([&](Ptr<FUserCreaturesList> list) {
-        candidates = list;
-    });
-    RunSeconds(1);
-    ASSERT_TRUE(candidates && !candidates->userCreatures.empty());
-    Services::battle.AddDefenderToArena(Building("hall"), FClientRequest::CurrentLocation(),
-                                        candidates->userCreatures[0]->id);
-    RunSeconds(1);
-    server.Command("arena-lose hall");
+    const Ptr<FUserCreature> defender = LoseADefenderAt("hall", here);
+    ASSERT_TRUE(defender);
     Ptr<FActiveObjectsUpdate> owned;
     Services::player.GetActiveObjects().OnSuccess([&](Ptr<FActiveObjectsUpdate> update) { owned = update; });
     RunSeconds(1);
@@ -174,7 +151,7 @@ TEST_F(SandboxArenas, ALostBuildingIsListedWithTimeLeft) {
     ASSERT_EQ(owned->objectList.size(), 1u);
     EXPECT_TRUE(owned->objectList[0]->lost);
     EXPECT_GT(owned->objectList[0]->timeLeft, 0);
-    EXPECT_EQ(HealthOf(candidates->userCreatures[0]->id), candidates->userCreatures[0]->hp);
+    EXPECT_EQ(HealthOf(defender->id), defender->hp);
 }
 
 TEST_F(SandboxArenas, ARefreshAfterAVideoRebuildsTheMarkersForAShorterList) {

@@ -4,8 +4,15 @@
 
 #include "engine/net/Http.h"
 #include "engine/storage/Files.h"
+#include "map/Coordinates.h"
+#include "protocol/messages/FBuildingRequest.h"
+#include "protocol/messages/FClientRequest.h"
+#include "protocol/messages/FUpdate.h"
+#include "protocol/messages/FUpdateRequest.h"
 #include "protocol/messages/FUserCreature.h"
 #include "protocol/messages/FUserCreaturesList.h"
+#include "protocol/messages/GeoCoords.h"
+#include "protocol/messages/GeoCoordsWithAccuracy.h"
 #include "sandbox/Server.h"
 #include "service/Services.h"
 #include "service/auth/AuthController.h"
@@ -84,6 +91,48 @@ protected:
         });
         this->RunSeconds(1);
         return hp;
+    }
+
+    /// The request that names the building `id` at `place`.
+    static Ptr<FBuildingRequest> BuildingAt(const std::string& id, const maps::Coordinates& place) {
+        return New<FBuildingRequest>(id, New<GeoCoords>(place.latitude, place.longitude), std::nullopt);
+    }
+
+    /// A world refresh with the phone at `place`; with `building`, asking after its state if newer than `since`.
+    Ptr<FUpdate> RefreshAt(const maps::Coordinates& place, Ptr<FBuildingRequest> building = nullptr,
+                           int64_t since = 0) {
+        auto request = New<FUpdateRequest>();
+        request->clientRequest = New<FClientRequest>();
+        request->clientRequest->coordsWithAccuracy = GeoCoordsWithAccuracy::of(place);
+        if (building) {
+            request->updateBuilding = std::move(building);
+            request->updateBuildingIfModifiedSince = since;
+        }
+        Ptr<FUpdate> reply;
+        Services::map.GetUpdate(request).OnSuccess([&reply](Ptr<FUpdate> update) { reply = update; });
+        this->RunSeconds(1);
+        return reply;
+    }
+
+    /// The player's first candidate defends the arena `id` at `place`, made neutral first, and the arena is lost.
+    /// Gives that defender as it was before; none, and a failed test, when the player has no candidate.
+    Ptr<FUserCreature> LoseADefenderAt(const std::string& id, const maps::Coordinates& place) {
+        server.Command("arena " + id + " neutral");
+        RefreshAt(place);
+        Ptr<FUserCreaturesList> candidates;
+        Services::battle.GetCreaturesForDefendArena(BuildingAt(id, place)).OnSuccess([&](Ptr<FUserCreaturesList> list) {
+            candidates = list;
+        });
+        this->RunSeconds(1);
+        if (!candidates || candidates->userCreatures.empty()) {
+            ADD_FAILURE() << "the player has no creature to defend " << id;
+            return nullptr;
+        }
+        const Ptr<FUserCreature> defender = candidates->userCreatures[0];
+        Services::battle.AddDefenderToArena(BuildingAt(id, place), FClientRequest::CurrentLocation(), defender->id);
+        this->RunSeconds(1);
+        server.Command("arena-lose " + id);
+        return defender;
     }
 
     sandbox::Server server{{.clock = this->clock}};

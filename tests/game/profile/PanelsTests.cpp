@@ -169,24 +169,9 @@ TEST_F(Journal, TheSandboxKeepsWhatThePlayerDidWithAllNineLootDetails) {
 /// The flows of the sandbox that write a record, played through the client's own calls.
 class PlayedJournal : public Journal {
 protected:
-    /// A world refresh with the phone at `place`.
-    Ptr<FUpdate> Refresh(maps::Coordinates place) {
-        auto request = New<FUpdateRequest>();
-        request->clientRequest = New<FClientRequest>();
-        request->clientRequest->coordsWithAccuracy = GeoCoordsWithAccuracy::of(place);
-        Ptr<FUpdate> reply;
-        Services::map.GetUpdate(request).OnSuccess([&reply](Ptr<FUpdate> update) { reply = update; });
-        RunSeconds(1);
-        return reply;
-    }
-
-    Ptr<FBuildingRequest> Building(const std::string& id) {
-        return New<FBuildingRequest>(id, New<GeoCoords>(here.latitude, here.longitude), std::nullopt);
-    }
-
     void OpenAChest() {
         server.Command("chests 1");
-        const Ptr<FUpdate> update = Refresh(here);
+        const Ptr<FUpdate> update = RefreshAt(here);
         ASSERT_TRUE(update);
         Ptr<FChest> chest;
         for (const auto& item : update->items)
@@ -212,27 +197,12 @@ protected:
         RunSeconds(1);
     }
 
-    void LoseADefender() {
-        server.Command("arena hall neutral");
-        Refresh(here);
-        Ptr<FUserCreaturesList> candidates;
-        Services::battle.GetCreaturesForDefendArena(Building("hall")).OnSuccess([&](Ptr<FUserCreaturesList> list) {
-            candidates = list;
-        });
-        RunSeconds(1);
-        ASSERT_TRUE(candidates && !candidates->userCreatures.empty());
-        Services::battle.AddDefenderToArena(Building("hall"), FClientRequest::CurrentLocation(),
-                                            candidates->userCreatures[0]->id);
-        RunSeconds(1);
-        server.Command("arena-lose hall");
-    }
-
     /// A tier-one buddy finds its candy after a kilometre, walked at 10 m/s.
     void WalkABuddy() {
         server.Command("give creature MONSTER_FIRE_1");
         server.Command("buddy MONSTER_FIRE_1");
         for (int step = 0; step <= 11; ++step) {
-            Refresh({here.latitude + step * 100 / 111'195.0, here.longitude});
+            RefreshAt({here.latitude + step * 100 / 111'195.0, here.longitude});
             RunSeconds(9);
         }
     }
@@ -252,14 +222,14 @@ protected:
 
     /// The trader in a dungeon takes the player's artifact, runes, dust and coins for the next one.
     void TradeInADungeon() {
-        Refresh(here); // where the portal opens
+        RefreshAt(here); // where the portal opens
         for (const char* control : {"portal", "give RUNE_6 4", "give buff CRIMSON_VISION 100 3600"})
             server.Command(control);
-        const Ptr<FBuilding> portal = FindBuilding(Refresh(here), BuildingType::PORTAL);
+        const Ptr<FBuilding> portal = FindBuilding(RefreshAt(here), BuildingType::PORTAL);
         ASSERT_TRUE(portal);
         Services::map.TryUseBuilding(FClientRequest::CurrentLocation(), Request(*portal));
         RunSeconds(1);
-        const Ptr<FBuilding> trader = FindBuilding(Refresh(here), BuildingType::DUNGEON_SHOP);
+        const Ptr<FBuilding> trader = FindBuilding(RefreshAt(here), BuildingType::DUNGEON_SHOP);
         ASSERT_TRUE(trader);
         Services::player.BuyArtifactInDungeonShop(FClientRequest::CurrentLocation(), Request(*trader));
         RunSeconds(1);
@@ -288,7 +258,7 @@ TEST_F(PlayedJournal, EveryRecordThatTheSandboxWritesForWhatThePlayerDidIsDrawn)
         server.Command(control);
     OpenAChest();
     HatchAnEgg();
-    LoseADefender();
+    ASSERT_TRUE(LoseADefenderAt("hall", here));
     WalkABuddy();
     Shop();
     Services::devMode.AddReferralDragon();
