@@ -49,6 +49,46 @@ function(korvelith_tests label)
   gtest_discover_tests(test-${label}
     TEST_PREFIX ${label}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTIES LABELS ${label})
+  # The cases are only known when ctest lists them, so their further labels are set by a file that ctest reads after
+  # that list; naming a case that does not exist there changes nothing.
+  set(include ${CMAKE_CURRENT_BINARY_DIR}/test-${label}-labels.cmake)
+  set(lines "")
+  korvelith_labelled_tests(cases)
+  foreach(case ${cases})
+    if(case MATCHES "^${label}\\.")
+      korvelith_labels(${case} ${label} labels)
+      string(APPEND lines "set_tests_properties(${case} PROPERTIES LABELS \"${labels}\")\n")
+    endif()
+  endforeach()
+  file(GENERATE OUTPUT ${include} CONTENT "${lines}")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include})
+endfunction()
+
+# Labels that cut across folders: tests/labels/LABEL.txt names the tests (journeys and cases alike, by their ctest
+# names) that LABEL also runs, one a line; # starts a comment.
+function(korvelith_labelled_tests result)
+  file(GLOB lists CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/labels/*.txt)
+  set(all "")
+  foreach(list ${lists})
+    file(STRINGS ${list} names REGEX "^[^#]")
+    list(APPEND all ${names})
+  endforeach()
+  list(REMOVE_DUPLICATES all)
+  set(${result} ${all} PARENT_SCOPE)
+endfunction()
+
+# korvelith_labels(TEST FIRST RESULT): FIRST, then every label whose list names TEST.
+function(korvelith_labels test first result)
+  set(labels ${first})
+  file(GLOB lists CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/labels/*.txt)
+  foreach(list ${lists})
+    file(STRINGS ${list} names REGEX "^[^#]")
+    if(test IN_LIST names)
+      cmake_path(GET list STEM extra)
+      list(APPEND labels ${extra})
+    endif()
+  endforeach()
+  set(${result} "${labels}" PARENT_SCOPE)
 endfunction()
 
 # korvelith_benchmarks(NAME USES targets...) builds the folder's benchmarks, which ./bench runs.
