@@ -16,6 +16,7 @@
 #include "protocol/messages/GeoCoords.h"
 #include "sandbox/Server.h"
 #include "shell/creatures/CreatureModel.h"
+#include "state/LocalizationManager.h"
 #include "tests/shell/ShellTest.h"
 
 namespace KorvelithGo {
@@ -223,6 +224,22 @@ TEST_F(BattleScreen, TheHitPopupOfAKillingBlowSpeaksOfTheDefenderThatFell) {
     battle.OnHitEnemyCreature(false, true);
     ASSERT_EQ(battle.GetBattle()->GetCurrentDefender(), water); // the next one is already up
     EXPECT_THAT(battle.actionInfoDefender->label->GetText(), HasSubstr("40%"));
+}
+
+TEST_F(BattleScreen, TheChargedDodgeIsUpperCasedByTheLocale) {
+    BattleController& battle = Start();
+    RunSeconds(5);
+    ASSERT_TRUE(battle.GetBattle()->Started);
+    for (const auto& [language, plain, charged] : {std::tuple(Language::German, "Ausgewichen", "AUSGEWICHEN"),
+                                                   {Language::French, "Esquivé", "ESQUIVÉ"},
+                                                   {Language::Ukrainian, "Ухилення!", "УХИЛЕННЯ!"}}) {
+        LocalizationManager::SetLanguage(language);
+        battle.OnHitMyCreature(false, false);
+        EXPECT_EQ(battle.actionInfoAttacker->label->GetText(), plain);
+        battle.OnHitMyCreature(true, false);
+        EXPECT_EQ(battle.actionInfoAttacker->label->GetText(), charged);
+    }
+    LocalizationManager::SetLanguage(Language::English);
 }
 
 TEST_F(BattleScreen, AnArenaResultOpensWhateverItsLevelAndTheTableOfLevels) {

@@ -34,8 +34,6 @@
 #include "util/Rnd.h"
 #include "util/SmartCoroutine.h"
 
-#include <cctype>
-
 namespace KorvelithGo {
 
 void BattleController::OnCreate() {
@@ -448,11 +446,8 @@ void BattleController::OnHitEnemyCreature(bool chargedAttack, bool /*fullDmg*/) 
 void BattleController::ShowActionMessage(BattlePopupLabel& popup, const FFightCreature& hitter,
                                          const FFightCreature& hit, bool dodge, bool charged) {
     if (dodge) {
-        std::string text = LocalizationManager::GetLocalizedValue("key.battlePopup.dodge");
-        if (charged)
-            for (char& c : text)
-                c = char(std::toupper(static_cast<unsigned char>(c)));
-        return popup.Show(text, BattlePopupLabel::middle);
+        const std::string text = LocalizationManager::GetLocalizedValue("key.battlePopup.dodge");
+        return popup.Show(charged ? LocalizationManager::ToUpper(text) : text, BattlePopupLabel::middle);
     }
     const std::string text = HitPopupText(hitter, hit);
     if (!text.empty()) popup.Show(text, BattlePopupLabel::low);
