@@ -88,6 +88,25 @@ TEST_F(BattleScreen, AModelThatCannotLoadFightsAsItsStandIn) {
     EXPECT_THAT(log.TakeFaults(), testing::Each(HasSubstr("HTTP status 404"))); // the downloads, not the battle
 }
 
+TEST_F(BattleScreen, AModelThatComesAfterTheWaitTakesTheStandInsPlaceAndLeavesTheFightAsItWas) {
+    server.Command("delay always bundle 18");
+    BattleController& battle = Start();
+    RunSeconds(10 + 4.5);
+    ASSERT_TRUE(battle.GetBattle()->Started);
+    const auto defender = battle.defenderInputController->defender.lock();
+    ASSERT_TRUE(defender);
+    ASSERT_TRUE(defender->GetCreatureObject()->TryGet<CreatureHolderMarker>());
+    battle.pause(); // nobody attacks while the model is on its way
+    defender->GetFighter()->Energy = 30;
+    RunSeconds(4);
+    EXPECT_FALSE(defender->GetCreatureObject()->TryGet<CreatureHolderMarker>()) << "the model has come";
+    EXPECT_TRUE(defender->GetCreatureObject()->IsActive());
+    EXPECT_EQ(battle.defenderInputController->defender.lock(), defender);
+    EXPECT_EQ(defender->GetFighter()->Energy, 30);
+    EXPECT_EQ(battle.PauseDepth(), 1);
+    battle.resume();
+}
+
 TEST_F(BattleScreen, AQuestionAnsweredNoDuringTheCountdownLeavesLaterPausesWorking) {
     BattleController& battle = Start();
     RunSeconds(1.5);
