@@ -16,6 +16,7 @@
 #include "protocol/messages/GeoCoords.h"
 #include "sandbox/Server.h"
 #include "shell/creatures/CreatureModel.h"
+#include "state/LocalizationManager.h"
 #include "tests/shell/ShellTest.h"
 
 namespace KorvelithGo {
@@ -85,6 +86,25 @@ TEST_F(BattleScreen, AModelThatCannotLoadFightsAsItsStandIn) {
     EXPECT_EQ(defender->GetFighter()->id, "wild");
     EXPECT_EQ(battle.PauseDepth(), 0);
     EXPECT_THAT(log.TakeFaults(), testing::Each(HasSubstr("HTTP status 404"))); // the downloads, not the battle
+}
+
+TEST_F(BattleScreen, AModelThatComesAfterTheWaitTakesTheStandInsPlaceAndLeavesTheFightAsItWas) {
+    server.Command("delay always bundle 18");
+    BattleController& battle = Start();
+    RunSeconds(10 + 4.5);
+    ASSERT_TRUE(battle.GetBattle()->Started);
+    const auto defender = battle.defenderInputController->defender.lock();
+    ASSERT_TRUE(defender);
+    ASSERT_TRUE(defender->GetCreatureObject()->TryGet<CreatureHolderMarker>());
+    battle.pause(); // nobody attacks while the model is on its way
+    defender->GetFighter()->Energy = 30;
+    RunSeconds(4);
+    EXPECT_FALSE(defender->GetCreatureObject()->TryGet<CreatureHolderMarker>()) << "the model has come";
+    EXPECT_TRUE(defender->GetCreatureObject()->IsActive());
+    EXPECT_EQ(battle.defenderInputController->defender.lock(), defender);
+    EXPECT_EQ(defender->GetFighter()->Energy, 30);
+    EXPECT_EQ(battle.PauseDepth(), 1);
+    battle.resume();
 }
 
 TEST_F(BattleScreen, AQuestionAnsweredNoDuringTheCountdownLeavesLaterPausesWorking) {
@@ -223,6 +243,22 @@ TEST_F(BattleScreen, TheHitPopupOfAKillingBlowSpeaksOfTheDefenderThatFell) {
     battle.OnHitEnemyCreature(false, true);
     ASSERT_EQ(battle.GetBattle()->GetCurrentDefender(), water); // the next one is already up
     EXPECT_THAT(battle.actionInfoDefender->label->GetText(), HasSubstr("40%"));
+}
+
+TEST_F(BattleScreen, TheChargedDodgeIsUpperCasedByTheLocale) {
+    BattleController& battle = Start();
+    RunSeconds(5);
+    ASSERT_TRUE(battle.GetBattle()->Started);
+    for (const auto& [language, plain, charged] : {std::tuple(Language::German, "Ausgewichen", "AUSGEWICHEN"),
+                                                   {Language::French, "Esquivé", "ESQUIVÉ"},
+                                                   {Language::Ukrainian, "Ухилення!", "УХИЛЕННЯ!"}}) {
+        LocalizationManager::SetLanguage(language);
+        battle.OnHitMyCreature(false, false);
+        EXPECT_EQ(battle.actionInfoAttacker->label->GetText(), plain);
+        battle.OnHitMyCreature(true, false);
+        EXPECT_EQ(battle.actionInfoAttacker->label->GetText(), charged);
+    }
+    LocalizationManager::SetLanguage(Language::English);
 }
 
 TEST_F(BattleScreen, AnArenaResultOpensWhateverItsLevelAndTheTableOfLevels) {

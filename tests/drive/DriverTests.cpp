@@ -62,6 +62,7 @@ const Case passing[] = {
     {"AnExpectedError", "start; tap Error; wait 1; restart; expect-error roof; expect-state Disabled disabled"},
     {"TheMonkey", "behave; start; monkey 150"},
     {"BackByTheBackKey", "start; tap Open; expect Dialog; back-to Count; expect-no Dialog"},
+    {"AFigureWhileInView", "start; expect Statue; expect-no Faraway; tap Open; tap Darken; expect-no Statue"},
 };
 INSTANTIATE_TEST_SUITE_P(Pass, Scripts, testing::ValuesIn(passing), byName);
 
@@ -144,9 +145,9 @@ TEST_F(Driver, TheTreeTellsWhatShowsAndWhatCanBePressed) {
     ASSERT_EQ(Run("behave; start; tree; tap Open; expect Dialog; tree"), 0) << output;
     for (const char* line :
          {"\n  Count \"Count!\" [tap]  180,1700 320x100\n", "Disabled!\" [tap, disabled]", "\n    Row \"row 6\" [tap]",
-          "(world)\n  Chest [tap]  706,960\n  (2 out of reach)\n", "\n  List (behind Dialog)\n"})
+          "(world)\n  Statue  ", "\n  Chest [tap]  706,960\n  (2 out of reach)\n", "\n  List (behind Dialog)\n"})
         EXPECT_THAT(output, HasSubstr(line));
-    for (const char* absent : {"row 8", "Outside", "Error", "Content"})
+    for (const char* absent : {"row 8", "Outside", "Error", "Content", "Faraway"})
         EXPECT_THAT(output, Not(HasSubstr(absent)));
 }
 

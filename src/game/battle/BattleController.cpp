@@ -34,8 +34,6 @@
 #include "util/Rnd.h"
 #include "util/SmartCoroutine.h"
 
-#include <cctype>
-
 namespace KorvelithGo {
 
 void BattleController::OnCreate() {
@@ -180,19 +178,26 @@ void BattleController::UpdateAttacker() {
     const auto placed = std::make_shared<bool>(false);
     CreatureWrapper& wrapper = Prefabs::creatures().InstantiateCreature(
         creature->name, creature->ancient, *attackerPos, Bind(this, [this, placed](GameObject& model, bool loaded) {
-            *placed = true;
-            OnAttackerModel(model, loaded);
+            OnAttackerModel(model, loaded, std::exchange(*placed, true));
         }));
     _attackerGo = wrapper;
     wrapper.Object().SetParent(attackerPos.Get());
     wrapper.Pose().SetLocalPosition(Vec3(0));
     wrapper.Pose().SetLocalRotation(Quat());
     // The stand-in fights until the real model comes, if ever.
-    if (!*placed && wrapper.CurrentModel()) OnAttackerModel(*wrapper.CurrentModel(), false);
+    if (!*placed && wrapper.CurrentModel()) {
+        *placed = true;
+        OnAttackerModel(*wrapper.CurrentModel(), false, false);
+    }
     ConnectEnemies();
 }
 
-void BattleController::OnAttackerModel(GameObject& model, bool loaded) {
+void BattleController::OnAttackerModel(GameObject& model, bool loaded, bool late) {
+    // Come after its stand-in began to fight, the model only takes the stand-in's place.
+    if (late) {
+        _attackerController->TakeModel(model, loaded);
+        return ScaleAttacker(model, loaded);
+    }
     if (_previousAttackerModel) _previousAttackerModel->Destroy();
     if (!_attackerController)
         _attackerController = std::make_shared<AttackerController>(model);
@@ -203,10 +208,14 @@ void BattleController::OnAttackerModel(GameObject& model, bool loaded) {
     attackerInputController->attacker = _attackerController;
     attackerInputController->chargeBar = chargeBar;
     defenderInputController->attacker = _attackerController;
-    if (loaded && _battle->GetCurrentAttacker()->name != CreatureType::MONSTER_WIND_2)
+    ScaleAttacker(model, loaded);
+    ConnectEnemies();
+}
+
+void BattleController::ScaleAttacker(GameObject& model, bool loaded) {
+    if (loaded && _attackerController->GetFighter()->name != CreatureType::MONSTER_WIND_2)
         if (auto* placing = model.FindInChildren<CreaturePlacingManager>(Search::IncludeInactive))
             model.Pose().SetLocalScale(placing->GetScale(ScreenBelonging::BattleAttacker));
-    ConnectEnemies();
 }
 
 void BattleController::UpdateDefender() {
@@ -216,19 +225,22 @@ void BattleController::UpdateDefender() {
     const auto placed = std::make_shared<bool>(false);
     CreatureWrapper& wrapper = Prefabs::creatures().InstantiateCreature(
         creature->name, creature->ancient, *defenderPos, Bind(this, [this, placed](GameObject& model, bool loaded) {
-            *placed = true;
-            OnDefenderModel(model, loaded);
+            OnDefenderModel(model, loaded, std::exchange(*placed, true));
         }));
     _defenderGo = wrapper;
     wrapper.Object().SetParent(defenderPos.Get());
     wrapper.Pose().SetLocalPosition(Vec3(0));
-    if (!*placed && wrapper.CurrentModel()) OnDefenderModel(*wrapper.CurrentModel(), false);
+    if (!*placed && wrapper.CurrentModel()) {
+        *placed = true;
+        OnDefenderModel(*wrapper.CurrentModel(), false, false);
+    }
     wrapper.Pose().LookAt(attackerPos->Pose().Position());
     _roundTimeLeft = UserProfile::config->timeLimitPerDefender;
     ConnectEnemies();
 }
 
-void BattleController::OnDefenderModel(GameObject& model, bool loaded) {
+void BattleController::OnDefenderModel(GameObject& model, bool loaded, bool late) {
+    if (late) return _defenderController->TakeModel(model, loaded);
     if (_previousDefenderModel) _previousDefenderModel->Destroy();
     if (!_defenderController)
         _defenderController = std::make_shared<DefenderController>(model);
@@ -448,11 +460,8 @@ void BattleController::OnHitEnemyCreature(bool chargedAttack, bool /*fullDmg*/) 
 void BattleController::ShowActionMessage(BattlePopupLabel& popup, const FFightCreature& hitter,
                                          const FFightCreature& hit, bool dodge, bool charged) {
     if (dodge) {
-        std::string text = LocalizationManager::GetLocalizedValue("key.battlePopup.dodge");
-        if (charged)
-            for (char& c : text)
-                c = char(std::toupper(static_cast<unsigned char>(c)));
-        return popup.Show(text, BattlePopupLabel::middle);
+        const std::string text = LocalizationManager::GetLocalizedValue("key.battlePopup.dodge");
+        return popup.Show(charged ? LocalizationManager::ToUpper(text) : text, BattlePopupLabel::middle);
     }
     const std::string text = HitPopupText(hitter, hit);
     if (!text.empty()) popup.Show(text, BattlePopupLabel::low);

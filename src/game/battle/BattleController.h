@@ -97,8 +97,10 @@ private:
     void StartBattle(std::unique_ptr<BaseBattle> battle);
     void UpdateAttacker();
     void UpdateDefender();
-    void OnAttackerModel(GameObject& model, bool loaded);
-    void OnDefenderModel(GameObject& model, bool loaded);
+    /// `late` for the real model of a creature that already fights as its stand-in.
+    void OnAttackerModel(GameObject& model, bool loaded, bool late);
+    void OnDefenderModel(GameObject& model, bool loaded, bool late);
+    void ScaleAttacker(GameObject& model, bool loaded);
     void ConnectEnemies();
     void OnDodge(bool dodgeLeft);
     void DoLeave(bool confirm, bool timeout);

@@ -7,6 +7,7 @@
 #include "game/battle/BattleController.h"
 #include "game/battle/BattleInput.h"
 #include "game/battle/BattleResult.h"
+#include "game/battle/BattleStage.h"
 #include "game/battle/BattleWidgets.h"
 #include "game/world/CameraShake.h"
 #include "shell/kit/Kit.h"
@@ -108,9 +109,10 @@ kit::Node VersusBanner(BattleCanvasVSController& versus) {
 void BuildWorld(GameObject& root, BattleController& battle) {
     GameObject& arena = root.AddChild("Arena");
     arena.Add<BattleWorldMarker>();
-    BuildArenaScenery(arena);
+    GameObject& stage = arena.AddChild("Stage");
+    BuildArenaScenery(stage);
 
-    GameObject& cameraObject = arena.AddChild("Camera");
+    GameObject& cameraObject = stage.AddChild("Camera");
     cameraObject.SetTag("MainCamera");
     auto& camera = cameraObject.Add<Camera>();
     camera.fog = {.enabled = true, .color = Color::Hex(0xD7EEF0), .start = 12, .end = 42};
@@ -131,6 +133,11 @@ void BuildWorld(GameObject& root, BattleController& battle) {
     defenderPos.Pose().SetPosition({0, 0, fighterGap});
     defenderPos.Pose().SetEuler({0, 180, 0});
     battle.defenderPos = defenderPos;
+
+    auto& follow = stage.Add<BattleStage>();
+    follow.attacker = attackerPos;
+    follow.pivot = defenderPos;
+    follow.camera = camera;
 
     battle.deathFx = Template("DeathFx", [](GameObject& fx) {
         fx.Add<ParticleSystem>(ParticleSettings{.duration = 2,

@@ -3,6 +3,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/BattleRules.h"
+#include "protocol/messages/FConfig.h"
 #include "protocol/messages/FFightCreature.h"
 #include "protocol/messages/FFightUpdate.h"
 #include "protocol/messages/FUserInfo.h"
@@ -73,16 +74,16 @@ void ChargeProgressBar::OnFrame() {
 }
 
 void BattlePopupLabel::Show(const std::string& text, Priority priority) {
-    const bool showing = Time::Real() - _shownAt < showSeconds;
+    const bool showing = Time::Real() < _shownTill;
     if (showing && priority < _priority) return;
     _priority = priority;
-    _shownAt = Time::Real();
+    _shownTill = Time::Real() + UserProfile::config->actionInfoShowDuration;
     label->SetText(text);
     label->Object().SetActive(true);
 }
 
 void BattlePopupLabel::OnFrame() {
-    if (label->Object().IsActiveSelf() && Time::Real() - _shownAt >= showSeconds) label->Object().SetActive(false);
+    if (label->Object().IsActiveSelf() && Time::Real() >= _shownTill) label->Object().SetActive(false);
 }
 
 void OnHitAnimator::Show() {

@@ -65,7 +65,8 @@ public:
     double _lastUpdate = 0;
 };
 
-/// A short text over a creature. A lower priority never replaces a higher one that is still showing.
+/// A short text over a creature, for the configuration's `actionInfoShowDuration`. A lower priority never replaces a
+/// higher one that is still showing.
 class BattlePopupLabel final : public Component {
 public:
     enum Priority { low = 0, middle = 1, high = 2 };
@@ -73,10 +74,9 @@ public:
     void OnFrame() override;
 
     Ref<Text> label;
-    float showSeconds = 1.5f;
 
 private:
-    double _shownAt = -100;
+    double _shownTill = 0; // real time
     Priority _priority = low;
 };
 

@@ -46,8 +46,17 @@ void BaseFighterController::Init(FighterInterface& ui, Ptr<FFightCreature> creat
     ui.creatureCp->SetText(fmt::format("{}", fighter->cp));
     ui.ShowElement(fighter->type);
     RefreshHpBar();
+    if (ui.energyBar) ui.energyBar->Init(fighter->energySegments);
+    UpdateEnergyBar();
+    _onHitReceived = std::move(onHitReceived);
+    // A blow dropped with its owner must not land where the enemy stood for the next creature.
+    _chargedTargetPos.reset();
+    TakeModel(*_creatureObject, loaded);
+}
 
-    GameObject& model = *_creatureObject;
+void BaseFighterController::TakeModel(GameObject& model, bool loaded) {
+    _creatureObject = model;
+    if (IsDead()) model.SetActive(false);
     const HitTimeInfo* hitTime = model.FindInChildren<HitTimeInfo>(Search::IncludeInactive);
     if (!hitTime && loaded) Log::w(fmt::format("No 'HitTimeInfo' component for creature {0}", EnumName(fighter->name)));
     _attackAnimationSpeed = hitTime ? hitTime->AttackAnimationSpeed : HitTimeInfo::DefaultAttackAnimationSpeed;
@@ -67,9 +76,6 @@ void BaseFighterController::Init(FighterInterface& ui, Ptr<FFightCreature> creat
                 _dodgeAnimDuration = clip->length;
             }
         }
-    if (ui.energyBar) ui.energyBar->Init(fighter->energySegments);
-    UpdateEnergyBar();
-    _onHitReceived = std::move(onHitReceived);
     _onHitAnimator = Ref<OnHitAnimator>();
     if (auto* hit = model.FindInParents<OnHitAnimator>())
         _onHitAnimator = *hit;
@@ -77,8 +83,6 @@ void BaseFighterController::Init(FighterInterface& ui, Ptr<FFightCreature> creat
         _onHitAnimator = model.Add<OnHitAnimator>();
     _fighterAnimator = Ref<FighterAnimator>();
     if (auto* host = model.FindInParents<FighterAnimator>(Search::IncludeInactive)) _fighterAnimator = *host;
-    // A blow dropped with its owner must not land where the enemy stood for the next creature.
-    _chargedTargetPos.reset();
 }
 
 void BaseFighterController::StartBaseAttack() {

@@ -30,6 +30,9 @@ public:
     virtual float GetChargedSkillCastTime() const = 0;
 
     void Init(FighterInterface& ui, Ptr<FFightCreature> creature, HitCallback onHitReceived, bool loaded);
+    /// The creature's own model, come after it began to fight as its stand-in: it changes how the fighter looks and
+    /// moves, and nothing of the fight. A dead one's stays hidden.
+    void TakeModel(GameObject& model, bool loaded);
     void StartBaseAttack();
     void StartChargedAttack();
     void OnHitReceived(bool charged, ElementType element, bool fullDmg);

@@ -1,9 +1,11 @@
 // The driver with a small scene in place of the game, which does wrong whatever its buttons are named after.
 #include "engine/core/Logger.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Box.h"
@@ -17,6 +19,7 @@
 #include "tools/drive/core/CommandTable.h"
 #include "tools/drive/core/Driver.h"
 #include "tools/drive/core/Session.h"
+#include "tools/drive/core/Sight.h"
 
 #include <fmt/format.h>
 
@@ -141,6 +144,12 @@ private:
             object.AddChild("TapArea").Add<SphereCollider>();
             object.Add<Button>().onClick.AddListener(Bind(this, [this, name] { Say(fmt::format("opened {}", name)); }));
         }
+        // Figures, which nothing taps: one in view, one beside it.
+        for (const auto& [name, place] : {std::pair("Statue", Vec3(-1.5f, 0, 10)), {"Faraway", {-30, 0, 10}}}) {
+            GameObject& figure = GameObject::Create(name);
+            figure.Pose().SetPosition(place);
+            figure.AddChild("Body").Add<MeshRenderer>(Mesh::Sphere(), Material::Create("Lit"));
+        }
     }
 
     void AddDialog() {
@@ -186,6 +195,15 @@ public:
         screen.Add<Canvas>();
         _sample = screen.Add<Sample>();
         screen.Find("Wrong")->SetActive(!_behaves);
+    }
+
+    void Open(drive::Session&) override {
+        drive::SetFigureSource([] {
+            std::vector<GameObject*> figures;
+            for (GameObject* root : Scene::Current().Roots())
+                if (root->Name() == "Statue" || root->Name() == "Faraway") figures.push_back(root);
+            return figures;
+        });
     }
 
     bool IsAskingForTrouble() override { return _sample->IsDialogOpen(); }

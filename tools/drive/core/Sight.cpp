@@ -1,5 +1,7 @@
 #include "tools/drive/core/Sight.h"
 
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Box.h"
 #include "engine/ui/Canvas.h"
@@ -13,6 +15,8 @@ using namespace engine;
 namespace {
 
 constexpr float invisible = 0.02f, dimming = 0.2f, opaque = 0.98f;
+
+std::function<std::vector<GameObject*>()> figureSource;
 
 float Area(const Rect& rect) {
     return rect.IsEmpty() ? 0 : rect.Width() * rect.Height();
@@ -45,6 +49,26 @@ std::string WithoutMarkup(std::string text) {
     return text;
 }
 
+/// What the meshes at or below it cover of the screen, while its middle lies within the view.
+std::optional<Rect> ScreenRectOf(const GameObject& object) {
+    const Camera* camera = Camera::Main();
+    if (!camera || !object.IsActive()) return std::nullopt;
+    Rect covered{Vec2(infinity), Vec2(-infinity)};
+    for (const MeshRenderer* mesh : object.FindAllInChildren<MeshRenderer>()) {
+        const Bounds bounds = mesh->WorldBounds();
+        if (!mesh->IsLive() || bounds.IsEmpty()) continue;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point(corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                             corner & 4 ? bounds.max.z : bounds.min.z);
+            const Vec3 screen = camera->WorldToScreen(point);
+            if (screen.z <= 0) return std::nullopt; // partly behind the camera, so nowhere on the screen as a whole
+            covered = {glm::min(covered.min, Vec2(screen)), glm::max(covered.max, Vec2(screen))};
+        }
+    }
+    if (covered.IsEmpty() || !ScreenBounds().Contains(covered.Center())) return std::nullopt;
+    return covered.Intersection(ScreenBounds());
+}
+
 } // namespace
 
 Rect ScreenBounds() {
@@ -62,6 +86,10 @@ std::string TextOf(const GameObject& object) {
 }
 
 Sight::Sight() {
+    if (figureSource) _named = figureSource();
+    for (GameObject* object : _named)
+        if (const std::optional<Rect> rect = object ? ScreenRectOf(*object) : std::nullopt)
+            _figures.push_back({object, *rect});
     for (Canvas* canvas : Canvas::All()) {
         LayoutPass::Rebuild(canvas->Object());
         Collect(canvas->Object(), ScreenBounds(), 1);
@@ -100,6 +128,11 @@ void Sight::MarkWhatIsBehind(size_t backdrop) {
         element.behind = owner;
         element.hidden |= hides;
     }
+    // The world lies under the whole interface.
+    if (hides)
+        std::erase_if(_figures, [&](const Figure& figure) {
+            return figure.rect.Intersection(front.rect.Grown(1)) == figure.rect;
+        });
 }
 
 const Element* Sight::Find(const GameObject& object) const {
@@ -108,6 +141,7 @@ const Element* Sight::Find(const GameObject& object) const {
 }
 
 bool Sight::Shows(const GameObject& object) const {
+    if (std::ranges::count(_named, &object) > 0) return std::ranges::count(_figures, &object, &Figure::object) > 0;
     if (!IsInterface(object)) return object.IsActive();
     const Element* element = Find(object);
     return element && !element->hidden;
@@ -119,6 +153,10 @@ std::vector<std::string> Sight::Texts() const {
         if (std::string text = TextOf(*element.object); !text.empty() && !element.hidden)
             texts.push_back(std::move(text));
     return texts;
+}
+
+void SetFigureSource(std::function<std::vector<GameObject*>()> source) {
+    figureSource = std::move(source);
 }
 
 } // namespace drive

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Geometry.h"
 
+#include <functional>
 #include <vector>
 
 namespace drive {
@@ -19,6 +20,12 @@ struct Element {
     bool hidden = false;
 };
 
+/// A thing of the 3D world that a journey may look for though nothing taps it, such as a battle's fighter.
+struct Figure {
+    engine::GameObject* object;
+    engine::Rect rect; ///< the part of the screen that its meshes cover
+};
+
 /// Valid until the next frame.
 class Sight {
 public:
@@ -28,7 +35,10 @@ public:
     const std::vector<Element>& Elements() const { return _elements; }
     /// Null for one that is not among them.
     const Element* Find(const engine::GameObject& object) const;
-    /// An interface element counts while some of it can be seen, and any other object while it is active.
+    /// The figures whose middle is within the view, and that neither hide nor lie behind an opaque backdrop.
+    const std::vector<Figure>& Figures() const { return _figures; }
+    /// An interface element counts while some of it can be seen, a figure while it is among them, and any other
+    /// object while it is active.
     bool Shows(const engine::GameObject& object) const;
     /// Of the elements that can be seen.
     std::vector<std::string> Texts() const;
@@ -38,7 +48,12 @@ private:
     void MarkWhatIsBehind(size_t backdrop);
 
     std::vector<Element> _elements;
+    std::vector<engine::GameObject*> _named; // the figures that the subject names, shown or not
+    std::vector<Figure> _figures;
 };
+
+/// The subject names its figures, found afresh for each look at the screen; none at first.
+void SetFigureSource(std::function<std::vector<engine::GameObject*>()> source);
 
 engine::Rect ScreenBounds();
 bool IsInterface(const engine::GameObject& object);

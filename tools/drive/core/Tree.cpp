@@ -137,6 +137,11 @@ private:
 
     void WriteWorld() {
         std::string lines;
+        for (const Figure& figure : _sight.Figures()) {
+            const Vec2 center = figure.rect.Center(), size = figure.rect.Size();
+            lines += fmt::format("  {}  {:.0f},{:.0f} {:.0f}x{:.0f}\n", figure.object->Name(), center.x, center.y,
+                                 size.x, size.y);
+        }
         int others = 0;
         for (GameObject* object : PressableWorldObjects()) {
             if (const auto point = ReachOf(*object, _sight).point)

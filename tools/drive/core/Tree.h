@@ -5,8 +5,8 @@
 
 namespace drive {
 
-/// One line for each thing that shows or can be pressed, below the panels that hold it; then what can be tapped in the
-/// world. With `everything`, also mere containers and what lies behind a backdrop.
+/// One line for each thing that shows or can be pressed, below the panels that hold it; then the figures of the world
+/// in view, and what can be tapped there. With `everything`, also mere containers and what lies behind a backdrop.
 std::string DescribeScreen(bool everything = false);
 
 } // namespace drive

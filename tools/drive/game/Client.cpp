@@ -47,6 +47,7 @@ void Client::Open(Session& session) {
     const RunOptions& options = session.options;
     if (!options.language.empty()) SetPhoneLanguage(options.language);
     TranslateScripts();
+    ShowBattleFighters();
     ApplyAdConsent();
     ApplyTermsSetting();
     if (options.at && !session.isRestart) PutPhoneAt(options.at->x, options.at->y);

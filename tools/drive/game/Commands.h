@@ -28,6 +28,9 @@ void ApplyAdConsent();
 /// What the last `terms` said, or accepted.
 void ApplyTermsSetting();
 
+/// The battle's fighters are then figures, which `tree` lists and `expect` finds while they can be seen.
+void ShowBattleFighters();
+
 /// A script's English texts then stand for those of the language that the game speaks.
 void TranslateScripts();
 

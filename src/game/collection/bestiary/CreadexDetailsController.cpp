@@ -22,7 +22,6 @@
 #include "state/LocalizedTitles.h"
 
 #include <fmt/format.h>
-#include <unicode/unistr.h>
 
 namespace KorvelithGo {
 namespace {
@@ -52,12 +51,6 @@ const Lift lifts[] = {
     {{0, 0.1f, 0.7f}, {"MONSTER_WIND_HOL_2"}},
 };
 
-std::string Upper(const std::string& text) {
-    std::string upper;
-    icu::UnicodeString::fromUTF8(text).toUpper().toUTF8String(upper);
-    return upper;
-}
-
 int NumberOf(const FCreadex& creadex, CreatureType creature) {
     const auto found = std::ranges::find(creadex.entries, creature, &FCreadexEntry::name);
     return found == creadex.entries.end() ? 0 : int(found - creadex.entries.begin()) + 1;
@@ -80,7 +73,7 @@ void CreadexDetailsController::Prepare(Ptr<FCreadexEntry> entry, int index, Ptr<
     _onClose = std::move(onClose);
     indexLabel->SetText(fmt::format("{:03}", index));
     title->SetText(LocalizedTitles::Creature(std::nullopt, entry->name));
-    caught->SetText(Upper(Localized("key.creadex.detail.caught", entry->caughtQuantity)));
+    caught->SetText(LocalizationManager::ToUpper(Localized("key.creadex.detail.caught", entry->caughtQuantity)));
     elementImg->SetTexture(Sprites::GetElement(entry->element));
 
     GameObjectEx::ClearChildren(*creatureContainer);

@@ -22,16 +22,9 @@
 #include "util/Utils.h"
 
 #include <fmt/format.h>
-#include <unicode/unistr.h>
 
 namespace KorvelithGo {
 namespace {
-
-std::string Upper(const std::string& text) {
-    std::string upper;
-    icu::UnicodeString::fromUTF8(text).toUpper().toUTF8String(upper);
-    return upper;
-}
 
 bool Passes(bool isHeal, ItemType type) {
     return isHeal ? ItemTypeEx::IsHeal(type) : ItemTypeEx::IsResurrection(type);
@@ -48,7 +41,8 @@ BaseUseBottlePanel* BaseUseBottlePanel::ShowPotions(const Ptr<FBagUpdate>& bag, 
     GameObjectEx::SetParent(made, &panelContainer);
     made.SetActive(false);
     auto& chooser = made.Get<UsePotionPanel>();
-    chooser.title->SetText(Upper(Localized(isHeal ? "key.potionUseMenu.title" : "key.resurrectionUseMenu.title")));
+    chooser.title->SetText(
+        LocalizationManager::ToUpper(Localized(isHeal ? "key.potionUseMenu.title" : "key.resurrectionUseMenu.title")));
     chooser.Show(std::move(creature), bag->items, Bind(&chooser, &BaseUseBottlePanel::UsePotion),
                  std::move(onPanelClose), isHeal);
     return &chooser;
