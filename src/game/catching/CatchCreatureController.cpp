@@ -424,8 +424,9 @@ Routine CatchCreatureController::CaughtAnimation() {
         _needHandleResultLater = true;
         FadeNotification::ShowError(Localized("key.error.internet.notReachable"));
     }
-    // Hidden only while the run-away offer waits for its answer.
-    Show(exitButton, !_offerOpen);
+    // Hidden while the run-away offer waits for its answer, and for good once the creature is caught: the reward
+    // panel leads on from there, and the back key is its own.
+    Show(exitButton, !_offerOpen && !(_gotchaResult && _gotchaResult->caught));
 }
 
 Routine CatchCreatureController::CreatureShrink(Vec3 viewportPoint) {
@@ -504,6 +505,8 @@ Routine CatchCreatureController::BallFallAndShake() {
 Routine CatchCreatureController::ResultSequence() {
     const Ptr<FCatchCreatureResult> result = _gotchaResult;
     if (result->caught) {
+        // Also when a late reply brings the catch after the leave button came back: leaving would call it off.
+        Show(exitButton, false);
         FireFunnel(int(FunnelEvent::F_18_CREATURE_CAPTURED));
         Funnel::Disable();
         CreatureController* map = WorldContext::i ? WorldContext::i->creatureController.Get() : nullptr;
