@@ -346,7 +346,8 @@ void CatchCreatureController::OnBallThrow(const bool&) {
 }
 
 void CatchCreatureController::OnCreatureHit(const HitInfo& hitInfo) {
-    if (!_tryRequestAvailable) return;
+    // A ball still flying as the player leaves is called off with the catch.
+    if (!_tryRequestAvailable || _leaving) return;
     if (!_currentBallType) {
         SoundManager::PlaySound(SoundResources::ball_miss);
         return;
@@ -632,6 +633,8 @@ Routine CatchCreatureController::RunAwaySequence(bool toWorld) {
 // ---------------------------------------------------------------------------------------------------------
 
 void CatchCreatureController::Close() {
+    // The scene lives on while the screen fades; a second tap in that time leaves no second time.
+    if (std::exchange(_leaving, true)) return;
     DoClose();
     ShowWorldAfterCatch();
     if (_gotchaResult && _gotchaResult->canBeReturned)

@@ -131,6 +131,7 @@ private:
     bool _sceneReady = false; ///< the preparing routine has reached the ring's setup
     bool _offerOpen = false;  ///< the run-away offer is waiting for its answer
     bool _rewardSubscribed = false;
+    bool _leaving = false; ///< the player has left: no throw of this catch is reported any more
 };
 
 } // namespace KorvelithGo
