@@ -23,6 +23,7 @@
 #include "game/collection/bag/ItemsController.h"
 #include "game/collection/storage/CreaturePanel.h"
 #include "game/collection/storage/StorageControllerMain.h"
+#include "game/collection/tile/CreatureTierController.h"
 #include "game/shop/ShopController.h"
 #include "game/videos/ReturnRunAwayCreatureRewardedVideoDialogPanel.h"
 #include "game/videos/RewardedVideoManager.h"
@@ -167,7 +168,7 @@ void CatchCreatureController::Prepare(Ptr<FCatchingCreature> catchingCreature, P
     Show(catchUi, false);
     Show(creatureInfo, false);
     if (environment) environment->Prepare();
-    if (tierText && _wildCreature) tierText->SetText(std::to_string(_wildCreature->tier));
+    if (tierController && _wildCreature) tierController->Init(_wildCreature->tier);
 
     creatureContainer->Pose().SetLocalScale(catching.scale);
     creatureContainer->Pose().SetLocalPosition({0, catching.height, catching.distance});

@@ -16,6 +16,7 @@ class ActResultInfoComponent;
 class BallCatchEffect;
 class CatchBall;
 class CatchingFeed;
+class CreatureTierController;
 class GotchaPanel;
 class SightComponent;
 
@@ -79,7 +80,7 @@ public:
     Ref<GameObject> itemsButton, storageButton, shopButton, ballsQuantityContainer;
     Ref<ActResultInfoComponent> acttionResultInfo;
     Ref<GameObject> backgroundEffects, leftArrows, rightArrows, ballShadow;
-    Ref<Text> tierText;
+    Ref<CreatureTierController> tierController;
     Ref<GameObject> creatureInfo, QuestBtn;
     Template sightTemplate, feedHitting, feedParticles, feedReaction;
 

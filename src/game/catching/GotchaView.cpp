@@ -13,6 +13,7 @@
 #include "game/catching/CatchingScenery.h"
 #include "game/catching/CatchingViews.h"
 #include "game/catching/GotchaPanel.h"
+#include "game/collection/tile/CreatureTierController.h"
 #include "shell/kit/Kit.h"
 #include "shell/resources/Prefabs.h"
 
@@ -60,7 +61,13 @@ kit::Node RewardPanel(GotchaPanel& panel) {
 
 kit::Node Caption(CatchCreatureController& scene) {
     return kit::HudPill({kit::Picture(72).Into(scene.candyType), kit::Body().Bold().Lines(1).Into(scene.description),
-                         kit::Badge(kit::gold).Into(scene.tierText),
+                         kit::Row().Named("TierHolder").Then([&scene](GameObject& holder) {
+                             if (const Template badge = Prefabs::ui.items.tierBadge.Get()) {
+                                 GameObject& made = badge.Instantiate(&holder);
+                                 made.SetActive(true);
+                                 scene.tierController = &made.Get<CreatureTierController>();
+                             }
+                         }),
                          kit::Picture(72).Named("FedWith").Into(scene.feedWith).Hidden()})
         .Docked(anchor::top, kit::margin, 2 * kit::margin)
         .Into(scene.creatureInfo);
