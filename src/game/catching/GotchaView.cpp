@@ -245,7 +245,7 @@ void BuildGotchaScreen(GameObject& root) {
     GameObject& world = root.AddChild("World");
     Camera& camera = scenery::AddCamera(world);
     scene.environment = &scenery::AddEnvironment(world, camera);
-    scene.backgroundEffects = scene.environment->DayFx;
+    scene.backgroundEffects = scene.environment->Effects;
     GameObject& container = world.AddChild("CreatureContainer");
     container.Add<BlobShadow>(0.45f).groundHeight = 0;
     scene.creatureContainer = &container;
