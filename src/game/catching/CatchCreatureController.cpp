@@ -601,6 +601,8 @@ Routine CatchCreatureController::FreeSequence(bool prepareNextBall) {
     }
     if (prepareNextBall) {
         ShowThrowingInterface(true);
+        // With the bag's button, not after it: a button that comes back under the bag would take its back key.
+        Show(exitButton, true);
         ball->Reset(true);
     }
     co_await CameraMove(MainCamera().Pose().Position());
