@@ -106,7 +106,7 @@ kit::Node ThrowingBar(CatchCreatureController& scene) {
                              .Named("Quests")
                              .OnClick(Bind(&scene, &CatchCreatureController::OpenQuests))
                              .Into(scene.QuestBtn)
-                             .Pinned(anchor::topRight, {-kit::margin, -14 * kit::step}),
+                             .Pinned(anchor::topRight, {-kit::margin, -17 * kit::step}),
                      })
         .Filling()
         .Into(scene.catchUi);
