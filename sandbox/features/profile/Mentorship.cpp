@@ -48,7 +48,6 @@ struct Mentorship {
     std::string awardedCreature;
     bool awardedNewKind = false; ///< its kind was new to the player, so the announcement brings the book
 
-
     void Fields(auto&& field) {
         field("ownCode", ownCode);
         field("mentorNickname", mentorNickname);

@@ -133,9 +133,7 @@ void NotificationsController::ShowNotification(const DelayedNotification& notifi
                                  3.5f);
         break;
     }
-    case DelayedNotificationType::MONSTER:
-        ShowBroughtCreature(notification);
-        break;
+    case DelayedNotificationType::MONSTER: ShowBroughtCreature(notification); break;
     case DelayedNotificationType::PUSH_NOTIFICATION: {
         const Ptr<FNotification> notice = notification.pushNotification;
         // The banner shows only once the server has taken note; a failure is only logged.
