@@ -4,13 +4,16 @@
 #include "protocol/messages/FMentorshipAwardUpdate.h"
 #include "protocol/messages/FMentorshipInfo.h"
 #include "protocol/messages/FStudent.h"
+#include "protocol/messages/FUserCreature.h"
 #include "sandbox/Features.h"
 #include "sandbox/Refusal.h"
 #include "sandbox/Words.h"
+#include "sandbox/rules/Bestiary.h"
 #include "sandbox/rules/Journal.h"
 #include "sandbox/rules/Player.h"
 #include "sandbox/rules/Profile.h"
 #include "sandbox/rules/Species.h"
+#include "sandbox/rules/Storage.h"
 
 namespace sandbox {
 namespace {
@@ -41,6 +44,9 @@ struct Mentorship {
     /// Candies that a student's progress earned and the next update announces, by family; none when 0.
     CreatureType awardedCandy{};
     int awardedCandies = 0;
+    /// The creature that a student's progress brought and the next update announces; none when empty.
+    std::string awardedCreature;
+    bool awardedNewKind = false; ///< its kind was new to the player, so the announcement brings the book
 
     void Fields(auto&& field) {
         field("ownCode", ownCode);
@@ -50,6 +56,8 @@ struct Mentorship {
         field("students", students);
         field("awardedCandy", awardedCandy);
         field("awardedCandies", awardedCandies);
+        field("awardedCreature", awardedCreature);
+        field("awardedNewKind", awardedNewKind);
     }
 };
 
@@ -137,8 +145,37 @@ void AwardCandies(Call& call, Words& words) {
     own.awardedCandies += count;
 }
 
+/// The creature is the player's at once, as the candies are; the book comes with its announcement only when the
+/// kind was new.
+void AwardCreature(Call& call, Words& words) {
+    const auto type = words.Member<CreatureType>();
+    const bool newKind = !call.Own<Bestiary>().owned.contains(type);
+    const Creature& kept = Keep(call, MakeCreature(type, 1, call.random));
+    AddJournalRecord(call, EventLogType::MENTORSHIP_AWARD_CREATURE,
+                     {{LogDetailsType::CREATURE_NAME, std::string(EnumName(kept.type))},
+                      {LogDetailsType::CREATURE_CP, std::to_string(Describe(call, kept)->cp)}});
+    Mentorship& own = Own(call);
+    own.awardedCreature = kept.id;
+    own.awardedNewKind = newKind;
+}
+
+/// A creature given away before the announcement is announced no more.
+Ptr<FMentorshipAwardUpdate> CreatureAward(Call& call, Mentorship& own) {
+    const std::string id = std::exchange(own.awardedCreature, {});
+    const auto& creatures = call.Own<Storage>().creatures;
+    const auto kept = std::ranges::find(creatures, id, &Creature::id);
+    if (id.empty() || kept == creatures.end()) return nullptr;
+    const auto award = New<FMentorshipAwardUpdate>();
+    award->creatureType = kept->type;
+    award->gotDragon = true;
+    award->userCreature = Describe(call, *kept);
+    if (own.awardedNewKind) award->creadex = call.Own<Bestiary>().Build();
+    return award;
+}
+
 void AnnounceAward(Call& call, std::vector<Ptr<FBaseItemUpdate>>& items) {
     Mentorship& own = Own(call);
+    if (const Ptr<FMentorshipAwardUpdate> award = CreatureAward(call, own)) items.push_back(award);
     if (own.awardedCandies == 0) return;
     const auto award = New<FMentorshipAwardUpdate>();
     award->creatureType = own.awardedCandy;
@@ -158,6 +195,9 @@ void RegisterMentorship(Features& features) {
                         [](Call& call, Words&) { Own(call) = {.ownCode = Own(call).ownCode, .wasKicked = true}; });
     features.AddControl("student-award SPECIES N", "a student's progress earns the player N candies of that family",
                         AwardCandies);
+    features.AddControl("student-award creature SPECIES",
+                        "a student's progress brings the player a creature, and the book when its kind is new",
+                        AwardCreature);
     features.onUpdate.push_back(AnnounceAward);
 }
 

@@ -23,6 +23,7 @@
 #include "game/collection/bag/ItemsController.h"
 #include "game/collection/storage/CreaturePanel.h"
 #include "game/collection/storage/StorageControllerMain.h"
+#include "game/collection/tile/CreatureTierController.h"
 #include "game/shop/ShopController.h"
 #include "game/videos/ReturnRunAwayCreatureRewardedVideoDialogPanel.h"
 #include "game/videos/RewardedVideoManager.h"
@@ -167,7 +168,7 @@ void CatchCreatureController::Prepare(Ptr<FCatchingCreature> catchingCreature, P
     Show(catchUi, false);
     Show(creatureInfo, false);
     if (environment) environment->Prepare();
-    if (tierText && _wildCreature) tierText->SetText(std::to_string(_wildCreature->tier));
+    if (tierController && _wildCreature) tierController->Init(_wildCreature->tier);
 
     creatureContainer->Pose().SetLocalScale(catching.scale);
     creatureContainer->Pose().SetLocalPosition({0, catching.height, catching.distance});
@@ -346,7 +347,8 @@ void CatchCreatureController::OnBallThrow(const bool&) {
 }
 
 void CatchCreatureController::OnCreatureHit(const HitInfo& hitInfo) {
-    if (!_tryRequestAvailable) return;
+    // A ball still flying as the player leaves is called off with the catch.
+    if (!_tryRequestAvailable || _leaving) return;
     if (!_currentBallType) {
         SoundManager::PlaySound(SoundResources::ball_miss);
         return;
@@ -424,8 +426,9 @@ Routine CatchCreatureController::CaughtAnimation() {
         _needHandleResultLater = true;
         FadeNotification::ShowError(Localized("key.error.internet.notReachable"));
     }
-    // Hidden only while the run-away offer waits for its answer.
-    Show(exitButton, !_offerOpen);
+    // Hidden while the run-away offer waits for its answer, and for good once the creature is caught: the reward
+    // panel leads on from there, and the back key is its own.
+    Show(exitButton, !_offerOpen && !(_gotchaResult && _gotchaResult->caught));
 }
 
 Routine CatchCreatureController::CreatureShrink(Vec3 viewportPoint) {
@@ -504,6 +507,8 @@ Routine CatchCreatureController::BallFallAndShake() {
 Routine CatchCreatureController::ResultSequence() {
     const Ptr<FCatchCreatureResult> result = _gotchaResult;
     if (result->caught) {
+        // Also when a late reply brings the catch after the leave button came back: leaving would call it off.
+        Show(exitButton, false);
         FireFunnel(int(FunnelEvent::F_18_CREATURE_CAPTURED));
         Funnel::Disable();
         CreatureController* map = WorldContext::i ? WorldContext::i->creatureController.Get() : nullptr;
@@ -596,6 +601,8 @@ Routine CatchCreatureController::FreeSequence(bool prepareNextBall) {
     }
     if (prepareNextBall) {
         ShowThrowingInterface(true);
+        // With the bag's button, not after it: a button that comes back under the bag would take its back key.
+        Show(exitButton, true);
         ball->Reset(true);
     }
     co_await CameraMove(MainCamera().Pose().Position());
@@ -629,6 +636,8 @@ Routine CatchCreatureController::RunAwaySequence(bool toWorld) {
 // ---------------------------------------------------------------------------------------------------------
 
 void CatchCreatureController::Close() {
+    // The scene lives on while the screen fades; a second tap in that time leaves no second time.
+    if (std::exchange(_leaving, true)) return;
     DoClose();
     ShowWorldAfterCatch();
     if (_gotchaResult && _gotchaResult->canBeReturned)

@@ -16,6 +16,7 @@ class ActResultInfoComponent;
 class BallCatchEffect;
 class CatchBall;
 class CatchingFeed;
+class CreatureTierController;
 class GotchaPanel;
 class SightComponent;
 
@@ -79,7 +80,7 @@ public:
     Ref<GameObject> itemsButton, storageButton, shopButton, ballsQuantityContainer;
     Ref<ActResultInfoComponent> acttionResultInfo;
     Ref<GameObject> backgroundEffects, leftArrows, rightArrows, ballShadow;
-    Ref<Text> tierText;
+    Ref<CreatureTierController> tierController;
     Ref<GameObject> creatureInfo, QuestBtn;
     Template sightTemplate, feedHitting, feedParticles, feedReaction;
 
@@ -131,6 +132,7 @@ private:
     bool _sceneReady = false; ///< the preparing routine has reached the ring's setup
     bool _offerOpen = false;  ///< the run-away offer is waiting for its answer
     bool _rewardSubscribed = false;
+    bool _leaving = false; ///< the player has left: no throw of this catch is reported any more
 };
 
 } // namespace KorvelithGo

@@ -17,6 +17,8 @@ public:
     void SetActive(bool active) { Object().SetActive(active); }
 
     Ref<GameObject> Day, DayFx, Night, NightFx, Dungeon, DungeonFx;
+    /// Holds the three looks' effects, of which `Show` keeps the one of its look.
+    Ref<GameObject> Effects;
     /// Each look's sky and fog, which the scene's camera takes.
     Callback<void(Look)> onLook;
 };

@@ -136,6 +136,9 @@ CatchEnvironment& AddEnvironment(GameObject& parent, Camera& camera) {
     auto& environment = object.Add<CatchEnvironment>();
     auto sky = Material::Create("Sky");
     object.AddChild("Sky").Add<MeshRenderer>(Mesh::Sphere(), sky);
+    // Each look's motes, under one holder that the catching scene shows in its normal view only.
+    GameObject& motes = object.AddChild("Motes");
+    environment.Effects = &motes;
 
     GameObject& dayLook = AddLook(object, "Day", day, 1);
     Scatter(dayLook, "Models/Tree", 8, 10, 14, {0.8f, 1.1f}, 1.5f, 2);
@@ -144,7 +147,7 @@ CatchEnvironment& AddEnvironment(GameObject& parent, Camera& camera) {
     Scatter(dayLook, "Models/Catching/Boulder", 4, 5, 12, {0.6f, 1.2f}, 1, 4);
     Scatter(dayLook, "Models/Catching/Mushroom", 6, 4.5f, 7, {0.8f, 1.2f}, 0.3f, 5);
     environment.Day = &dayLook;
-    environment.DayFx = &object.AddChild("DayFx");
+    environment.DayFx = &motes.AddChild("DayFx");
     environment.DayFx->Add<ParticleSystem>(Motes(Color::Hex(0xFFF6C8), Color::Hex(0xFFFFFF), ParticleSprite::Glow));
 
     GameObject& nightLook = AddLook(object, "Night", night, 6);
@@ -153,7 +156,7 @@ CatchEnvironment& AddEnvironment(GameObject& parent, Camera& camera) {
     Scatter(nightLook, "Models/Crystal", 5, 4.5f, 10, {0.6f, 1}, 0.8f, 8);
     Scatter(nightLook, "Models/Catching/Boulder", 4, 5, 12, {0.6f, 1.2f}, 1, 9);
     environment.Night = &nightLook;
-    environment.NightFx = &object.AddChild("NightFx");
+    environment.NightFx = &motes.AddChild("NightFx");
     environment.NightFx->Add<ParticleSystem>(Motes(Color::Hex(0xC9FF7A), Color::Hex(0x7AF0FF), ParticleSprite::Glow));
 
     GameObject& dungeonLook = AddLook(object, "Dungeon", dungeon, 10);
@@ -161,7 +164,7 @@ CatchEnvironment& AddEnvironment(GameObject& parent, Camera& camera) {
     Scatter(dungeonLook, "Models/Crystal", 6, 4.5f, 10, {0.6f, 1.1f}, 0.8f, 12);
     Scatter(dungeonLook, "Models/Catching/Boulder", 3, 5, 11, {0.5f, 0.9f}, 1, 13);
     environment.Dungeon = &dungeonLook;
-    environment.DungeonFx = &object.AddChild("DungeonFx");
+    environment.DungeonFx = &motes.AddChild("DungeonFx");
     environment.DungeonFx->Add<ParticleSystem>(Motes(Color::Hex(0xC49BFF), Color::Hex(0xFF8FE0), ParticleSprite::Star));
 
     environment.onLook = [sky, camera = Ref<Camera>(&camera)](CatchEnvironment::Look which) {

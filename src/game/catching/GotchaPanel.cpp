@@ -66,7 +66,8 @@ void GotchaPanel::Show(Ptr<FCatchCreatureResult> result) {
     ShowRow(expAccurateRaw, expAccurate, r.expAccurate, " XP");
     ShowRow(expSpinRow, expSpin, r.expSpin, " XP");
     ShowRow(strikeRow, strike, r.streakDust, "");
-    if (totalExp) totalExp->SetText(std::to_string(TotalExperience(r)) + "XP");
+    // With the unit as the rows above write it.
+    if (totalExp) totalExp->SetText(std::to_string(TotalExperience(r)) + " XP");
 
     UpdateHandlers::Handle(r.avaUpdate);
     if (r.userCreature) {

@@ -13,6 +13,7 @@
 #include "game/catching/CatchingScenery.h"
 #include "game/catching/CatchingViews.h"
 #include "game/catching/GotchaPanel.h"
+#include "game/collection/tile/CreatureTierController.h"
 #include "shell/kit/Kit.h"
 #include "shell/resources/Prefabs.h"
 
@@ -60,7 +61,13 @@ kit::Node RewardPanel(GotchaPanel& panel) {
 
 kit::Node Caption(CatchCreatureController& scene) {
     return kit::HudPill({kit::Picture(72).Into(scene.candyType), kit::Body().Bold().Lines(1).Into(scene.description),
-                         kit::Badge(kit::gold).Into(scene.tierText),
+                         kit::Row().Named("TierHolder").Then([&scene](GameObject& holder) {
+                             if (const Template badge = Prefabs::ui.items.tierBadge.Get()) {
+                                 GameObject& made = badge.Instantiate(&holder);
+                                 made.SetActive(true);
+                                 scene.tierController = &made.Get<CreatureTierController>();
+                             }
+                         }),
                          kit::Picture(72).Named("FedWith").Into(scene.feedWith).Hidden()})
         .Docked(anchor::top, kit::margin, 2 * kit::margin)
         .Into(scene.creatureInfo);
@@ -99,7 +106,7 @@ kit::Node ThrowingBar(CatchCreatureController& scene) {
                              .Named("Quests")
                              .OnClick(Bind(&scene, &CatchCreatureController::OpenQuests))
                              .Into(scene.QuestBtn)
-                             .Pinned(anchor::topRight, {-kit::margin, -14 * kit::step}),
+                             .Pinned(anchor::topRight, {-kit::margin, -17 * kit::step}),
                      })
         .Filling()
         .Into(scene.catchUi);
@@ -238,7 +245,7 @@ void BuildGotchaScreen(GameObject& root) {
     GameObject& world = root.AddChild("World");
     Camera& camera = scenery::AddCamera(world);
     scene.environment = &scenery::AddEnvironment(world, camera);
-    scene.backgroundEffects = scene.environment->DayFx;
+    scene.backgroundEffects = scene.environment->Effects;
     GameObject& container = world.AddChild("CreatureContainer");
     container.Add<BlobShadow>(0.45f).groundHeight = 0;
     scene.creatureContainer = &container;

@@ -18,6 +18,7 @@ struct InterfaceItems {
     GameObjectAsset egg{"UI/items/EggItem"};
     GameObjectAsset incubator{"UI/items/IncubatorTile"};
     GameObjectAsset creatureTile{"UI/items/CreatureTile"};
+    GameObjectAsset tierBadge{"UI/items/TierBadge"};
 };
 
 struct InterfaceQuest {

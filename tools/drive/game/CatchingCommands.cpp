@@ -6,6 +6,7 @@
 #include "phone/desktop/DesktopScreen.h"
 #include "protocol/EnumTraits.h"
 #include "protocol/messages/FWildCreature.h"
+#include "sandbox/rules/Species.h"
 #include "tools/drive/core/Failure.h"
 #include "tools/drive/core/Session.h"
 #include "tools/drive/game/Client.h"
@@ -45,7 +46,7 @@ void Catch(Session& session, Words& words) {
     wild->id = id;
     wild->name = *type;
     wild->ancient = modifiers.find("ancient") != std::string::npos;
-    wild->tier = 1;
+    wild->tier = sandbox::SpeciesOf(*type).tier; // as the map has it
     UsePhoneDensity();
     // What the map's tap does with the creature that it was given.
     KorvelithGo::CatchCreatureController::StartCatching(wild);

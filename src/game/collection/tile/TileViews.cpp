@@ -69,9 +69,8 @@ void BuildTile(GameObject& root) {
         .BuildOn(root);
 }
 
-} // namespace
-
-kit::Node TierBadge(Ref<CreatureTierController>& field) {
+/// The badge's looks, of which `CreatureTierController::Init` shows the tier's.
+kit::Node Badge() {
     return kit::Layers({
                            kit::Node("Tier1").Backed(kit::earth, 30).Filling().Hidden(),
                            kit::Node("Tier2").Backed(kit::water, 30).Filling().Hidden(),
@@ -84,12 +83,18 @@ kit::Node TierBadge(Ref<CreatureTierController>& field) {
             tier.bgImage2 = tier.Object().Child(1);
             tier.bgImage3 = tier.Object().Child(2);
             tier.label = tier.Object().Child(3).Get<Text>();
-        })
-        .Into(field);
+        });
+}
+
+} // namespace
+
+kit::Node TierBadge(Ref<CreatureTierController>& field) {
+    return Badge().Into(field);
 }
 
 void RegisterTileViews() {
     Prefabs::ui.items.creatureTile.Register(BuildTile);
+    Prefabs::ui.items.tierBadge.Register([](GameObject& root) { Badge().BuildOn(root); });
 }
 
 } // namespace KorvelithGo

@@ -52,12 +52,32 @@ void OnMentorshipAward(const Ptr<FMentorshipAwardUpdate>& update) {
 }
 
 /// The details of a creature that a student brought; closing them returns to the map.
-void ShowBroughtCreature(Ptr<FUserCreature> creature) {
+void ShowDetails(Ptr<FUserCreature> creature) {
+    if (!creature) {
+        GameContext::i->ShowWorldScreen(true);
+        return;
+    }
     GameContext::i->ShowScreen(
         Prefabs::screens[ClientScreen::CREATURE_DETAILS],
         [creature](GameObject& screen) {
             screen.Get<CreatureDetailsScreen>().OnServerUpdate(
                 creature, [](Ptr<FUserCreature>) { GameContext::i->ShowWorldScreen(true); }, false);
+        },
+        nullptr);
+}
+
+/// Its page of the creature book first, when the award brings one (a kind new to the player), then its details, then
+/// back to the map.
+void ShowBroughtCreature(const NotificationsController::DelayedNotification& notification) {
+    if (!notification.creadex) {
+        if (notification.creature) ShowDetails(notification.creature);
+        return;
+    }
+    GameContext::i->ShowScreen(
+        Prefabs::screens[ClientScreen::REGISTER_CREATURE],
+        [type = notification.creatureType, creadex = notification.creadex,
+         creature = notification.creature](GameObject& screen) {
+            screen.Get<RegisterCreatureScreen>().Prepare(type, false, creadex, [creature] { ShowDetails(creature); });
         },
         nullptr);
 }
@@ -113,17 +133,7 @@ void NotificationsController::ShowNotification(const DelayedNotification& notifi
                                  3.5f);
         break;
     }
-    case DelayedNotificationType::MONSTER:
-        // Its entry in the creature book first, then its details, then back to the map.
-        GameContext::i->ShowScreen(
-            Prefabs::screens[ClientScreen::REGISTER_CREATURE],
-            [type = notification.creatureType, creadex = notification.creadex,
-             creature = notification.creature](GameObject& screen) {
-                screen.Get<RegisterCreatureScreen>().Prepare(type, false, creadex,
-                                                             [creature] { ShowBroughtCreature(creature); });
-            },
-            nullptr);
-        break;
+    case DelayedNotificationType::MONSTER: ShowBroughtCreature(notification); break;
     case DelayedNotificationType::PUSH_NOTIFICATION: {
         const Ptr<FNotification> notice = notification.pushNotification;
         // The banner shows only once the server has taken note; a failure is only logged.
