@@ -347,7 +347,11 @@ void BuildResultRow(GameObject& root) {
     kit::Row(
         {
             kit::Layers({kit::Picture(200).Into(row.lootItemIcon),
-                         kit::Badge(kit::deepAction).Pinned(anchor::bottomRight).Hidden().Into(row.lootItemQuantity)})
+                         kit::Badge(kit::deepAction)
+                             .Pinned(anchor::bottomRight)
+                             .Hidden()
+                             .Into(row.lootItemQuantity)
+                             .Into(row.quantityBadge)})
                 .Size(200),
             kit::Heading().Left().MinSize(0, 0).Into(row.lootItemText).Into(row.textLayout),
         })
