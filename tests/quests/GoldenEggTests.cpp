@@ -89,13 +89,12 @@ TEST_F(GoldenEgg, IsKeptReadyInAShellOfItsOwnAndHatchesTheChosenCreatureOnce) {
 TEST_F(GoldenEgg, AnOrdinaryEggTakesNoChoice) {
     server.Command("hatch EGG_KM_2");
     const Ptr<FUserHatchingInfo> info = Hatchery();
-    const auto ready = std::ranges::find_if(info->eggs, [](const Ptr<FEgg>& egg) {
-        return egg->isHatching && egg->passedDistance >= egg->totalDistance;
-    });
+    const auto ready = std::ranges::find_if(
+        info->eggs, [](const Ptr<FEgg>& egg) { return egg->isHatching && egg->passedDistance >= egg->totalDistance; });
     ASSERT_NE(ready, info->eggs.end());
     const std::string incubator = (*ready)->incubatorId.value();
-    EXPECT_EQ(std::get<std::string>(Await(
-                  Services::userCreature.OpenHatchedEggWithCreature(incubator, CreatureType::MONSTER_WATER_4))),
+    EXPECT_EQ(std::get<std::string>(
+                  Await(Services::userCreature.OpenHatchedEggWithCreature(incubator, CreatureType::MONSTER_WATER_4))),
               "BAD_REQUEST");
     EXPECT_TRUE(std::holds_alternative<Ptr<FHatchingResult>>(Await(Services::userCreature.OpenHatchedEgg(incubator))));
 }
