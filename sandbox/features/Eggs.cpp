@@ -1,9 +1,13 @@
 // Eggs and incubators: eggs hatch in the bag's incubators from the distance walked, and in a roost's slots from time.
-// A hatched egg is announced at every refresh until the player opens it.
+// A hatched egg is announced at every refresh until the player opens it. The week's treasure gives a golden egg that
+// comes in a shell of its own, ready at once, whose creature the player chooses.
+
+#include "sandbox/features/Eggs.h"
 
 #include "protocol/ItemTypeEx.h"
 #include "protocol/messages/FBuilding.h"
 #include "protocol/messages/FBuildingRequest.h"
+#include "protocol/messages/FConfig.h"
 #include "protocol/messages/FEgg.h"
 #include "protocol/messages/FHatchedEggs.h"
 #include "protocol/messages/FHatchingResult.h"
@@ -69,6 +73,7 @@ struct KeptEgg {
     std::string incubator;   ///< empty while it lies in none
     int64_t startedAt = 0;   ///< a roost egg's start
     float walkedAtStart = 0; ///< the player's own metres when a roost egg was laid in its slot
+    bool chooseCreature = false;
 
     void Fields(auto&& field) {
         field("id", id);
@@ -77,6 +82,7 @@ struct KeptEgg {
         field("incubator", incubator);
         field("startedAt", startedAt);
         field("walkedAtStart", walkedAtStart);
+        field("chooseCreature", chooseCreature);
     }
 };
 
@@ -86,6 +92,7 @@ struct KeptIncubator {
     int usages = 0;
     std::string roost; ///< empty for one in the bag
     int slot = 0;
+    bool shell = false; ///< a golden egg's own, which is no incubator of the bag and goes with its egg
 
     void Fields(auto&& field) {
         field("id", id);
@@ -93,6 +100,7 @@ struct KeptIncubator {
         field("usages", usages);
         field("roost", roost);
         field("slot", slot);
+        field("shell", shell);
     }
 };
 
@@ -145,7 +153,9 @@ void MatchBag(Call& call, Hatchery& hatchery) {
     const Player& player = call.Own<Player>();
     for (const auto& [type, usages] : Rules().usages) {
         const int held = player.CountOf(type);
-        auto isThisKind = [&](const KeptIncubator& each) { return each.roost.empty() && each.type == type; };
+        auto isThisKind = [&](const KeptIncubator& each) {
+            return each.roost.empty() && !each.shell && each.type == type;
+        };
         int kept = int(std::ranges::count_if(hatchery.incubators, isThisKind));
         for (; kept < held; ++kept)
             hatchery.incubators.push_back({.id = hatchery.NewId("incubator"), .type = type, .usages = usages});
@@ -180,10 +190,11 @@ Ptr<FEgg> Describe(const Hatchery& hatchery, const KeptEgg& egg) {
     message->passedDistance = std::min(egg.passed, message->totalDistance);
     message->isHatching = !egg.incubator.empty();
     message->totalIncubationTime = message->isEggForRoost ? int64_t(message->totalDistance * hourMs) : 0;
+    message->chooseCreature = egg.chooseCreature;
     if (!egg.incubator.empty()) {
         message->incubatorId = egg.incubator;
         const auto incubator = std::ranges::find(hatchery.incubators, egg.incubator, &KeptIncubator::id);
-        if (incubator != hatchery.incubators.end() && incubator->roost.empty())
+        if (incubator != hatchery.incubators.end() && incubator->roost.empty() && !incubator->shell)
             message->incubatorType = incubator->type;
     }
     return message;
@@ -197,6 +208,7 @@ Ptr<FUserHatchingInfo> BuildInfo(Call& call) {
     for (const KeptEgg& egg : hatchery.eggs)
         info->eggs.push_back(Describe(hatchery, egg));
     for (const KeptIncubator& kept : hatchery.incubators) {
+        if (kept.shell) continue; // nothing to choose or to count
         auto incubator = New<FIncubator>();
         incubator->incubatorId = kept.id;
         incubator->usagesLeft = kept.usages;
@@ -291,10 +303,17 @@ Ptr<FHatchingResult> Open(Call& call, std::string incubatorId, std::optional<Cre
     KeptIncubator& incubator = hatchery.Incubator(incubatorId);
     KeptEgg* egg = hatchery.EggIn(incubatorId);
     if (!egg || !IsReady(*egg)) throw Refusal("EGG_NOT_HATCHED");
+    if (chosen) {
+        const std::vector<CreatureType>& excluded = call.Config().artifactChooseGoldenEggExcludedCreatures;
+        if (!egg->chooseCreature || std::ranges::find(excluded, *chosen) != excluded.end())
+            throw Refusal("BAD_REQUEST");
+    }
     const ItemType type = egg->type;
     const int eggMetres = EggDistance(call, *egg);
     std::erase_if(hatchery.eggs, [&](const KeptEgg& each) { return each.id == egg->id; });
-    if (--incubator.usages <= 0 && incubator.roost.empty()) {
+    if (incubator.shell) {
+        std::erase_if(hatchery.incubators, [&](const KeptIncubator& each) { return each.id == incubatorId; });
+    } else if (--incubator.usages <= 0 && incubator.roost.empty()) {
         const ItemType used = incubator.type;
         std::erase_if(hatchery.incubators, [&](const KeptIncubator& each) { return each.id == incubatorId; });
         Take(call, {.items = {{used, 1}}});
@@ -337,17 +356,19 @@ void Walk(Call& call, Hatchery& hatchery, const maps::Coordinates& place) {
     hatchery.lastSeen = call.now;
 }
 
+Ptr<FHatchedEggs> Announce(const Hatchery& hatchery, const KeptEgg& egg) {
+    auto hatched = New<FHatchedEggs>();
+    hatched->egg = Describe(hatchery, egg);
+    hatched->incubatorId = egg.incubator;
+    hatched->loot = New<FLoot>();
+    return hatched;
+}
+
 void LookAround(Call& call, const maps::Coordinates& place, std::vector<Ptr<FBaseItemUpdate>>& items) {
     Hatchery& hatchery = HatcheryOf(call);
     Walk(call, hatchery, place);
-    for (const KeptEgg& egg : hatchery.eggs) {
-        if (!IsReady(egg)) continue;
-        auto hatched = New<FHatchedEggs>();
-        hatched->egg = Describe(hatchery, egg);
-        hatched->incubatorId = egg.incubator;
-        hatched->loot = New<FLoot>();
-        items.push_back(hatched);
-    }
+    for (const KeptEgg& egg : hatchery.eggs)
+        if (IsReady(egg)) items.push_back(Announce(hatchery, egg));
 }
 
 void GiveIncubatedEgg(Call& call, Words& words) {
@@ -365,6 +386,16 @@ void GiveIncubatedEgg(Call& call, Words& words) {
 }
 
 } // namespace
+
+Ptr<FHatchedEggs> KeepGoldenEgg(Call& call) {
+    Hatchery& hatchery = HatcheryOf(call);
+    // A reward is never lost for want of room, so it needs none.
+    KeptIncubator& shell =
+        hatchery.incubators.emplace_back(KeptIncubator{.id = hatchery.NewId("shell"), .shell = true});
+    KeptEgg& egg = hatchery.eggs.emplace_back(KeptEgg{
+        .id = hatchery.NewId("egg"), .type = ItemType::EGG_KM_0, .incubator = shell.id, .chooseCreature = true});
+    return Announce(hatchery, egg);
+}
 
 void RegisterEggs(Features& features) {
     features.On(Methods::UserCreatureService::GetHatchingInfo, BuildInfo);

@@ -3,6 +3,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/collection/loot/LootController.h"
+#include "game/collection/loot/LootViews.h"
 #include "game/quests/GoldenRewardIcon.h"
 #include "game/quests/ObeliskPanelController.h"
 #include "game/quests/QuestResultController.h"
@@ -139,7 +141,10 @@ TEST_F(QuestScreens, EmptyLootShowsNeitherRowAndAGoldenEggHidesWhatAnEarlierResu
     twoRows->loot->lootList = {coins, balls};
     result.Show(twoRows);
     EXPECT_TRUE(result.item2->Object().IsActiveSelf());
-    EXPECT_TRUE(result.item1->lootItemQuantity->Object().IsActiveSelf());
+    // The count is seen, with the badge that holds it.
+    EXPECT_TRUE(result.item1->lootItemQuantity->Object().IsActive());
+    EXPECT_TRUE(result.item2->lootItemQuantity->Object().IsActive());
+    EXPECT_EQ(result.item2->lootItemQuantity->GetText(), "+5");
 
     auto golden = New<FQuestCompleted>();
     golden->loot = New<FLoot>();
@@ -149,7 +154,7 @@ TEST_F(QuestScreens, EmptyLootShowsNeitherRowAndAGoldenEggHidesWhatAnEarlierResu
     result.Show(golden);
     log.TakeFaults(); // the test has no bundle of artifact pictures
     EXPECT_FALSE(result.item2->Object().IsActiveSelf());
-    EXPECT_FALSE(result.item1->lootItemQuantity->Object().IsActiveSelf());
+    EXPECT_FALSE(result.item1->lootItemQuantity->Object().IsActive());
 
     auto empty = New<FQuestCompleted>();
     empty->loot = New<FLoot>();
@@ -158,6 +163,29 @@ TEST_F(QuestScreens, EmptyLootShowsNeitherRowAndAGoldenEggHidesWhatAnEarlierResu
     EXPECT_FALSE(result.item1->Object().IsActiveSelf());
     EXPECT_FALSE(result.item2->Object().IsActiveSelf());
     result.Close();
+}
+
+TEST_F(QuestScreens, TheLootFeedFliesUnderTheResultWhileItIsUpAndOverThePanelsAgainAfter) {
+    BuildLootFeed(context);
+    GameObject& feed = context.lootController->Object();
+    const GameObject& panels = *context.globalPanelsContainer;
+    ASSERT_EQ(feed.SiblingIndex(), panels.SiblingIndex() + 1);
+    QuestResultController& result = context.QuestResultController();
+    auto coins = New<FLootItemCoins>();
+    coins->qty = 40;
+    auto completed = New<FQuestCompleted>();
+    completed->loot = New<FLoot>();
+    completed->loot->lootList = {coins};
+    for (int round = 0; round < 2; ++round) {
+        result.Show(completed);
+        EXPECT_EQ(feed.SiblingIndex() + 1, panels.SiblingIndex()) << "under the card that lists the same rewards";
+        result.Close();
+        EXPECT_EQ(feed.SiblingIndex(), panels.SiblingIndex() + 1);
+    }
+    // The panels are hidden at once, without a close, when the world returns or the session ends.
+    result.Show(completed);
+    result.Object().SetActive(false);
+    EXPECT_EQ(feed.SiblingIndex(), panels.SiblingIndex() + 1);
 }
 
 TEST_F(QuestScreens, ARowsIconGoesToTheDetailsOnlyWhileTheyShowThatTask) {

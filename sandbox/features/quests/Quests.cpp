@@ -8,7 +8,6 @@
 #include "protocol/messages/FClientRequest.h"
 #include "protocol/messages/FConfig.h"
 #include "protocol/messages/FDailyQuest.h"
-#include "protocol/messages/FEgg.h"
 #include "protocol/messages/FHatchedEggs.h"
 #include "protocol/messages/FLoot.h"
 #include "protocol/messages/FObeliskDetails.h"
@@ -22,6 +21,7 @@
 #include "protocol/messages/GeoCoordsWithAccuracy.h"
 #include "protocol/messages/IdAndCoords.h"
 #include "protocol/messages/Tile.h"
+#include "sandbox/features/Eggs.h"
 #include "sandbox/features/quests/QuestBook.h"
 #include "sandbox/features/quests/QuestTables.h"
 #include "sandbox/features/quests/TreasureMap.h"
@@ -335,12 +335,7 @@ Ptr<FUpdate> FindTreasure(Call& call, WeeklyQuest& weekly) {
     auto completed = New<FQuestCompleted>();
     completed->loot = gains.loot;
     completed->levelUpLoot = gains.levelUpLoot;
-    completed->goldenEgg = New<FHatchedEggs>();
-    completed->goldenEgg->egg = New<FEgg>();
-    completed->goldenEgg->egg->id = call.NewId("golden-egg");
-    completed->goldenEgg->egg->chooseCreature = true;
-    completed->goldenEgg->egg->eggType = ItemType::EGG_KM_10;
-    completed->goldenEgg->loot = New<FLoot>();
+    completed->goldenEgg = KeepGoldenEgg(call);
     AddJournalRecord(call, EventLogType::WEEKLY_QUEST_COMPLETED, LootDetails(*gains.loot));
     return BuildUpdate(call, {completed});
 }

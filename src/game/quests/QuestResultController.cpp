@@ -23,8 +23,13 @@ void QuestResultDataItem::SetData(const Ptr<FBaseLootItem>& lootItem) {
     lootItem->SetSprite(*lootItemIcon);
     lootItemText->SetText(data ? data->title : std::string());
     const bool counted = data && data->qty > 1;
-    lootItemQuantity->SetActive(counted);
+    ShowQuantity(counted);
     if (counted) lootItemQuantity->SetText(data->qtyStr);
+}
+
+void QuestResultDataItem::ShowQuantity(bool shown) {
+    quantityBadge->SetActive(shown);
+    lootItemQuantity->SetActive(shown);
 }
 
 void QuestResultDataItem::SetTextWidth(float width) {
@@ -50,7 +55,7 @@ void QuestResultController::Show(const Ptr<FQuestCompleted>& questResult) {
         item1->lootItemText->SetText(
             LocalizationManager::GetLocalizedValue("key.artifact.chooseCreatureWeeklyQuestReward"));
         // An earlier result's second row and count have nothing to do with the egg.
-        item1->lootItemQuantity->SetActive(false);
+        item1->ShowQuantity(false);
         item2->SetActive(false);
         item1->SetTextWidth(1000);
         return;
@@ -68,6 +73,28 @@ void QuestResultController::Show(const Ptr<FQuestCompleted>& questResult) {
     }
     item2->SetActive(false);
     item1->SetTextWidth(1000);
+}
+
+namespace {
+
+// The loot feed flies over the panels, and so over this card too, with the very rewards that the card lists. While
+// the card is up the feed flies under the panels instead, so that the card stays readable.
+void LayLootFeed(bool underPanels) {
+    if (!GameContext::i || !GameContext::i->lootController || !GameContext::i->globalPanelsContainer) return;
+    GameObject& feed = GameContext::i->lootController->Object();
+    const int panels = GameContext::i->globalPanelsContainer->SiblingIndex();
+    // Either way the feed takes the panels' place, which puts it just under or just over them.
+    if ((feed.SiblingIndex() < panels) != underPanels) feed.SetSiblingIndex(panels);
+}
+
+} // namespace
+
+void QuestResultController::OnEnable() {
+    LayLootFeed(true);
+}
+
+void QuestResultController::OnDisable() {
+    LayLootFeed(false);
 }
 
 void QuestResultController::Close() {

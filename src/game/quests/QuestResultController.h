@@ -12,10 +12,13 @@ class QuestResultDataItem final : public Component {
 public:
     void SetData(const Ptr<FBaseLootItem>& lootItem);
     void SetTextWidth(float width);
+    /// Shows or hides the quantity with the badge that holds it.
+    void ShowQuantity(bool shown);
 
     Ref<Text> lootItemText;
     Ref<Image> lootItemIcon;
     Ref<Text> lootItemQuantity;
+    Ref<GameObject> quantityBadge;
     Ref<LayoutElement> textLayout;
 };
 
@@ -27,6 +30,9 @@ public:
     void Close();
 
     Ref<QuestResultDataItem> item1, item2;
+
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Ptr<FQuestCompleted> _questResult;

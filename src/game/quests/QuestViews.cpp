@@ -344,13 +344,15 @@ void BuildQuestDialog(GameObject& root) {
 
 void BuildResultRow(GameObject& root) {
     auto& row = root.Add<QuestResultDataItem>();
-    kit::Row(
-        {
-            kit::Layers({kit::Picture(200).Into(row.lootItemIcon),
-                         kit::Badge(kit::deepAction).Pinned(anchor::bottomRight).Hidden().Into(row.lootItemQuantity)})
-                .Size(200),
-            kit::Heading().Left().MinSize(0, 0).Into(row.lootItemText).Into(row.textLayout),
-        })
+    const kit::Node count = kit::Badge(kit::deepAction)
+                                .Pinned(anchor::bottomRight)
+                                .Hidden()
+                                .Into(row.lootItemQuantity)
+                                .Into(row.quantityBadge);
+    kit::Row({
+                 kit::Layers({kit::Picture(200).Into(row.lootItemIcon), count}).Size(200),
+                 kit::Heading().Left().MinSize(0, 0).Into(row.lootItemText).Into(row.textLayout),
+             })
         .Spacing(kit::gap)
         .BuildOn(root);
 }

@@ -31,8 +31,8 @@ protected:
         Files::Remove(home.path / "in");
         for (const auto& [name, content] : files)
             EXPECT_TRUE(Files::Write(home.path / "in" / name, content));
-        const std::string command = fmt::format(
-            "python3 -B tools/text/merge.py '{0}/in' '{0}/out' English German 2> '{0}/error'", home.path.string());
+        const std::string command = fmt::format("python3 -B '{1}' '{0}/in' '{0}/out' English German 2> '{0}/error'",
+                                                home.path.string(), TEXT_MERGE);
         return std::system(command.c_str()) == 0 ? std::nullopt : Files::ReadText(home.path / "error");
     }
 

@@ -1,3 +1,4 @@
+#include "engine/storage/Resources.h"
 #include "protocol/messages/FEgg.h"
 #include "protocol/messages/FServiceError.h"
 #include "protocol/messages/FTutorQuest.h"
@@ -14,10 +15,18 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// No language is loaded, so every text comes from the server's.
+/// No language is loaded, so every text comes from the server's: whatever an earlier case of the process loaded
+/// gives way to a language of no texts.
 class Texts : public support::SceneTest {
 protected:
-    Texts() { UserProfile::config = config; }
+    Texts() {
+        UserProfile::config = config;
+        const Files::Path shipped = Resources::Folder();
+        EXPECT_TRUE(Files::Write(home.path / "Text/English.json", "{}"));
+        Resources::Redirect(home.path);
+        LocalizationManager::SetLanguage(Language::English);
+        Resources::Redirect(shipped);
+    }
 
     Ptr<FConfig> config = New<FConfig>();
 };

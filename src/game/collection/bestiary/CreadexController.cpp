@@ -2,6 +2,7 @@
 
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "game/collection/bestiary/CreadexDetailsController.h"
 #include "game/collection/bestiary/CreadexSlotController.h"
 #include "protocol/messages/FCreadex.h"
 #include "protocol/messages/FCreadexEntry.h"
@@ -37,8 +38,33 @@ void CreadexController::OnEnable() {
 }
 
 void CreadexController::OnShow() {
-    if (scroll)
-        if (auto* view = scroll->TryGet<ScrollView>()) view->ScrollToTop();
+    if (!scroll) return;
+    if (auto* view = scroll->TryGet<ScrollView>()) {
+        if (_returnPlace)
+            view->SetNormalizedPosition(*_returnPlace);
+        else
+            view->ScrollToTop();
+    }
+}
+
+void CreadexController::OpenPage(Ptr<FCreadexEntry> entry, int number, Ptr<FCreadex> creadex) {
+    GameContext::i->FlashingPanelChange(Bind(this, [this, entry, number, creadex] {
+        const auto* view = scroll ? scroll->TryGet<ScrollView>() : nullptr;
+        const Vec2 place = view ? view->NormalizedPosition() : Vec2(0, 1);
+        HideSilent();
+        // A page opened from another page closes to the grid as well.
+        GameContext::i->ShowScreen<CreadexDetailsController>(Prefabs::screens[ClientScreen::CREADEX])
+            .Prepare(entry, number, creadex, [place] {
+                GameContext::i->ShowWorldScreen(false);
+                Panel()._returnPlace = place;
+                Panel().Return();
+            });
+    }));
+}
+
+void CreadexController::Return() {
+    ShowSilent();
+    _returnPlace.reset();
 }
 
 void CreadexController::UpdateCreadex(Ptr<FCreadex> creadex) {

@@ -19,6 +19,8 @@ public:
     void Show() override;
     void Show(Filter filter, SelectAction onSelect);
     void UpdateCreadex(Ptr<FCreadex> creadex);
+    /// The page of a species, in place of the grid; closing the page brings the grid back as it was left.
+    void OpenPage(Ptr<FCreadexEntry> entry, int number, Ptr<FCreadex> creadex);
 
     Template itemPanel;
     Ref<Text> monstersCountText;
@@ -32,8 +34,11 @@ protected:
     void OnShow() override;
 
 private:
+    void Return();
+
     Filter _filter;
     SelectAction _onSelect;
+    std::optional<Vec2> _returnPlace; ///< where the grid stood when a page took its place
 };
 
 } // namespace KorvelithGo

@@ -3,7 +3,7 @@
 #include "engine/ui/Box.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/collection/bestiary/CreadexDetailsController.h"
+#include "game/collection/bestiary/CreadexController.h"
 #include "protocol/messages/FCreadexEntry.h"
 #include "shell/GameContext.h"
 #include "shell/creatures/Creatures.h"
@@ -53,16 +53,7 @@ void CreadexSlotController::SetLocked(bool locked) {
 void CreadexSlotController::OnItemClick() {
     if (_locked || !_entry) return;
     if (_onClick) return _onClick(_entry);
-    if (!_entry->seen) return;
-    const Ptr<FCreadexEntry> entry = _entry;
-    const Ptr<FCreadex> creadex = _creadex;
-    const int number = _creadexIndex;
-    GameContext::i->ShowScreen(
-        Prefabs::screens[ClientScreen::CREADEX],
-        [entry, number, creadex](GameObject& screen) {
-            screen.Get<CreadexDetailsController>().Prepare(entry, number, creadex, nullptr);
-        },
-        nullptr);
+    if (_entry->seen) CreadexController::Panel().OpenPage(_entry, _creadexIndex, _creadex);
 }
 
 } // namespace KorvelithGo
