@@ -72,8 +72,8 @@ namespace {
 
 using ArenaRules::Relation;
 
-/// The search page of a web map, which takes the query in `q`.
-constexpr std::string_view mapSearchAddress = "https://www.openstreetmap.org/search?query=";
+/// The search page of a web map, which takes the query in `q` and reads "LAT,LON(LABEL)" as a labelled place.
+constexpr std::string_view mapSearchAddress = "https://maps.google.com/?q=";
 
 Ref<ArenaPanel> openPanel;
 
@@ -355,9 +355,10 @@ void ArenaPanel::SetFavorite(bool flag) {
 
 void ArenaPanel::OpenInMapApp() {
     if (!_data) return;
-    const std::string query = fmt::format("{},{}({})", positionLatitude->GetText(), positionLongitude->GetText(),
-                                          engine::strings::UrlEncode(BuildingAlias::GetDisplayName(*_data)));
-    const std::string address = fmt::format("{}{}", mapSearchAddress, engine::strings::UrlEncode(query));
+    // Only the name is encoded: the place's figures, the comma and the brackets go as they are.
+    const std::string address =
+        fmt::format("{}{},{}({})", mapSearchAddress, positionLatitude->GetText(), positionLongitude->GetText(),
+                    engine::strings::UrlEncode(BuildingAlias::GetDisplayName(*_data)));
     Log::d("Open map url: " + address);
     ModalDialog::Show(Localized("key.dialog.openMap"), [address] { phone::Get<phone::Links>().Open(address); });
 }
