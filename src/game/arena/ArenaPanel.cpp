@@ -663,11 +663,8 @@ void ArenaPanel::CloseSelection() {
 
 void ArenaPanel::SelectCreatues() {
     if (!_data) return;
-    // Every slot goes, in order; the wire's list has no null entries, so an empty slot goes as an empty id.
-    std::vector<std::string> slots;
-    for (const ArenaRules::AttackerSlots::Slot& slot : _selectedAttackers.Slots())
-        slots.push_back(slot.value_or(""));
-    Services::battle.GetPossibleArenaAttackers(_data->CreateBuildingRequest(), slots)
+    // Every slot goes, in order, an empty one as a null.
+    Services::battle.GetPossibleArenaAttackers(_data->CreateBuildingRequest(), _selectedAttackers.Slots())
         .OnSuccess(Bind(this, &ArenaPanel::ShowPossibleAttackers))
         .OnFail(Bind(this, &ArenaPanel::ShowErrorAndReloadArena));
 }
