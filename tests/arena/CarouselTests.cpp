@@ -1,6 +1,6 @@
+#include "engine/ui/Text.h"
 #include "game/arena/ArenaCarousel.h"
 #include "game/arena/ArenaPanel.h"
-#include "engine/ui/Text.h"
 #include "game/arena/ArenaViews.h"
 #include "protocol/messages/FArenaDetails.h"
 #include "protocol/messages/FDefenderDetails.h"
