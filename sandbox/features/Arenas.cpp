@@ -490,8 +490,13 @@ std::vector<Ptr<FUserCreature>> Attackers(Call& call, const std::vector<std::str
     return picked;
 }
 
-Ptr<FUserCreaturesList> PossibleAttackers(Call& call, Ptr<FBuildingRequest> request, std::vector<std::string> chosen) {
+/// The slots go in order, an empty one as a null.
+Ptr<FUserCreaturesList> PossibleAttackers(Call& call, Ptr<FBuildingRequest> request,
+                                          std::vector<std::optional<std::string>> slots) {
     Find(call, *request);
+    std::vector<std::string> chosen;
+    for (const std::optional<std::string>& slot : slots)
+        if (slot) chosen.push_back(*slot);
     auto list = New<FUserCreaturesList>();
     list->userCreatures = Attackers(call, chosen);
     return list;

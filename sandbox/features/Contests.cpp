@@ -320,8 +320,14 @@ std::vector<std::string> DrawBots(Call& call, int count, const std::string& exce
     return names;
 }
 
+/// Contests open at the configured level; below it the player is told which.
+void RequireContestLevel(Call& call) {
+    const int level = call.Config().contestAvailableFromLevel;
+    if (call.Own<Player>().level < level) throw Refusal("CONTEST_LEVEL_TOO_LOW", {level});
+}
+
 Ptr<FUpdate> Create(Call& call, Ptr<GeoCoords>, std::optional<std::string>) {
-    if (call.Own<Player>().level < call.Config().contestAvailableFromLevel) throw Refusal("LEVEL_TOO_LOW");
+    RequireContestLevel(call);
     Open(call, true, Me(call), DrawBots(call, Rules().bots));
     return Reply(call, true);
 }
@@ -333,7 +339,7 @@ std::string PointOwner(const std::string& id) {
 }
 
 Ptr<FUpdate> Join(Call& call, Ptr<GeoCoords>, const std::string& id, std::optional<std::string> passwordHash) {
-    if (call.Own<Player>().level < call.Config().contestAvailableFromLevel) throw Refusal("LEVEL_TOO_LOW");
+    RequireContestLevel(call);
     if (passwordHash != MD5::Hash(Rules().passwordSalt + Rules().pointPassword)) throw Refusal("WRONG_PASSWORD");
     const std::string owner = PointOwner(id);
     std::vector<std::string> bots = DrawBots(call, Rules().bots - 1, owner);

@@ -6,6 +6,7 @@
 #include "protocol/messages/FAvaUpdate.h"
 #include "protocol/messages/FCollectorRating.h"
 #include "protocol/messages/FCollectorRatingListRecord.h"
+#include "protocol/messages/FConfig.h"
 #include "protocol/messages/FContestRating.h"
 #include "protocol/messages/FContestRatingAward.h"
 #include "protocol/messages/FContestRatingListRecord.h"
@@ -94,7 +95,14 @@ Duels& Today(Call& call) {
     return duels;
 }
 
+/// Duels open at the configured level; below it the player is told which.
+void RequireDuelLevel(Call& call) {
+    const int level = call.Config().wizardAvailableFromLevel;
+    if (call.Own<Player>().level < level) throw Refusal("WIZARD_BATTLE_LEVEL_TOO_LOW", {level});
+}
+
 Ptr<FWizardBattleInfo> Info(Call& call) {
+    RequireDuelLevel(call);
     const Duels& duels = Today(call);
     const auto info = New<FWizardBattleInfo>();
     info->limit = DuelTable().dailyDuels;
@@ -134,6 +142,7 @@ void SpendDuel(Call& call) {
 }
 
 Ptr<FFightUpdate> FindBattle(Call& call, std::vector<std::string> ids) {
+    RequireDuelLevel(call);
     auto attackers = AttackingTeam(call, ids);
     SpendDuel(call);
     Duels& duels = call.Own<Duels>();
@@ -194,6 +203,7 @@ Ptr<FWizardBattleResult> FinishDuel(Call& call, Ptr<FFightRequest> request) {
 }
 
 Ptr<FWizardBattleInfo> BuyPack(Call& call, const std::string& name) {
+    RequireDuelLevel(call);
     const auto pack = Packs().find(name);
     if (pack == Packs().end() || !pack->second || pack->second->wizardBattles <= 0 || pack->second->price < 0)
         throw Refusal("NO_SUCH_PACK");
@@ -413,7 +423,10 @@ void RegisterDuels(Features& features) {
     namespace Battle = Methods::BattleService;
     namespace Player = Methods::PlayerService;
     features.On(Battle::GetWizardBattleInfo, Info);
-    features.On(Battle::GetPossibleWizardAttackers, FitAttackers);
+    features.On(Battle::GetPossibleWizardAttackers, [](Call& call) {
+        RequireDuelLevel(call);
+        return FitAttackers(call);
+    });
     features.On(Battle::FindWizardBattle, FindBattle);
     features.On(Battle::StartedWizardBattle, StartedDuel);
     features.On(Battle::UpdateWizardBattle, FinishDuel);

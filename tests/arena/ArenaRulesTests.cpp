@@ -226,5 +226,14 @@ TEST(Markers, TheStepStaysInTheRow) {
     EXPECT_EQ(StepIndex(5, 0, 2), 1);
 }
 
+TEST(Markers, TheDefenderOnViewIsFoundAgainOrItsPlaceClamped) {
+    const std::vector<std::string> ids{"a", "b", "c"};
+    EXPECT_EQ(KeptIndex(ids, "c", 0), 2); // moved: followed
+    EXPECT_EQ(KeptIndex(ids, "gone", 1), 1);
+    EXPECT_EQ(KeptIndex(ids, "gone", 3), 2);
+    EXPECT_EQ(KeptIndex(ids, std::nullopt, 2), 2);
+    EXPECT_EQ(KeptIndex({}, "a", 2), 0);
+}
+
 } // namespace
 } // namespace KorvelithGo

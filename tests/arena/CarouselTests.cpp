@@ -1,3 +1,4 @@
+#include "engine/ui/Text.h"
 #include "game/arena/ArenaCarousel.h"
 #include "game/arena/ArenaPanel.h"
 #include "game/arena/ArenaViews.h"
@@ -33,7 +34,7 @@ protected:
             auto defender = New<FDefenderDetails>();
             defender->creatureId = fmt::format("d{}", i);
             defender->creatureName = CreatureType::MONSTER_FIRE_1;
-            defender->ownerName = "Quillmere";
+            defender->ownerName = fmt::format("Owner {}", i);
             defender->userAppearance = -1; // no figure: the figures belong to the world
             details->defenders.push_back(defender);
         }
@@ -68,6 +69,60 @@ TEST_F(Carousel, ARedrawDuringASlideCancelsItSoTheIndexBelongsToTheNewList) {
     RunSeconds(ArenaPanel::slideSeconds);
     EXPECT_EQ(panel->CurrentIndex(), 0);
     EXPECT_EQ(panel->interfaceMarkers->Count(), 1);
+    EXPECT_TRUE(panel->mainPodium->Object().IsActiveSelf());
+    EXPECT_FALSE(panel->additionalPodium->Object().IsActiveSelf());
+}
+
+TEST_F(Carousel, NewerDetailsOfTheBuildingKeepTheDefenderOnViewAndClampWhenItLeaves) {
+    panel->Show(Held(4));
+    RunFrames(2);
+    for (int step = 0; step < 2; ++step) {
+        panel->OnSwipeLeft();
+        RunSeconds(ArenaPanel::slideSeconds + 0.1);
+    }
+    ASSERT_EQ(panel->CurrentIndex(), 2);
+    panel->Show(Held(4));
+    EXPECT_EQ(panel->CurrentIndex(), 2);
+    EXPECT_EQ(panel->arenaCreatureUi->ownerName->GetText(), "Owner 2");
+
+    // One before it leaves: the same defender, one place earlier.
+    Ptr<FArenaDetails> fewer = Held(4);
+    fewer->defenders.erase(fewer->defenders.begin());
+    panel->Show(fewer);
+    EXPECT_EQ(panel->CurrentIndex(), 1);
+    EXPECT_EQ(panel->arenaCreatureUi->ownerName->GetText(), "Owner 2");
+    EXPECT_EQ(panel->interfaceMarkers->Active(), 1);
+
+    // It leaves itself: its neighbour takes its place, and the last one when it was the last.
+    fewer->defenders.erase(fewer->defenders.begin() + 1);
+    panel->Show(fewer);
+    EXPECT_EQ(panel->CurrentIndex(), 1);
+    EXPECT_EQ(panel->arenaCreatureUi->ownerName->GetText(), "Owner 3");
+    fewer->defenders.pop_back();
+    panel->Show(fewer);
+    EXPECT_EQ(panel->CurrentIndex(), 0);
+    EXPECT_EQ(panel->arenaCreatureUi->ownerName->GetText(), "Owner 1");
+
+    Ptr<FArenaDetails> other = Held(4);
+    other->id = "keep";
+    panel->Show(other);
+    EXPECT_EQ(panel->CurrentIndex(), 0);
+    EXPECT_EQ(panel->arenaCreatureUi->ownerName->GetText(), "Owner 0");
+}
+
+TEST_F(Carousel, NewerDetailsDuringASlideLetItEndOnItsDefender) {
+    panel->Show(Held(3));
+    RunFrames(2);
+    panel->OnSwipeLeft();
+    RunSeconds(ArenaPanel::slideSeconds / 2);
+    ASSERT_TRUE(panel->SwipeInProgress());
+    panel->Show(Held(3));
+    EXPECT_TRUE(panel->SwipeInProgress());
+    RunSeconds(ArenaPanel::slideSeconds);
+    EXPECT_FALSE(panel->SwipeInProgress());
+    EXPECT_EQ(panel->CurrentIndex(), 1);
+    EXPECT_EQ(panel->interfaceMarkers->Active(), 1);
+    EXPECT_EQ(panel->arenaCreatureUi->ownerName->GetText(), "Owner 1");
     EXPECT_TRUE(panel->mainPodium->Object().IsActiveSelf());
     EXPECT_FALSE(panel->additionalPodium->Object().IsActiveSelf());
 }

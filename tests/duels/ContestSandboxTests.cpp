@@ -11,6 +11,7 @@
 #include "protocol/messages/FUpdate.h"
 #include "protocol/messages/FUserCreature.h"
 #include "protocol/messages/FUserCreaturesList.h"
+#include "protocol/messages/FWizardBattleInfo.h"
 #include "protocol/messages/GeoCoords.h"
 #include "tests/shop/ShopTest.h"
 
@@ -154,6 +155,31 @@ TEST_F(ContestSandbox, ADuelStartsOnlyUnderTheIdThatFindingItGave) {
     EXPECT_EQ(started(fight->battleId + "x"), std::nullopt);
     EXPECT_EQ(refused, "NO_BATTLE");
     EXPECT_EQ(started(fight->battleId), true);
+}
+
+TEST_F(ContestSandbox, BelowTheirLevelsDuelsAndContestsAreRefusedWithTheLevelTheyOpenAt) {
+    server.Command("level 3");
+    const auto refusal = [this]<class T>(Async<T> call) {
+        std::string said = "answered";
+        call.OnFail([&said](Ptr<FServiceError> error) {
+            said = error->cause + (error->args.empty() ? "" : " " + error->args.at(0).ToString());
+        });
+        RunSeconds(1);
+        return said;
+    };
+    EXPECT_EQ(refusal(Services::battle.GetWizardBattleInfo()), "WIZARD_BATTLE_LEVEL_TOO_LOW 4");
+    EXPECT_EQ(refusal(Services::battle.GetPossibleWizardAttackers()), "WIZARD_BATTLE_LEVEL_TOO_LOW 4");
+    EXPECT_EQ(refusal(Services::battle.FindWizardBattle({"creature-1"})), "WIZARD_BATTLE_LEVEL_TOO_LOW 4");
+    EXPECT_EQ(refusal(Services::battle.BuyExtraWizardBattles("duel_three")), "WIZARD_BATTLE_LEVEL_TOO_LOW 4");
+    EXPECT_EQ(refusal(Services::contest.CreateContestWithPassword(New<GeoCoords>(50.7, 6.1), std::nullopt)),
+              "CONTEST_LEVEL_TOO_LOW 6");
+    EXPECT_EQ(refusal(Services::contest.JoinContestWithPassword(New<GeoCoords>(50.7, 6.1), "point", std::nullopt)),
+              "CONTEST_LEVEL_TOO_LOW 6");
+
+    server.Command("level 6");
+    EXPECT_EQ(refusal(Services::battle.GetWizardBattleInfo()), "answered");
+    EXPECT_EQ(refusal(Services::contest.CreateContestWithPassword(New<GeoCoords>(50.7, 6.1), std::nullopt)),
+              "answered");
 }
 
 } // namespace

@@ -72,8 +72,8 @@ namespace {
 
 using ArenaRules::Relation;
 
-/// The search page of a web map, which takes the query in `q`.
-constexpr std::string_view mapSearchAddress = "https://www.openstreetmap.org/search?query=";
+/// The search page of a web map, which takes the query in `q` and reads "LAT,LON(LABEL)" as a labelled place.
+constexpr std::string_view mapSearchAddress = "https://maps.google.com/?q=";
 
 Ref<ArenaPanel> openPanel;
 
@@ -130,8 +130,15 @@ void ArenaPanel::OnDisable() {
 }
 
 void ArenaPanel::Show(Ptr<FArenaDetails> details) {
+    // Newer details of the building on view keep the carousel where it stands, a slide under way too; another
+    // building starts at its first defender.
+    const bool sameBuilding = IsActive() && _data && _data->id == details->id;
     DialogBehaviour::Show();
-    ResetCarousel();
+    if (!sameBuilding || !_swipeInProgress) ResetCarousel();
+    if (!sameBuilding) {
+        _shownDefender.reset();
+        interfaceMarkers->Init({}, 0);
+    }
     _data = details;
     UpdateFormBackground(*details);
     if (WorldContext::i) WorldContext::i->SetWidgetActive(false);
@@ -348,9 +355,10 @@ void ArenaPanel::SetFavorite(bool flag) {
 
 void ArenaPanel::OpenInMapApp() {
     if (!_data) return;
-    const std::string query = fmt::format("{},{}({})", positionLatitude->GetText(), positionLongitude->GetText(),
-                                          engine::strings::UrlEncode(BuildingAlias::GetDisplayName(*_data)));
-    const std::string address = fmt::format("{}{}", mapSearchAddress, engine::strings::UrlEncode(query));
+    // Only the name is encoded: the place's figures, the comma and the brackets go as they are.
+    const std::string address =
+        fmt::format("{}{},{}({})", mapSearchAddress, positionLatitude->GetText(), positionLongitude->GetText(),
+                    engine::strings::UrlEncode(BuildingAlias::GetDisplayName(*_data)));
     Log::d("Open map url: " + address);
     ModalDialog::Show(Localized("key.dialog.openMap"), [address] { phone::Get<phone::Links>().Open(address); });
 }
@@ -378,14 +386,23 @@ void ArenaPanel::CancelSlide() {
     ShowPart(_additionalCreatureUi.Get(), false);
 }
 
+/// The defender on view stays, or its place is clamped to the new list. A slide goes on while its defender is still
+/// where it was going; otherwise it stops, so that the index always belongs to the list on view.
 void ArenaPanel::RebuildMarkers() {
-    CancelSlide();
     std::vector<bool> own;
-    for (const Ptr<FDefenderDetails>& defender : _data->defenders)
+    std::vector<std::string> ids;
+    for (const Ptr<FDefenderDetails>& defender : _data->defenders) {
         own.push_back(IsOwnDefender(*defender));
+        ids.push_back(defender->creatureId);
+    }
+    const int index = ArenaRules::KeptIndex(ids, _shownDefender, interfaceMarkers->Active());
+    if (ids.empty() || index != interfaceMarkers->Active()) CancelSlide();
     ShowPart(interfaceMarkers.Get(), !own.empty());
-    _currentIndex = 0;
-    interfaceMarkers->Init(own, 0);
+    interfaceMarkers->Init(own, index);
+    if (!_swipeInProgress)
+        _currentIndex = index;
+    else
+        FillInfo(*_additionalCreatureUi, *_data->defenders.at(size_t(index)));
 }
 
 void ArenaPanel::OnSwipeLeft() {
@@ -409,12 +426,14 @@ void ArenaPanel::OnSwipe(int dir, CreaturePodium& targetPodium, ArenaCreatureCon
     if (defenders.empty()) {
         GameObjectEx::ClearChildren(*targetPodium.creaturePos);
         _creatureModel = nullptr;
+        _shownDefender.reset();
         return;
     }
     // The markers and the list agree; an index beyond a shorter list is clamped first.
     if (interfaceMarkers->Count() != int(defenders.size())) RebuildMarkers();
     const int index = interfaceMarkers->SelectNext(dir);
     const FDefenderDetails& defender = *defenders.at(size_t(index));
+    _shownDefender = defender.creatureId;
     FillInfo(targetUi, defender);
     PlaceModels(targetPodium, defender);
     if (index != _currentIndex) _slide = SmartCoroutine::Start(this, MovePodiums(index));
@@ -629,7 +648,7 @@ void ArenaPanel::OnAvatarChanged(const Ptr<FAvaUpdate>& avatarUpdate) {
         .OnSuccess(Bind(this, &ArenaPanel::OnDetailsRefreshed));
 }
 
-/// The list may have changed under the carousel: the markers are rebuilt and the index starts again.
+/// The list may have changed under the carousel: the markers are rebuilt around the defender on view.
 void ArenaPanel::OnDetailsRefreshed(Ptr<FArenaDetails> details) {
     _data = details;
     RebuildMarkers();
@@ -644,11 +663,8 @@ void ArenaPanel::CloseSelection() {
 
 void ArenaPanel::SelectCreatues() {
     if (!_data) return;
-    // Every slot goes, in order; the wire's list has no null entries, so an empty slot goes as an empty id.
-    std::vector<std::string> slots;
-    for (const ArenaRules::AttackerSlots::Slot& slot : _selectedAttackers.Slots())
-        slots.push_back(slot.value_or(""));
-    Services::battle.GetPossibleArenaAttackers(_data->CreateBuildingRequest(), slots)
+    // Every slot goes, in order, an empty one as a null.
+    Services::battle.GetPossibleArenaAttackers(_data->CreateBuildingRequest(), _selectedAttackers.Slots())
         .OnSuccess(Bind(this, &ArenaPanel::ShowPossibleAttackers))
         .OnFail(Bind(this, &ArenaPanel::ShowErrorAndReloadArena));
 }

@@ -132,6 +132,8 @@ private:
     bool _fightInProgress = false;
     Ref<CreatureWrapper> _creatureModel;
     int _currentIndex = 0;
+    /// The defender on view, or the one sliding into view.
+    std::optional<std::string> _shownDefender;
     Vec2 _leftPodiumPos{0}, _rightPodiumPos{0}, _middlePodiumPos{0};
     bool _swipeInProgress = false;
     RoutineHandle _slide;

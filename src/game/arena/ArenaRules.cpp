@@ -162,4 +162,10 @@ int StepIndex(int current, int step, int count) {
     return std::max(0, std::min(current + step, count - 1));
 }
 
+int KeptIndex(const std::vector<std::string>& ids, const std::optional<std::string>& shown, int index) {
+    if (shown)
+        if (const auto found = std::ranges::find(ids, *shown); found != ids.end()) return int(found - ids.begin());
+    return StepIndex(index, 0, int(ids.size()));
+}
+
 } // namespace KorvelithGo::ArenaRules

@@ -89,5 +89,9 @@ bool HasTribute(const FActiveObjectsUpdate& update);
 /// The marker row's move: clamped to the row, whatever the step.
 int StepIndex(int current, int step, int count);
 
+/// Where the carousel stands over a new list of defenders of the building on view: at the defender it showed, found by
+/// its id, or else at its old place, clamped to the new list.
+int KeptIndex(const std::vector<std::string>& ids, const std::optional<std::string>& shown, int index);
+
 } // namespace ArenaRules
 } // namespace KorvelithGo

@@ -112,6 +112,7 @@ void BuildAttackers(GameObject& root, WizardBattleScreen& screen) {
                          kit::EqualRow({
                              kit::SecondaryButton("key.button.cancel.pure")
                                  .Named("CancelAttackers")
+                                 .Into(screen.cancelAttackers)
                                  .OnBackKey()
                                  .OnClick(Bind(&screen, &WizardBattleScreen::CloseAttackersPanel)),
                              kit::PrimaryButton("key.wizardBattle.go")

@@ -137,7 +137,7 @@ void WizardBattleScreen::ShowPossibleAttackers(Ptr<FUserCreaturesList> list) {
     for (int index = count; index < ArenaRules::AttackerSlots::minSlots; ++index)
         ShowAttackerTile(Ptr<FUserCreature>(), index);
     UpdateHandlers::Handle(list);
-    GoButton->SetInteractable(true);
+    EnableStart(true);
 }
 
 void WizardBattleScreen::ShowAttackerTile(Ptr<FUserCreature> creature, int cellIndex) {
@@ -172,8 +172,13 @@ void WizardBattleScreen::OnCreatureClick(CreatureTileController& tile, Ptr<FUser
                                 true);
 }
 
+void WizardBattleScreen::EnableStart(bool enable) {
+    GoButton->SetInteractable(enable);
+    cancelAttackers->SetInteractable(enable);
+}
+
 void WizardBattleScreen::StartBattle() {
-    GoButton->SetInteractable(false);
+    EnableStart(false);
     const std::vector<std::string> attackers = _selectedAttackers.Chosen();
     if (!_isContest) {
         Services::battle.FindWizardBattle(attackers)
@@ -185,7 +190,7 @@ void WizardBattleScreen::StartBattle() {
     const std::optional<std::string> opponent = contest ? contest->PendingOpponent() : std::nullopt;
     if (!opponent) {
         CloseAttackersPanel();
-        GoButton->SetInteractable(true);
+        EnableStart(true);
         return;
     }
     Services::contest.StartContestBattle(attackers, *opponent)
@@ -194,7 +199,7 @@ void WizardBattleScreen::StartBattle() {
 }
 
 void WizardBattleScreen::OnStartFailed(Ptr<FServiceError> error) {
-    GoButton->SetInteractable(true);
+    EnableStart(true);
     FadeNotification::ShowError(error);
 }
 
@@ -208,6 +213,9 @@ void WizardBattleScreen::OnBattleFound(Ptr<FFightUpdate> fight) {
     CloseAttackersPanel();
     HideMainPanel();
     ShowLookingForOpponentPanel();
+    // The search covers the screen and nothing closes it, the back key neither: the duel that the server has counted
+    // is fought.
+    closeButton->SetActive(false);
     SmartCoroutine::Start(this, SearchOpponent(fight));
 }
 

@@ -56,7 +56,7 @@ public:
     Ref<GameObject> extraBattlesPanelContainer, extraBattlesLoadingText, extraBattlesListPanel;
     Template extraBattlesItemTemplate;
     Ref<GameObject> avatarContainer, lookingForOpponentPanel;
-    Ref<Button> GoButton;
+    Ref<Button> GoButton, cancelAttackers;
     /// The lobby's own; the contest has one of its own.
     Ref<GameObject> closeButton;
     Ref<ContestController> contest;
@@ -69,6 +69,8 @@ private:
     void OnBattleFound(Ptr<FFightUpdate> fight);
     void OnContestBattleStarted(Ptr<FFightUpdate> fight);
     void OnStartFailed(Ptr<FServiceError> error);
+    /// While a start is asked for, the attackers stay: neither Go nor Cancel, nor the back key, acts.
+    void EnableStart(bool enable);
     void ShowAvatar();
     void ShowAttackerTile(Ptr<FUserCreature> creature, int cellIndex);
     Routine SearchOpponent(Ptr<FFightUpdate> fight);
