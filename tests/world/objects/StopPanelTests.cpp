@@ -1,4 +1,5 @@
 // The stop panel over a stop of the map.
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Text.h"
 #include "game/magic/PersonalizationPanel.h"
 #include "game/magic/PersonalizationViews.h"
@@ -148,6 +149,49 @@ TEST_F(StopPanelOnMap, ThePersonalizationPanelGoesWhenThePlayerWalksOffAndDoesNo
     panel.OnClose();
     Open(stop);
     EXPECT_FALSE(shown()) << "a panel opens on the stop, not on its personalization";
+}
+
+TEST_F(StopPanelOnMap, ALatePersonalizationAnswerChangesOnlyTheStopThatItAnswers) {
+    const Ptr<FBuilding> first = Record("first", 10), second = Record("second", 20);
+    GameObject& firstStop = Stop(first);
+    GameObject& secondStop = Stop(second);
+    ActivePointPanel& panel = Open(firstStop);
+    panel.OpenPersonalizationPanel();
+    PersonalizationPanel& personalization = PersonalizationPanel::Of(panel);
+    const auto answer = [&](std::optional<PersonalizedStop> kind) {
+        auto changed = New<FBuilding>(*first);
+        changed->pitstop = New<FPitstop>(*first->pitstop);
+        changed->pitstop->personalized = kind;
+        return changed;
+    };
+    const auto sounds = [&] {
+        int playing = 0;
+        for (const AudioSource* source : Shown("AUDIO").GetAll<AudioSource>())
+            playing += source->IsPlaying();
+        return playing;
+    };
+
+    panel.OnClose();
+    Open(secondStop);
+    personalization.OnStopChanged(answer(PersonalizedStop::EGGS));
+    EXPECT_EQ(panel.Building()->id, "second");
+    EXPECT_FALSE(panel.personalizationGroup->IsActiveSelf());
+    EXPECT_EQ(secondStop.Get<PitstopData>().building->id, "second") << "the stop shown keeps its own record";
+    EXPECT_EQ(firstStop.Get<PitstopData>().building->id, "first");
+
+    panel.OnClose();
+    RunSeconds(2);
+    const int before = sounds();
+    personalization.OnStopChanged(answer(std::nullopt));
+    EXPECT_FALSE(panel.IsActive());
+    EXPECT_EQ(panel.Building()->id, "second") << "a closed panel is not filled";
+    EXPECT_EQ(sounds(), before) << "nor heard";
+
+    Open(firstStop);
+    panel.OpenPersonalizationPanel();
+    personalization.OnStopChanged(answer(PersonalizedStop::BALLS));
+    EXPECT_FALSE(personalization.IsActive()) << "its own answer closes the personalization";
+    EXPECT_TRUE(panel.personalizationGroup->IsActiveSelf());
 }
 
 } // namespace
