@@ -1,6 +1,8 @@
 // The stop panel over a stop of the map.
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
+#include "game/arena/ArenaViews.h"
 #include "game/magic/PersonalizationPanel.h"
 #include "game/magic/PersonalizationViews.h"
 #include "game/world/ActivePointPanel.h"
@@ -9,6 +11,8 @@
 #include "game/world/PitstopData.h"
 #include "game/world/StopAnimController.h"
 #include "game/world/WorldObjectViews.h"
+#include "protocol/messages/FArena.h"
+#include "protocol/messages/FArenaWithBattleUpdate.h"
 #include "protocol/messages/FBuilding.h"
 #include "protocol/messages/FPitstop.h"
 #include "protocol/messages/FTile.h"
@@ -192,6 +196,41 @@ TEST_F(StopPanelOnMap, ALatePersonalizationAnswerChangesOnlyTheStopThatItAnswers
     personalization.OnStopChanged(answer(PersonalizedStop::BALLS));
     EXPECT_FALSE(personalization.IsActive()) << "its own answer closes the personalization";
     EXPECT_TRUE(panel.personalizationGroup->IsActiveSelf());
+}
+
+TEST_F(StopPanelOnMap, AnArenaOrLibraryFoughtForCarriesItsMarkAtItsRoofUntilTheFightEnds) {
+    RegisterArenaViews(); // the mark's look
+    auto& buildings = GameObject::Create("Buildings").Add<BuildingController>();
+    FillBuildingLooks(buildings);
+    world.buildingController = buildings;
+    UserProfile::config->buildingsVisionRadius = 500;
+    auto state = New<FTileState>();
+    for (const auto& [id, type] : {std::pair{"fort", BuildingType::ARENA}, {"books", BuildingType::LIBRARY}}) {
+        Ptr<FBuilding> building = Record(id, 30);
+        building->type = type;
+        building->pitstop = nullptr;
+        building->arena = New<FArena>();
+        state->buildings.push_back(building);
+    }
+    buildings.BuildingsCache.Put(New<FTile>(New<Tile>(1, 1, 15)), state);
+    buildings.UpdateBuildingsFromCache();
+    const std::string markName(Prefabs::particles.capturableBattleEffect.Get().Name());
+    const auto mark = [&](const char* id) { return buildings.GetBuildingObject(id)->Find(markName); };
+
+    auto battles = New<FArenaWithBattleUpdate>();
+    battles->arenaWithBattle = {"fort", "books"};
+    buildings.OnArenaBattleStateUpdate(*battles);
+    for (const char* id : {"fort", "books"}) {
+        ASSERT_TRUE(mark(id)) << id;
+        const float height = 2 * buildings.GetBuildingObject(id)->Get<CapsuleCollider>().center.y;
+        EXPECT_GT(mark(id)->Pose().LocalPosition().y, 0.6f * height) << id << ": above the model, not inside it";
+    }
+
+    battles->arenaWithBattle = {"books"};
+    buildings.OnArenaBattleStateUpdate(*battles);
+    RunFrames(1);
+    EXPECT_FALSE(mark("fort"));
+    EXPECT_TRUE(mark("books"));
 }
 
 } // namespace
