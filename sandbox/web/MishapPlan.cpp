@@ -62,9 +62,10 @@ void MishapPlan::AddControls(Features& features) {
     features.AddControl(
         "delay [TIMES|always] METHOD SECONDS", "holds the reply back, by the sandbox's clock",
         [this](Call&, Words& words) { Place(_delays, words, +[](Words& rest) { return rest.Number(); }); });
-    features.AddControl("fail [TIMES|always] METHOD HOW",
-                        "HOW: status N, cause NAME [ARGUMENT...], garbage, html, truncated, wrong-type, empty, absent, drop",
-                        [this](Call&, Words& words) { Place(_failures, words, ReadFailure); });
+    features.AddControl(
+        "fail [TIMES|always] METHOD HOW",
+        "HOW: status N, cause NAME [ARGUMENT...], garbage, html, truncated, wrong-type, empty, absent, drop",
+        [this](Call&, Words& words) { Place(_failures, words, ReadFailure); });
     features.AddControl("recover", "forgets the delays and failures still to come", [this](Call&, Words&) {
         const std::scoped_lock lock(_mutex);
         _delays.clear();
