@@ -3,20 +3,28 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
 #include "game/arena/ArenaViews.h"
+#include "game/collection/loot/LootController.h"
+#include "game/collection/loot/LootViews.h"
 #include "game/magic/PersonalizationPanel.h"
 #include "game/magic/PersonalizationViews.h"
 #include "game/world/ActivePointPanel.h"
 #include "game/world/BuildingKinds.h"
 #include "game/world/BuildingLooks.h"
+#include "game/world/DropAnimComponent.h"
 #include "game/world/PitstopData.h"
 #include "game/world/StopAnimController.h"
 #include "game/world/WorldObjectViews.h"
+#include "game/world/WorldObjects.h"
 #include "protocol/messages/FArena.h"
 #include "protocol/messages/FArenaWithBattleUpdate.h"
 #include "protocol/messages/FBuilding.h"
+#include "protocol/messages/FLoot.h"
+#include "protocol/messages/FLootItemExp.h"
+#include "protocol/messages/FPickItemsResponse.h"
 #include "protocol/messages/FPitstop.h"
 #include "protocol/messages/FTile.h"
 #include "protocol/messages/FTileState.h"
+#include "protocol/messages/FUpdate.h"
 #include "protocol/messages/GeoCoords.h"
 #include "tests/world/game/WorldStage.h"
 
@@ -196,6 +204,35 @@ TEST_F(StopPanelOnMap, ALatePersonalizationAnswerChangesOnlyTheStopThatItAnswers
     personalization.OnStopChanged(answer(PersonalizedStop::BALLS));
     EXPECT_FALSE(personalization.IsActive()) << "its own answer closes the personalization";
     EXPECT_TRUE(panel.personalizationGroup->IsActiveSelf());
+}
+
+TEST_F(StopPanelOnMap, TheLootOfASpinAnsweredOnceThePanelShowsAnotherStopGoesToTheFeed) {
+    RegisterWorldObjects();
+    BuildLootFeed(context);
+    Stop(Record("spun", 20));
+    ActivePointPanel& panel = Open(Stop(Record("shown", 10)));
+    const auto answer = [] {
+        auto picked = New<FPickItemsResponse>();
+        picked->loot = New<FLoot>();
+        auto exp = New<FLootItemExp>();
+        exp->qty = 40;
+        picked->loot->lootList.push_back(exp);
+        auto update = New<FUpdate>();
+        update->items.push_back(picked);
+        return update;
+    };
+    const auto inFeed = [&] {
+        return std::ranges::count_if(context.lootController->container->Children(),
+                                     [](const GameObject& row) { return !row.IsDoomed(); });
+    };
+
+    panel.OnSpun("spun", answer());
+    RunFrames(2);
+    EXPECT_FALSE(panel.dropAnim->Object().IsActiveSelf()) << "no bubble out of the stop shown";
+    EXPECT_EQ(inFeed(), 1);
+
+    panel.OnSpun("shown", answer());
+    EXPECT_TRUE(panel.dropAnim->Object().IsActiveSelf());
 }
 
 TEST_F(StopPanelOnMap, AnArenaOrLibraryFoughtForCarriesItsMarkAtItsRoofUntilTheFightEnds) {
