@@ -1,5 +1,6 @@
 // The world around the player: the refresh that brings the buildings by tile, the wild creatures and the chests.
 
+#include "protocol/messages/FArenaWithBattleUpdate.h"
 #include "protocol/messages/FBuildingUpdate.h"
 #include "protocol/messages/FChestUpdate.h"
 #include "protocol/messages/FClientRequest.h"
@@ -21,6 +22,7 @@
 
 #include <fmt/format.h>
 
+#include <map>
 #include <set>
 
 namespace sandbox {
@@ -28,6 +30,20 @@ namespace {
 
 /// Metres around the player within which wild creatures and chests are sent.
 constexpr double creatureSight = 260;
+
+/// The arenas and libraries that other players are fighting for, until when in server time; and whether the client
+/// was last told of any, so that it also hears when the last ends.
+struct ArenaBattles {
+    static constexpr std::string_view key = "arenaBattles";
+
+    std::map<std::string, int64_t> until;
+    bool told = false;
+
+    void Fields(auto&& field) {
+        field("until", until);
+        field("told", told);
+    }
+};
 
 std::optional<maps::Coordinates> PlaceOf(const FUpdateRequest& request) {
     if (!request.clientRequest || !request.clientRequest->coordsWithAccuracy) return std::nullopt;
@@ -82,6 +98,23 @@ Ptr<FChestUpdate> ChestsAround(Call& call, const maps::Coordinates& place) {
     return chests;
 }
 
+/// The battles going on, while there are any, and once more when the last has ended.
+Ptr<FArenaWithBattleUpdate> BattlesGoingOn(Call& call) {
+    ArenaBattles& battles = call.Own<ArenaBattles>();
+    std::erase_if(battles.until, [&](const auto& battle) { return battle.second <= call.now; });
+    if (battles.until.empty() && !battles.told) return nullptr;
+    battles.told = !battles.until.empty();
+    auto update = New<FArenaWithBattleUpdate>();
+    for (const auto& [id, until] : battles.until)
+        update->arenaWithBattle.insert(id);
+    return update;
+}
+
+void StartBattle(Call& call, Words& words) {
+    const std::string id = words.Next();
+    call.Own<ArenaBattles>().until[id] = call.now + int64_t(words.IntOr(5)) * 60'000;
+}
+
 Ptr<FUpdate> GetUpdate(Call& call, Ptr<FUpdateRequest> request) {
     std::vector<Ptr<FBaseItemUpdate>> items;
     // The client holds the configuration with the texts of its language, as getConfig gave it.
@@ -96,6 +129,7 @@ Ptr<FUpdate> GetUpdate(Call& call, Ptr<FUpdateRequest> request) {
             items.push_back(BuildingsNear(call, &*request, *place));
             items.push_back(CreaturesNear(call, *place));
             items.push_back(ChestsAround(call, *place));
+            if (Ptr<FArenaWithBattleUpdate> battles = BattlesGoingOn(call)) items.push_back(battles);
         }
         for (const auto& hook : call.game.features.onLookAround)
             hook(call, *place, items);
@@ -132,6 +166,8 @@ std::vector<Ptr<FBaseItemUpdate>> TownAround(Call& call, const maps::Coordinates
 
 void RegisterWorld(Features& features) {
     features.On(Methods::MapService::GetUpdate, GetUpdate);
+    features.AddControl("arena-battle ID [MINUTES]",
+                        "other players fight for that arena or library for MINUTES, 5 by default", StartBattle);
 }
 
 } // namespace sandbox

@@ -43,6 +43,7 @@ Reply ReadFailedReply(Words& words) {
     const std::string kind = words.Next();
     if (kind == "status") return {.status = words.Int()};
     if (kind == "empty") return {};
+    if (kind == "absent") return Success(nullptr); // a value-less answer, as a server gives that has nothing to say
     if (kind == "garbage") return {.body = "\xFE\xFD\xFC not a value"};
     if (kind == "html") return Page("Guest network", "<p>Sign in to use the internet.</p>");
     if (kind == "wrong-type") return Success(int16_t(1)); // no method gives a short
@@ -61,9 +62,10 @@ void MishapPlan::AddControls(Features& features) {
     features.AddControl(
         "delay [TIMES|always] METHOD SECONDS", "holds the reply back, by the sandbox's clock",
         [this](Call&, Words& words) { Place(_delays, words, +[](Words& rest) { return rest.Number(); }); });
-    features.AddControl("fail [TIMES|always] METHOD HOW",
-                        "HOW: status N, cause NAME [ARGUMENT...], garbage, html, truncated, wrong-type, empty, drop",
-                        [this](Call&, Words& words) { Place(_failures, words, ReadFailure); });
+    features.AddControl(
+        "fail [TIMES|always] METHOD HOW",
+        "HOW: status N, cause NAME [ARGUMENT...], garbage, html, truncated, wrong-type, empty, absent, drop",
+        [this](Call&, Words& words) { Place(_failures, words, ReadFailure); });
     features.AddControl("recover", "forgets the delays and failures still to come", [this](Call&, Words&) {
         const std::scoped_lock lock(_mutex);
         _delays.clear();

@@ -2,7 +2,9 @@
 // the dungeon's area and leave, and the radar's pages.
 #include "engine/physics/Physics.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/magic/AltarController.h"
 #include "game/magic/DungeonController.h"
 #include "game/magic/RadarController.h"
 #include "game/magic/Register.h"
@@ -10,6 +12,7 @@
 #include "game/world/BuildingKinds.h"
 #include "protocol/UpdateHandlers.h"
 #include "protocol/messages/FAltar.h"
+#include "protocol/messages/FAltarDetails.h"
 #include "protocol/messages/FBuilding.h"
 #include "protocol/messages/FCreatureUpdate.h"
 #include "protocol/messages/FDungeonUpdate.h"
@@ -117,6 +120,42 @@ TEST_F(AltarsLeaving, OnlyThePlayersOwnAltarTakesTheirAltarAway) {
     Leaves("user-1");
     EXPECT_FALSE(UserProfile::avaUpdate->altarCoords);
     EXPECT_TRUE(runes.Get<RuneListController>().putAltarButton->Object().IsActiveSelf());
+}
+
+// The altar's dialog
+
+class AltarDialog : public WorldStage {
+protected:
+    AltarDialog() {
+        RegisterMagic();
+        UserProfile::userInfo->nickname = "Wanderer1";
+    }
+
+    static Ptr<FAltarDetails> Details(std::string id, std::string owner) {
+        auto details = New<FAltarDetails>();
+        details->buildingId = std::move(id);
+        details->coords = New<GeoCoords>(Near(20, 0));
+        details->ownerNickname = std::move(owner);
+        return details;
+    }
+
+    WorldContext& world = MakeWorld(nullptr);
+};
+
+TEST_F(AltarDialog, DetailsOfAnotherAltarOrForAClosedDialogLeaveItAsItStands) {
+    AltarController& dialog = AltarController::Get();
+    dialog.ShowWithDetails(std::nullopt, Details("shown", "Wrenna"));
+    RunFrames(1);
+    UpdateHandlers::Handle(Details("left", "Wanderer1")); // a poll of the altar open before
+    EXPECT_EQ(dialog.ownerNickName->GetText(), "Wrenna");
+    EXPECT_FALSE(dialog.castButton->Object().IsActiveSelf());
+
+    UpdateHandlers::Handle(Details("shown", "Moss"));
+    EXPECT_EQ(dialog.ownerNickName->GetText(), "Moss") << "the altar shown takes its own";
+
+    dialog.HideSilent();
+    UpdateHandlers::Handle(Details("shown", "Wrenna"));
+    EXPECT_EQ(dialog.ownerNickName->GetText(), "Moss");
 }
 
 // The dungeon's area

@@ -1,8 +1,11 @@
 // The trader's offer against the sandbox: a purchase on its way ignores further presses, and a refusal lets the
 // player try again.
+#include "engine/audio/AudioSource.h"
+#include "game/collection/bag/BagViews.h"
 #include "game/magic/DungeonShopPanel.h"
 #include "game/magic/Register.h"
 #include "protocol/messages/DungeonShopOffer.h"
+#include "protocol/messages/FArtifactsUpdate.h"
 #include "protocol/messages/FDungeonShopDetails.h"
 #include "protocol/messages/GeoCoords.h"
 #include "shell/resources/Prefabs.h"
@@ -56,6 +59,23 @@ TEST_F(Trader, APurchaseOnItsWayIgnoresPressesAndARefusalAllowsAnother) {
     offer.BuyArtifact();
     RunSeconds(2);
     EXPECT_EQ(Calls("PlayerService.buyArtifactInDungeonShop").size(), 2u);
+}
+
+TEST_F(Trader, AnAnswerAfterThePanelsClosedNeitherFlashesNorSounds) {
+    const auto sounds = [&] {
+        int playing = 0;
+        for (const AudioSource* source : Shown("AUDIO").GetAll<AudioSource>())
+            playing += source->IsPlaying();
+        return playing;
+    };
+    RegisterBagViews(); // the bag takes the artifacts
+    offer.Object().SetActive(false);
+    panel.SetActive(false);
+    RunSeconds(2);
+    const int before = sounds();
+    panel.Get<DungeonShopPanel>().HandleSuccess(New<FArtifactsUpdate>());
+    EXPECT_FALSE(context.IsFading());
+    EXPECT_EQ(sounds(), before);
 }
 
 } // namespace

@@ -170,19 +170,20 @@ Ptr<FUpdate> Enter(Call& call, const FBuilding& portal) {
     return BuildUpdate(call, DungeonWorld(call, visit, *here));
 }
 
+/// The step above the highest that the player holds; none once the player holds the top of the ladder.
 Ptr<DungeonShopOffer> OfferFor(Call& call) {
     const auto& owned = call.Own<DungeonTrades>().owned;
-    for (const Trade& trade : trades) {
-        if (owned.contains(trade.offered)) continue;
-        auto offer = New<DungeonShopOffer>();
-        offer->artifactName = trade.offered;
-        offer->prevArtifactName = trade.given;
-        offer->items["RUNE_6"] = tradeRunes;
-        offer->dust = tradeDust;
-        offer->coins = tradeCoins;
-        return offer;
-    }
-    return nullptr;
+    size_t next = 0;
+    for (size_t step = 0; step < std::size(trades); ++step)
+        if (owned.contains(trades[step].offered)) next = step + 1;
+    if (next == std::size(trades)) return nullptr;
+    auto offer = New<DungeonShopOffer>();
+    offer->artifactName = trades[next].offered;
+    offer->prevArtifactName = trades[next].given;
+    offer->items["RUNE_6"] = tradeRunes;
+    offer->dust = tradeDust;
+    offer->coins = tradeCoins;
+    return offer;
 }
 
 Ptr<FUpdate> OpenTrader(Call& call, const FBuilding& trader) {

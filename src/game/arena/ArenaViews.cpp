@@ -330,28 +330,30 @@ void BuildArenaPanel(GameObject& root) {
     root.SetActive(false);
 }
 
-/// Over an arena that is being fought for: sparks that rise and scatter, and a ring that pulses on the ground.
+/// Over the roof of an arena that is being fought for, where the map's camera sees it from afar: sparks that rise and
+/// scatter, and a ring of fire that pulses outwards. The map puts it at the top of the building.
 void BuildBattleMark(GameObject& root) {
-    root.Pose().SetLocalPosition({0, 6, 0});
     root.Add<ParticleSystem>(ParticleSettings{.duration = 1,
-                                              .rate = 24,
+                                              .prewarm = true,
+                                              .rate = 28,
                                               .shape = ParticleShape::Sphere,
-                                              .radius = 1.5f,
-                                              .lifetime = {0.6f, 1.2f},
-                                              .speed = {2, 5},
-                                              .gravity = -3,
-                                              .size = {0.4f, 0.9f},
+                                              .radius = 9,
+                                              .lifetime = {0.7f, 1.3f},
+                                              .speed = {5, 10},
+                                              .gravity = -6,
+                                              .size = {3, 5},
                                               .color = kit::fire,
                                               .otherColor = kit::gold,
                                               .sprite = ParticleSprite::Spark});
     GameObject& ring = root.AddChild("Ring");
-    ring.Pose().SetLocalPosition({0, -5.8f, 0});
+    ring.Pose().SetLocalPosition({0, 1, 0});
     ring.Add<ParticleSystem>(ParticleSettings{.duration = 1.2f,
+                                              .prewarm = true,
                                               .bursts = {{.time = 0, .count = 1}},
                                               .shape = ParticleShape::Ring,
                                               .lifetime = 1.2f,
-                                              .size = 14,
-                                              .sizeOverLife = Curve({{0, 0.4f}, {1, 1}}),
+                                              .size = 48,
+                                              .sizeOverLife = Curve({{0, 0.5f}, {1, 1}}),
                                               .color = kit::fire,
                                               .sprite = ParticleSprite::Ring,
                                               .facing = ParticleFacing::Ground});

@@ -142,6 +142,10 @@ void AltarController::UpdateDetails(Ptr<FAltarDetails> details) {
     recipeImg->SetTexture(Sprites::GetRecipeByName(EnumName(details->recipeName)));
 }
 
+void AltarController::TryUpdateDetails(Ptr<FAltarDetails> details) {
+    if (IsActive() && _altarRequest && _altarRequest->id == details->buildingId) UpdateDetails(std::move(details));
+}
+
 void AltarController::OnFrame() {
     if (!_altarRequest || Time::Real() - _lastUpdateTime < UpdatePeriodSec) return;
     _lastUpdateTime = Time::Real();
@@ -180,7 +184,7 @@ void AltarController::DoChangeSpell(RecipeType recipe) {
     ModalDialog::Show(Localized("key.altar.recipe.change"), Bind(this, [this, recipe] {
                           SelectRecipeDialog::Get().Hide();
                           Services::magic.ChangeAltarSpell(_altarRequest, recipe)
-                              .OnSuccess(Bind(this, &AltarController::UpdateDetails))
+                              .OnSuccess(Bind(this, &AltarController::TryUpdateDetails))
                               .OnFail(FadeNotification::ShowError);
                       }));
 }

@@ -44,6 +44,8 @@ public:
 
     void ShowWithDetails(std::optional<std::string> passwordHash, Ptr<FAltarDetails> altarDetails);
     void UpdateDetails(Ptr<FAltarDetails> altarDetails);
+    /// Details that come by themselves (a poll, a rune, a new spell): only while the dialog shows that altar.
+    void TryUpdateDetails(Ptr<FAltarDetails> altarDetails);
     void OnSpellCastDone(Ptr<FUpdate> update);
     void CastSpell();
     void ChangeSpell();

@@ -201,6 +201,7 @@ void DungeonShopPanel::Show(Ptr<FDungeonShopDetails> details) {
     EventBus::BUILDING_DESTROY.Subscribe(Bind(this, &DungeonShopPanel::HideIfShopRemoved));
     // The chest stands open while it holds an offer.
     ChestAnim->SetActive(details->offer != nullptr);
+    ClosedChest->SetActive(details->offer == nullptr);
     SoundManager::PlayMusic(MusicResources::music_active_objects);
 }
 
@@ -254,8 +255,9 @@ void DungeonShopPanel::OnChestClick() {
 }
 
 void DungeonShopPanel::HandleSuccess(Ptr<FArtifactsUpdate> update) {
-    OfferPanel->Close();
-    Hide();
+    // The purchase stands when its answer comes after the player has closed the panels; only what is shown closes.
+    if (OfferPanel->Object().IsActiveSelf()) OfferPanel->Close();
+    if (Object().IsActiveSelf()) Hide();
     if (update->avaUpdate) update->avaUpdate->Handle();
     ItemsController::UpdateArtifacts(update);
     if (_data && _data->offer)

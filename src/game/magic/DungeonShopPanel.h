@@ -46,7 +46,7 @@ public:
     /// The world screen's panel, made on first use.
     static DungeonShopPanel& Get();
 
-    Ref<GameObject> Background, ErrorBg, Avatar, Trader, ChestAnim;
+    Ref<GameObject> Background, ErrorBg, Avatar, Trader, ChestAnim, ClosedChest;
     Ref<Text> errorText;
     Ref<DungeonShopOfferPanel> OfferPanel;
 

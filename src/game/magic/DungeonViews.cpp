@@ -69,6 +69,14 @@ void BuildDungeonShop(GameObject& root) {
                            .Into(panel.ChestAnim)
                            .Width(640)
                            .Pinned(anchor::bottom, {0, 360}),
+                       // The chest stays shut while the trader has nothing; a tap says so.
+                       kit::SecondaryButton("key.dungeon_shop.open")
+                           .Named("ChestShut")
+                           .OnClick(Bind(&panel, &DungeonShopPanel::OnChestClick))
+                           .Into(panel.ClosedChest)
+                           .Width(640)
+                           .Hidden()
+                           .Pinned(anchor::bottom, {0, 360}),
                        kit::CloseButton(Bind(&panel, &DialogBehaviour::Hide)),
                    });
     GameObject& layer = root.AddChild("Offer");

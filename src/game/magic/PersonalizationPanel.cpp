@@ -160,7 +160,7 @@ void PersonalizationPanel::ApplyPersonalization(PersonalizedStop kind) {
                             // Lowered at once; the next avatar update brings the server's figure.
                             UserProfile::avaUpdate->coins -= price;
                             OnUpdateAvatar(UserProfile::avaUpdate);
-                            Applied(building);
+                            OnStopChanged(building);
                         }))
         .OnFail(Bind(this, [this](Ptr<FServiceError> error) {
             _processing = false;
@@ -173,14 +173,19 @@ void PersonalizationPanel::CancelPersonalization() {
     ModalDialog::Show(LocalizationManager::GetLocalizedValue("key.modal.doYouWantToDeletePersonalization"),
                       Bind(this, [this] {
                           Services::map.CancelBuildingPersonalization(RequestOf(*_building))
-                              .OnSuccess(Bind(this, &PersonalizationPanel::Applied))
+                              .OnSuccess(Bind(this, &PersonalizationPanel::OnStopChanged))
                               .OnFail(FadeNotification::ShowError);
                       }));
 }
 
-void PersonalizationPanel::Applied(Ptr<FBuilding> building) {
-    Hide();
-    if (activePointPanel) activePointPanel->UpdateInfo(building, activePointPanel->isTooFar());
+bool PersonalizationPanel::Shows(const FBuilding& building) const {
+    return Object().IsActiveSelf() && _building && _building->id == building.id;
+}
+
+void PersonalizationPanel::OnStopChanged(Ptr<FBuilding> building) {
+    // The answer may come once the panels show another stop, or none: they change only for the stop it answers.
+    if (Shows(*building)) Hide();
+    if (activePointPanel) activePointPanel->TryUpdateBuilding(building);
     if (WorldContext::i && WorldContext::i->buildingController)
         WorldContext::i->buildingController->OnBuildingUpdate(building);
     FadeNotification::Show(LocalizationManager::GetLocalizedValue("key.notification.done"));

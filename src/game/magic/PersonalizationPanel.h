@@ -60,6 +60,8 @@ public:
     void ApplyPersonalization(PersonalizedStop kind);
     void CancelPersonalization();
     bool IsProcessing() const { return _processing; }
+    /// The answer to a purchase or a cancel: the map takes the record, and the panels only while they show that stop.
+    void OnStopChanged(Ptr<FBuilding> building);
 
     void OnCreate() override;
     void OnDestroy() override;
@@ -69,7 +71,7 @@ protected:
 
 private:
     std::vector<PersonalizedItem*> Rows() const;
-    void Applied(Ptr<FBuilding> building);
+    bool Shows(const FBuilding& building) const;
 
     Ptr<FBuilding> _building;
     bool _processing = false;

@@ -232,7 +232,10 @@ void RadarController::OpenDetailedPannelClick() {
     }
     Show();
     UpdateView();
-    Services::player.DialogOpened("Radar").OnSuccess([](Ptr<FTutorQuestUpdate> update) { update->Handle(); });
+    // An answer may hold nothing: the tutorial then has nothing new to say.
+    Services::player.DialogOpened("Radar").OnSuccess([](Ptr<FTutorQuestUpdate> update) {
+        if (update) update->Handle();
+    });
 }
 
 void RadarController::CloseDetailedPannelClick() {

@@ -24,7 +24,7 @@ namespace {
 
 /// Every altar's details that the server sends refresh the open altar.
 void OnAltarDetails(const Ptr<FAltarDetails>& details) {
-    if (AltarController* altar = AltarController::Existing()) altar->UpdateDetails(details);
+    if (AltarController* altar = AltarController::Existing()) altar->TryUpdateDetails(details);
 }
 
 /// An area is drawn only while the world screen exists.

@@ -211,14 +211,29 @@ void ActivePointPanel::OnPick() {
     if (!UserProfile::avaUpdate->isBagFull) stop->SetCooldown(true);
     // The reply is applied, and the look restored, whether or not the panel is still open.
     Services::map.TryUseBuilding(FClientRequest::CurrentLocation(), RequestFor(*_building))
-        .OnSuccess([](Ptr<FUpdate> update) {
-            update->OnServerUpdate();
+        .OnSuccess([panel = Ref<ActivePointPanel>(this), id = _building->id](Ptr<FUpdate> update) {
+            if (panel)
+                panel->OnSpun(id, update);
+            else
+                update->OnServerUpdate();
             SoundManager::PlaySound(SoundResources::item_appeared);
         })
         .OnFail([stop, wasCooling](Ptr<FServiceError> error) {
             if (!wasCooling && stop) stop->SetCooldown(false);
             FadeNotification::ShowError(error);
         });
+}
+
+void ActivePointPanel::OnSpun(const std::string& stopId, const Ptr<FUpdate>& update) {
+    struct Applying {
+        std::optional<std::string>& stop;
+        ~Applying() { stop.reset(); }
+    } applying{_spunStop = stopId};
+    update->OnServerUpdate();
+}
+
+bool ActivePointPanel::TakesPickedLoot() const {
+    return !_spunStop || (_building && _building->id == *_spunStop);
 }
 
 void ActivePointPanel::BonusSpin() {

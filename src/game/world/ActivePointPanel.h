@@ -57,6 +57,10 @@ public:
     void OnRewardedVideoReady(bool ready);
     /// The lure's reply: the map takes it, and the panel only while it shows that stop.
     void OnLureInserted(Ptr<FBuilding> building);
+    /// The spin's reply, for the stop of that id: its loot pops out as bubbles only while the panel shows that stop.
+    void OnSpun(const std::string& stopId, const Ptr<FUpdate>& update);
+    /// Whether picked loot pops out of the stop shown: not when it answers the spin of another stop.
+    bool TakesPickedLoot() const;
 
     void OnCreate() override;
     void OnStart() override;
@@ -77,6 +81,8 @@ private:
     Callback<void(GameObject*)> _onExit;
     bool prevIsTooFar = false;
     bool videoIsReady = false;
+    /// The stop whose spin's reply is being applied.
+    std::optional<std::string> _spunStop;
 };
 
 } // namespace KorvelithGo

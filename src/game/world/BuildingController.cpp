@@ -1,5 +1,6 @@
 #include "game/world/BuildingController.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "game/world/ActivePointPanel.h"
 #include "game/world/AvatarController.h"
@@ -37,6 +38,13 @@ constexpr Vec3 pickModeOffset{0, 39, 30};
 constexpr float pickModeFlight = 0.6f;
 constexpr double spellHitSpacing = 60; // seconds
 constexpr float spellHitShownFor = 4;
+
+/// Map units above the building's foot to its roof, under the towers' tips: its tap area stands on the ground, as tall
+/// as the model.
+float RoofOf(const GameObject& building) {
+    const auto* area = building.TryGet<CapsuleCollider>();
+    return area ? 1.25f * area->center.y : 0;
+}
 
 const std::optional<std::string>& PlayersDungeon() {
     static const std::optional<std::string> none;
@@ -263,6 +271,7 @@ void BuildingController::OnArenaBattleStateUpdateFromCache() {
             GameObject& made = effect.Instantiate();
             made.SetName(std::string(effect.Get().Name()));
             GameObjectEx::SetParent(made, &data->Object());
+            made.Pose().SetLocalPosition({0, RoofOf(data->Object()), 0});
         } else if (!battle && mark) {
             mark->Destroy();
         }

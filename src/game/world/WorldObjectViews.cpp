@@ -192,6 +192,7 @@ kit::Node StopFacts(ActivePointPanel& panel) {
                          }),
                          lure,
                          kit::Picture(132)
+                             .Named("Personalized")
                              .Into(panel.personalizationImage)
                              .Into(panel.personalizationRect)
                              .Into(panel.personalizationGroup),

@@ -27,7 +27,8 @@ ActivePointPanel* OpenStopPanel() {
 }
 
 void OnPickedItems(const Ptr<FPickItemsResponse>& picked) {
-    if (ActivePointPanel* panel = OpenStopPanel())
+    // The loot of a spin answered once the panel shows another stop goes to the feed.
+    if (ActivePointPanel* panel = OpenStopPanel(); panel && panel->TakesPickedLoot())
         panel->dropAnim->ShowResult(picked->loot);
     else
         WorldLoot::Show(picked->loot);

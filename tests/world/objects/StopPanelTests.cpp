@@ -1,17 +1,30 @@
 // The stop panel over a stop of the map.
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
+#include "game/arena/ArenaViews.h"
+#include "game/collection/loot/LootController.h"
+#include "game/collection/loot/LootViews.h"
 #include "game/magic/PersonalizationPanel.h"
 #include "game/magic/PersonalizationViews.h"
 #include "game/world/ActivePointPanel.h"
 #include "game/world/BuildingKinds.h"
 #include "game/world/BuildingLooks.h"
+#include "game/world/DropAnimComponent.h"
 #include "game/world/PitstopData.h"
 #include "game/world/StopAnimController.h"
 #include "game/world/WorldObjectViews.h"
+#include "game/world/WorldObjects.h"
+#include "protocol/messages/FArena.h"
+#include "protocol/messages/FArenaWithBattleUpdate.h"
 #include "protocol/messages/FBuilding.h"
+#include "protocol/messages/FLoot.h"
+#include "protocol/messages/FLootItemExp.h"
+#include "protocol/messages/FPickItemsResponse.h"
 #include "protocol/messages/FPitstop.h"
 #include "protocol/messages/FTile.h"
 #include "protocol/messages/FTileState.h"
+#include "protocol/messages/FUpdate.h"
 #include "protocol/messages/GeoCoords.h"
 #include "tests/world/game/WorldStage.h"
 
@@ -148,6 +161,113 @@ TEST_F(StopPanelOnMap, ThePersonalizationPanelGoesWhenThePlayerWalksOffAndDoesNo
     panel.OnClose();
     Open(stop);
     EXPECT_FALSE(shown()) << "a panel opens on the stop, not on its personalization";
+}
+
+TEST_F(StopPanelOnMap, ALatePersonalizationAnswerChangesOnlyTheStopThatItAnswers) {
+    const Ptr<FBuilding> first = Record("first", 10), second = Record("second", 20);
+    GameObject& firstStop = Stop(first);
+    GameObject& secondStop = Stop(second);
+    ActivePointPanel& panel = Open(firstStop);
+    panel.OpenPersonalizationPanel();
+    PersonalizationPanel& personalization = PersonalizationPanel::Of(panel);
+    const auto answer = [&](std::optional<PersonalizedStop> kind) {
+        auto changed = New<FBuilding>(*first);
+        changed->pitstop = New<FPitstop>(*first->pitstop);
+        changed->pitstop->personalized = kind;
+        return changed;
+    };
+    const auto sounds = [&] {
+        int playing = 0;
+        for (const AudioSource* source : Shown("AUDIO").GetAll<AudioSource>())
+            playing += source->IsPlaying();
+        return playing;
+    };
+
+    panel.OnClose();
+    Open(secondStop);
+    personalization.OnStopChanged(answer(PersonalizedStop::EGGS));
+    EXPECT_EQ(panel.Building()->id, "second");
+    EXPECT_FALSE(panel.personalizationGroup->IsActiveSelf());
+    EXPECT_EQ(secondStop.Get<PitstopData>().building->id, "second") << "the stop shown keeps its own record";
+    EXPECT_EQ(firstStop.Get<PitstopData>().building->id, "first");
+
+    panel.OnClose();
+    RunSeconds(2);
+    const int before = sounds();
+    personalization.OnStopChanged(answer(std::nullopt));
+    EXPECT_FALSE(panel.IsActive());
+    EXPECT_EQ(panel.Building()->id, "second") << "a closed panel is not filled";
+    EXPECT_EQ(sounds(), before) << "nor heard";
+
+    Open(firstStop);
+    panel.OpenPersonalizationPanel();
+    personalization.OnStopChanged(answer(PersonalizedStop::BALLS));
+    EXPECT_FALSE(personalization.IsActive()) << "its own answer closes the personalization";
+    EXPECT_TRUE(panel.personalizationGroup->IsActiveSelf());
+}
+
+TEST_F(StopPanelOnMap, TheLootOfASpinAnsweredOnceThePanelShowsAnotherStopGoesToTheFeed) {
+    RegisterWorldObjects();
+    BuildLootFeed(context);
+    Stop(Record("spun", 20));
+    ActivePointPanel& panel = Open(Stop(Record("shown", 10)));
+    const auto answer = [] {
+        auto picked = New<FPickItemsResponse>();
+        picked->loot = New<FLoot>();
+        auto exp = New<FLootItemExp>();
+        exp->qty = 40;
+        picked->loot->lootList.push_back(exp);
+        auto update = New<FUpdate>();
+        update->items.push_back(picked);
+        return update;
+    };
+    const auto inFeed = [&] {
+        return std::ranges::count_if(context.lootController->container->Children(),
+                                     [](const GameObject& row) { return !row.IsDoomed(); });
+    };
+
+    panel.OnSpun("spun", answer());
+    RunFrames(2);
+    EXPECT_FALSE(panel.dropAnim->Object().IsActiveSelf()) << "no bubble out of the stop shown";
+    EXPECT_EQ(inFeed(), 1);
+
+    panel.OnSpun("shown", answer());
+    EXPECT_TRUE(panel.dropAnim->Object().IsActiveSelf());
+}
+
+TEST_F(StopPanelOnMap, AnArenaOrLibraryFoughtForCarriesItsMarkAtItsRoofUntilTheFightEnds) {
+    RegisterArenaViews(); // the mark's look
+    auto& buildings = GameObject::Create("Buildings").Add<BuildingController>();
+    FillBuildingLooks(buildings);
+    world.buildingController = buildings;
+    UserProfile::config->buildingsVisionRadius = 500;
+    auto state = New<FTileState>();
+    for (const auto& [id, type] : {std::pair{"fort", BuildingType::ARENA}, {"books", BuildingType::LIBRARY}}) {
+        Ptr<FBuilding> building = Record(id, 30);
+        building->type = type;
+        building->pitstop = nullptr;
+        building->arena = New<FArena>();
+        state->buildings.push_back(building);
+    }
+    buildings.BuildingsCache.Put(New<FTile>(New<Tile>(1, 1, 15)), state);
+    buildings.UpdateBuildingsFromCache();
+    const std::string markName(Prefabs::particles.capturableBattleEffect.Get().Name());
+    const auto mark = [&](const char* id) { return buildings.GetBuildingObject(id)->Find(markName); };
+
+    auto battles = New<FArenaWithBattleUpdate>();
+    battles->arenaWithBattle = {"fort", "books"};
+    buildings.OnArenaBattleStateUpdate(*battles);
+    for (const char* id : {"fort", "books"}) {
+        ASSERT_TRUE(mark(id)) << id;
+        const float height = 2 * buildings.GetBuildingObject(id)->Get<CapsuleCollider>().center.y;
+        EXPECT_GT(mark(id)->Pose().LocalPosition().y, 0.6f * height) << id << ": above the model, not inside it";
+    }
+
+    battles->arenaWithBattle = {"books"};
+    buildings.OnArenaBattleStateUpdate(*battles);
+    RunFrames(1);
+    EXPECT_FALSE(mark("fort"));
+    EXPECT_TRUE(mark("books"));
 }
 
 } // namespace

@@ -48,7 +48,7 @@ void DollPanel::OnEnable() {
     if (!detailsPanel) detailsPanel = GameContext::i->GetPanel<ArtifactDetailsPanel>(artifactDetailsPanel);
     Services::player.GetArtifacts().OnSuccess(Bind(this, &DollPanel::Prepare)).OnFail(FadeNotification::ShowError);
     Services::player.DialogOpened("Artifacts").OnSuccess([](const Ptr<FTutorQuestUpdate>& update) {
-        update->Handle();
+        if (update) update->Handle(); // an answer may hold nothing new
     });
 }
 

@@ -100,7 +100,9 @@ void StorageControllerMain::EnableEggPanel(bool enable) {
 void StorageControllerMain::OnShow() {
     GetCreaturePanel();
     Services::player.DialogOpened("Creatures")
-        .OnSuccess([](const Ptr<FTutorQuestUpdate>& update) { update->Handle(); })
+        .OnSuccess([](const Ptr<FTutorQuestUpdate>& update) {
+            if (update) update->Handle(); // an answer may hold nothing new
+        })
         .OnFail([](const Ptr<FServiceError>&) { Log::w("The storage's opening was not reported"); });
 }
 
