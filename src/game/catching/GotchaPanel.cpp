@@ -91,8 +91,8 @@ void GotchaPanel::Show(Ptr<FCatchCreatureResult> result) {
     ShowRow(expAccurateRaw, expAccurate, r.expAccurate, " XP");
     ShowRow(expSpinRow, expSpin, r.expSpin, " XP");
     ShowRow(strikeRow, strike, r.streakDust, "");
-    // With the unit as the rows above write it.
-    if (totalExp) totalExp->SetText(std::to_string(TotalExperience(r)) + " XP");
+    // The total is written close up, unlike the rows.
+    if (totalExp) totalExp->SetText(std::to_string(TotalExperience(r)) + "XP");
 
     ApplyCapture(r);
 }
