@@ -52,7 +52,7 @@ TEST_F(RewardPanel, RowsOfNothingAreHiddenAndTheTotalAddsAllFourExperiences) {
     EXPECT_FALSE(panel->expSpinRow->IsActiveSelf());
     EXPECT_TRUE(panel->strikeRow->IsActiveSelf());
     EXPECT_EQ(panel->strike->GetText(), "5");
-    EXPECT_EQ(panel->totalExp->GetText(), "150 XP") << "with the blank of the rows above it";
+    EXPECT_EQ(panel->totalExp->GetText(), "150XP") << "close up, unlike the rows";
     EXPECT_EQ(panel->dustValue->GetText(), "100");
     EXPECT_EQ(panel->candiesValue->GetText(), "3");
     EXPECT_EQ(playerUpdates, 1) << "the player's new state is applied";

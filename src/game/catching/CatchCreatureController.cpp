@@ -60,6 +60,14 @@ namespace {
 
 const Layer gotcha("Gotcha");
 
+/// The reply to a hit that the player left the scene without: a catch leaves the map and is announced there.
+void LeftCatchReply(const std::string& id, Ptr<FCatchCreatureResult> result) {
+    if (!result || !result->caught) return;
+    if (CreatureController* map = WorldContext::i ? WorldContext::i->creatureController.Get() : nullptr)
+        map->RemoveCreature(id);
+    AnnounceCapture(result);
+}
+
 const std::map<ItemType, uint32_t> FeedColors{
     {ItemType::FOOD_CATCH_CHANCE, 0xFF7B04},
     {ItemType::FOOD_MORE_DUST, 0x0480FF},
@@ -360,10 +368,15 @@ void CatchCreatureController::OnCreatureHit(const HitInfo& hitInfo) {
     auto call = Services::gamePlay.TryCatchCreature(_catchingCreature->id, kind, hitInfo.hit ? hitInfo.quality : -1,
                                                     hitInfo.spin);
     if (hitInfo.hit)
-        call.OnSuccess(Bind(this,
-                            [this, throwNumber](Ptr<FCatchCreatureResult> result) {
-                                OnHitReply(throwNumber, std::move(result));
-                            }))
+        // A reply that comes once the player has left, after the scene gave up waiting, still brings what the
+        // server did with the throw: a catch is then shown from the map.
+        call.OnSuccess([scene = Ref<CatchCreatureController>(this), throwNumber,
+                        id = _catchingCreature->id](Ptr<FCatchCreatureResult> result) {
+                if (scene && !scene->_leaving)
+                    scene->OnHitReply(throwNumber, std::move(result));
+                else
+                    LeftCatchReply(id, std::move(result));
+            })
             .OnFail(FadeNotification::ShowError)
             .RetryOnTryAgainLaterError(200);
     else

@@ -7,6 +7,7 @@
 #include "game/catching/CatchRules.h"
 #include "game/collection/details/CreatureDetailsScreen.h"
 #include "game/collection/register/RegisterCreatureScreen.h"
+#include "game/world/notices/NotificationsController.h"
 #include "protocol/UpdateHandlers.h"
 #include "protocol/messages/FCatchCreatureResult.h"
 #include "protocol/messages/FUserCreature.h"
@@ -43,7 +44,31 @@ void ShowDetails(Ptr<FCatchCreatureResult> result) {
         nullptr);
 }
 
+/// The player's new state, the new creature and its page of the book.
+void ApplyCapture(const FCatchCreatureResult& r) {
+    UpdateHandlers::Handle(r.avaUpdate);
+    if (r.userCreature) {
+        Cache::UserCreatures().AddNewCreature(r.userCreature);
+        if (r.creadex)
+            Cache::Creadex().ApplyCreadexUpdate(r.creadex);
+        else
+            Cache::Creadex().IncrementCaughtCount(r.userCreature);
+    }
+}
+
 } // namespace
+
+void AnnounceCapture(const Ptr<FCatchCreatureResult>& result) {
+    if (!result || !result->caught || !result->userCreature) return;
+    ApplyCapture(*result);
+    if (GameContext::i->lootController && result->loot) GameContext::i->lootController->ShowLootResult(result->loot);
+    if (NotificationsController* queue = GameContext::i->notificationsController.Get())
+        queue->QueueNotification({.type = NotificationsController::DelayedNotificationType::MONSTER,
+                                  .qty = 1,
+                                  .creatureType = result->userCreature->name,
+                                  .creadex = result->creadex,
+                                  .creature = result->userCreature});
+}
 
 void ShowWorldAfterCatch() {
     if (Prefabs::screens[ClientScreen::WORLD].Get()) {
@@ -66,17 +91,10 @@ void GotchaPanel::Show(Ptr<FCatchCreatureResult> result) {
     ShowRow(expAccurateRaw, expAccurate, r.expAccurate, " XP");
     ShowRow(expSpinRow, expSpin, r.expSpin, " XP");
     ShowRow(strikeRow, strike, r.streakDust, "");
-    // With the unit as the rows above write it.
-    if (totalExp) totalExp->SetText(std::to_string(TotalExperience(r)) + " XP");
+    // The total is written close up, unlike the rows.
+    if (totalExp) totalExp->SetText(std::to_string(TotalExperience(r)) + "XP");
 
-    UpdateHandlers::Handle(r.avaUpdate);
-    if (r.userCreature) {
-        Cache::UserCreatures().AddNewCreature(r.userCreature);
-        if (r.creadex)
-            Cache::Creadex().ApplyCreadexUpdate(r.creadex);
-        else
-            Cache::Creadex().IncrementCaughtCount(r.userCreature);
-    }
+    ApplyCapture(r);
 }
 
 void GotchaPanel::Close() {

@@ -22,6 +22,10 @@ private:
     Ptr<FCatchCreatureResult> _gotchaResult;
 };
 
+/// A capture whose reply came after the player left the catching scene: it is applied as the panel applies it, and the
+/// queue of notices shows its registration and details once the screen is free.
+void AnnounceCapture(const Ptr<FCatchCreatureResult>& result);
+
 /// Away from the catching scene: to the world screen, or where the player waits for it.
 void ShowWorldAfterCatch();
 

@@ -25,6 +25,8 @@ inline constexpr Color dungeon = Color::Hex(0x8B5CD6);
 /// Dark enough for white text on them, and for text of that colour on paper: 4.5 to 1.
 inline constexpr Color deepAction = Color::Hex(0x0C8077);
 inline constexpr Color deepDanger = Color::Hex(0xCB3439);
+inline constexpr Color deepEarth = Color::Hex(0x4F7D1F);
+inline constexpr Color deepWater = Color::Hex(0x1C6FC2);
 /// Tracks, wells and dividing lines on paper or card.
 inline constexpr Color groove = Color::Hex(0xEBE4D6);
 /// Soft ink's counterpart on night.

@@ -69,14 +69,16 @@ void BuildTile(GameObject& root) {
         .BuildOn(root);
 }
 
-/// The badge's looks, of which `CreatureTierController::Init` shows the tier's.
+/// The badge's looks, of which `CreatureTierController::Init` shows the tier's, over a plate of its own for the other
+/// tiers: it sits on light cards and on dark captions alike, and its white label reads on each of them.
 kit::Node Badge() {
     return kit::Layers({
-                           kit::Node("Tier1").Backed(kit::earth, 30).Filling().Hidden(),
-                           kit::Node("Tier2").Backed(kit::water, 30).Filling().Hidden(),
+                           kit::Node("Tier1").Backed(kit::deepEarth, 30).Filling().Hidden(),
+                           kit::Node("Tier2").Backed(kit::deepWater, 30).Filling().Hidden(),
                            kit::Node("Tier3").Backed(kit::dungeon, 30).Filling().Hidden(),
-                           kit::Caption().Bold().OnDark().Named("Tier"),
+                           kit::Caption().Bold().Inked(kit::card).Named("Tier"),
                        })
+        .Backed(kit::softInk, 30)
         .Padding({kit::gap, kit::step, kit::gap, kit::step})
         .With<CreatureTierController>([](CreatureTierController& tier) {
             tier.bgImage1 = tier.Object().Child(0);
