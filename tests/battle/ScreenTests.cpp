@@ -230,6 +230,18 @@ TEST_F(BattleScreen, TheHitPopupShowsTheFactorThatTheDamageUsed) {
     EXPECT_TRUE(HitPopupText(*wind, *wind).empty());
 }
 
+TEST_F(BattleScreen, AResistanceAloneIsShownWithoutABlankLineAboveIt) {
+    auto fire = Fighter("a", CreatureType::MONSTER_FIRE_1), wind = Fighter("d", CreatureType::MONSTER_WIND_1);
+    fire->type = ElementType::FIRE;
+    wind->type = ElementType::WIND;
+    wind->resistFor = ElementType::FIRE;
+    wind->resistCoef = 0.98f;
+    EXPECT_EQ(HitPopupText(*fire, *wind), "Resists Fire: -2%");
+    fire->increasedDmgTo = ElementType::WIND;
+    fire->rightElementAttackCoef = 1.4f;
+    EXPECT_EQ(HitPopupText(*fire, *wind), "Strong Fire hit: +40%\nResists Fire: -2%");
+}
+
 TEST_F(BattleScreen, TheHitPopupOfAKillingBlowSpeaksOfTheDefenderThatFell) {
     auto fire = Fighter("mine", CreatureType::MONSTER_FIRE_1);
     fire->type = ElementType::FIRE;
