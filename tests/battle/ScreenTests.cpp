@@ -1,4 +1,5 @@
 #include "engine/net/Http.h"
+#include "engine/ui/Text.h"
 #include "game/battle/Battle.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/BattleInput.h"
@@ -6,6 +7,7 @@
 #include "game/battle/BattleRules.h"
 #include "game/battle/BattleWidgets.h"
 #include "game/battle/Fighters.h"
+#include "game/catching/ActResultInfoComponent.h"
 #include "protocol/messages/FArenaBattleResult.h"
 #include "protocol/messages/FBuildingRequest.h"
 #include "protocol/messages/FEncounterBattleResult.h"
@@ -23,6 +25,11 @@ namespace KorvelithGo {
 namespace {
 
 using testing::HasSubstr;
+
+/// What a popup over a creature says.
+std::string Said(const ActResultInfoComponent& popup) {
+    return popup.Object().FindInChildren<Text>(Search::IncludeInactive)->GetText();
+}
 
 Ptr<FFightCreature> Fighter(std::string id, CreatureType type) {
     auto creature = New<FFightCreature>();
@@ -223,6 +230,18 @@ TEST_F(BattleScreen, TheHitPopupShowsTheFactorThatTheDamageUsed) {
     EXPECT_TRUE(HitPopupText(*wind, *wind).empty());
 }
 
+TEST_F(BattleScreen, AResistanceAloneIsShownWithoutABlankLineAboveIt) {
+    auto fire = Fighter("a", CreatureType::MONSTER_FIRE_1), wind = Fighter("d", CreatureType::MONSTER_WIND_1);
+    fire->type = ElementType::FIRE;
+    wind->type = ElementType::WIND;
+    wind->resistFor = ElementType::FIRE;
+    wind->resistCoef = 0.98f;
+    EXPECT_EQ(HitPopupText(*fire, *wind), "Resists Fire: -2%");
+    fire->increasedDmgTo = ElementType::WIND;
+    fire->rightElementAttackCoef = 1.4f;
+    EXPECT_EQ(HitPopupText(*fire, *wind), "Strong Fire hit: +40%\nResists Fire: -2%");
+}
+
 TEST_F(BattleScreen, TheHitPopupOfAKillingBlowSpeaksOfTheDefenderThatFell) {
     auto fire = Fighter("mine", CreatureType::MONSTER_FIRE_1);
     fire->type = ElementType::FIRE;
@@ -242,7 +261,7 @@ TEST_F(BattleScreen, TheHitPopupOfAKillingBlowSpeaksOfTheDefenderThatFell) {
     ASSERT_TRUE(battle.GetBattle()->Started);
     battle.OnHitEnemyCreature(false, true);
     ASSERT_EQ(battle.GetBattle()->GetCurrentDefender(), water); // the next one is already up
-    EXPECT_THAT(battle.actionInfoDefender->label->GetText(), HasSubstr("40%"));
+    EXPECT_THAT(Said(*battle.actionInfoDefender), HasSubstr("40%"));
 }
 
 TEST_F(BattleScreen, TheChargedDodgeIsUpperCasedByTheLocale) {
@@ -254,9 +273,9 @@ TEST_F(BattleScreen, TheChargedDodgeIsUpperCasedByTheLocale) {
                                                    {Language::Ukrainian, "Ухилення!", "УХИЛЕННЯ!"}}) {
         LocalizationManager::SetLanguage(language);
         battle.OnHitMyCreature(false, false);
-        EXPECT_EQ(battle.actionInfoAttacker->label->GetText(), plain);
+        EXPECT_EQ(Said(*battle.actionInfoAttacker), plain);
         battle.OnHitMyCreature(true, false);
-        EXPECT_EQ(battle.actionInfoAttacker->label->GetText(), charged);
+        EXPECT_EQ(Said(*battle.actionInfoAttacker), charged);
     }
     LocalizationManager::SetLanguage(Language::English);
 }

@@ -8,6 +8,7 @@
 #include "game/battle/BattleRules.h"
 #include "game/battle/BattleWidgets.h"
 #include "game/battle/Fighters.h"
+#include "game/catching/ActResultInfoComponent.h"
 #include "protocol/messages/FArenaBattleResult.h"
 #include "protocol/messages/FConfig.h"
 #include "protocol/messages/FEncounterBattleResult.h"
@@ -457,14 +458,14 @@ void BattleController::OnHitEnemyCreature(bool chargedAttack, bool /*fullDmg*/) 
     ShowActionMessage(*actionInfoDefender, *hitter, *hit, dodged, chargedAttack);
 }
 
-void BattleController::ShowActionMessage(BattlePopupLabel& popup, const FFightCreature& hitter,
+void BattleController::ShowActionMessage(ActResultInfoComponent& popup, const FFightCreature& hitter,
                                          const FFightCreature& hit, bool dodge, bool charged) {
     if (dodge) {
         const std::string text = LocalizationManager::GetLocalizedValue("key.battlePopup.dodge");
-        return popup.Show(charged ? LocalizationManager::ToUpper(text) : text, BattlePopupLabel::middle);
+        return popup.ShowWithMiddlePriority(charged ? LocalizationManager::ToUpper(text) : text);
     }
     const std::string text = HitPopupText(hitter, hit);
-    if (!text.empty()) popup.Show(text, BattlePopupLabel::low);
+    if (!text.empty()) popup.ShowWithLowPriority(text);
 }
 
 // Changing the attacker ----------------------------------------------------------------------------------------------

@@ -21,7 +21,7 @@ class ArenaBattleResultController;
 class AttackerController;
 class AttackerInputController;
 class BattleCanvasVSController;
-class BattlePopupLabel;
+class ActResultInfoComponent;
 class ChargeProgressBar;
 class CreatureWrapper;
 class DefenderController;
@@ -81,7 +81,7 @@ public:
     Ref<FighterInterface> attackerUi, defenderUi;
     Ref<ArenaBattleResultController> BattleResultController;
     Ref<GameObject> AttackersList, AttackersPanel;
-    Ref<BattlePopupLabel> actionInfoAttacker, actionInfoDefender;
+    Ref<ActResultInfoComponent> actionInfoAttacker, actionInfoDefender;
     Ref<AttackerInputController> attackerInputController;
     Ref<DefenderInputController> defenderInputController;
     Template deathFx;
@@ -106,8 +106,8 @@ private:
     void DoLeave(bool confirm, bool timeout);
     void LeaveNow(bool timeout);
     void PlayDeath(GameObject* model);
-    void ShowActionMessage(BattlePopupLabel& popup, const FFightCreature& hitter, const FFightCreature& hit, bool dodge,
-                           bool charged);
+    void ShowActionMessage(ActResultInfoComponent& popup, const FFightCreature& hitter, const FFightCreature& hit,
+                           bool dodge, bool charged);
     void Reported(bool resultCame);
     void ReportFailed();
     void SwapWithFireSprite(Ptr<FFightCreature> dead, Ptr<FFightCreature> sprite);

@@ -113,7 +113,9 @@ std::string HitPopupText(const FFightCreature& hitter, const FFightCreature& hit
                                                       (hitter.wrongElementAttackCoef - 1) * 100);
     if (hit.resistFor == hitter.type && hit.resistCoef < 1) {
         const int percent = int(std::nearbyint((1 - hit.resistCoef) * 100));
-        text += "\n" + LocalizationManager::GetLocalizedValue("key.battlePopup.resist", element, percent);
+        // A resistance alone takes the first line, so that the popup stands where every other one does.
+        if (!text.empty()) text += "\n";
+        text += LocalizationManager::GetLocalizedValue("key.battlePopup.resist", element, percent);
     }
     return text;
 }

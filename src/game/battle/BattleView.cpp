@@ -9,6 +9,7 @@
 #include "game/battle/BattleResult.h"
 #include "game/battle/BattleStage.h"
 #include "game/battle/BattleWidgets.h"
+#include "game/catching/ActResultInfoComponent.h"
 #include "game/world/CameraShake.h"
 #include "shell/kit/Kit.h"
 #include "shell/resources/Prefabs.h"
@@ -54,7 +55,7 @@ kit::Node FighterCard(FighterInterface& ui, Color healthColor, std::string name)
         .Named(std::move(name));
 }
 
-kit::Node Popup(Ref<BattlePopupLabel>& popup, Vec2 where, Vec2 offset, std::string name) {
+kit::Node Popup(Ref<ActResultInfoComponent>& popup, Vec2 where, Vec2 offset, std::string name) {
     return kit::Heading()
         .Bold()
         .Outlined()
@@ -62,13 +63,8 @@ kit::Node Popup(Ref<BattlePopupLabel>& popup, Vec2 where, Vec2 offset, std::stri
         .Width(900)
         .Pinned(where, offset)
         .Named(std::move(name))
-        .Hidden()
-        .Then([&popup](GameObject& label) {
-            GameObject& host = label.Parent()->AddChild("PopupHost");
-            auto& made = host.Add<BattlePopupLabel>();
-            made.label = label.Get<Text>();
-            popup = made;
-        });
+        .With<ActResultInfoComponent>([&popup](ActResultInfoComponent& info) { popup = info; })
+        .Hidden();
 }
 
 kit::Node ChargeRing(ChargeProgressBar& charge) {

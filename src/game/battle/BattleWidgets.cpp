@@ -3,7 +3,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/BattleRules.h"
-#include "protocol/messages/FConfig.h"
 #include "protocol/messages/FFightCreature.h"
 #include "protocol/messages/FFightUpdate.h"
 #include "protocol/messages/FUserInfo.h"
@@ -71,19 +70,6 @@ void ChargeProgressBar::OnFrame() {
     filler->SetFillAmount(fraction);
     const float turn = 6.2831853f * fraction;
     endMark->SetAnchoredPosition({std::sin(turn) * Radius * 3, std::cos(turn) * Radius * 3});
-}
-
-void BattlePopupLabel::Show(const std::string& text, Priority priority) {
-    const bool showing = Time::Real() < _shownTill;
-    if (showing && priority < _priority) return;
-    _priority = priority;
-    _shownTill = Time::Real() + UserProfile::config->actionInfoShowDuration;
-    label->SetText(text);
-    label->Object().SetActive(true);
-}
-
-void BattlePopupLabel::OnFrame() {
-    if (label->Object().IsActiveSelf() && Time::Real() >= _shownTill) label->Object().SetActive(false);
 }
 
 void OnHitAnimator::Show() {

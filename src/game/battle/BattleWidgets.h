@@ -65,21 +65,6 @@ public:
     double _lastUpdate = 0;
 };
 
-/// A short text over a creature, for the configuration's `actionInfoShowDuration`. A lower priority never replaces a
-/// higher one that is still showing.
-class BattlePopupLabel final : public Component {
-public:
-    enum Priority { low = 0, middle = 1, high = 2 };
-    void Show(const std::string& text, Priority priority);
-    void OnFrame() override;
-
-    Ref<Text> label;
-
-private:
-    double _shownTill = 0; // real time
-    Priority _priority = low;
-};
-
 /// Tints a creature red and back, and plays its halo.
 class OnHitAnimator final : public Component {
 public:

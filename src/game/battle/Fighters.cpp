@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "game/battle/BattleWidgets.h"
 #include "game/battle/FightEffects.h"
+#include "game/catching/ActResultInfoComponent.h"
 #include "game/world/CameraEx.h"
 #include "protocol/messages/FAvaUpdate.h"
 #include "protocol/messages/FConfig.h"
@@ -219,7 +220,7 @@ float AttackerController::GetChargedSkillCastTime() const {
 
 // The defender's mind -------------------------------------------------------------------------------------------------
 
-void DefenderController::Init(FighterInterface& ui, Ptr<FFightCreature> creature, BattlePopupLabel& actInfo,
+void DefenderController::Init(FighterInterface& ui, Ptr<FFightCreature> creature, ActResultInfoComponent& actInfo,
                               HitCallback onHitReceived, bool loaded) {
     BaseFighterController::Init(ui, std::move(creature), std::move(onHitReceived), loaded);
     _actInfo = actInfo;
@@ -249,10 +250,9 @@ void DefenderController::Think() {
                                  config.defenderBaseAttackBeforeChargedMax)) {
         StartChargedAttack();
         if (_actInfo)
-            _actInfo->Show(LocalizationManager::GetLocalizedValue(
-                               "key.battlePopup.chargedAttack", fighter->GetDisplayName(),
-                               LocalizationManager::GetLocalizedValue("skill.charge." + fighter->chargedSkill)),
-                           BattlePopupLabel::high);
+            _actInfo->ShowWithHighPriority(LocalizationManager::GetLocalizedValue(
+                "key.battlePopup.chargedAttack", fighter->GetDisplayName(),
+                LocalizationManager::GetLocalizedValue("skill.charge." + fighter->chargedSkill)));
         return ScheduleThink(GetChargedSkillCastTime() + ThinkTime);
     }
     StartBaseAttack();

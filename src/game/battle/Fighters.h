@@ -13,7 +13,7 @@
 
 namespace KorvelithGo {
 
-class BattlePopupLabel;
+class ActResultInfoComponent;
 class FFightCreature;
 class FighterAnimator;
 class FighterInterface;
@@ -96,8 +96,8 @@ public:
     static constexpr float ThinkTime = 1;
     using BaseFighterController::BaseFighterController;
 
-    void Init(FighterInterface& ui, Ptr<FFightCreature> creature, BattlePopupLabel& actInfo, HitCallback onHitReceived,
-              bool loaded);
+    void Init(FighterInterface& ui, Ptr<FFightCreature> creature, ActResultInfoComponent& actInfo,
+              HitCallback onHitReceived, bool loaded);
     float GetChargedSkillCastTime() const override;
     void SetPause(bool paused) override;
 
@@ -105,7 +105,7 @@ private:
     void Think();
     void ScheduleThink(float seconds);
 
-    Ref<BattlePopupLabel> _actInfo;
+    Ref<ActResultInfoComponent> _actInfo;
     DefenderPlan _plan;
 };
 
