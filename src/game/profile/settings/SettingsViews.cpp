@@ -22,22 +22,67 @@ void BuildLanguageOption(GameObject& root) {
         .BuildOn(root);
 }
 
-kit::Node Identity(const char* glyph, const char* key, const char* name, Ref<Toggle>& toggle) {
-    return kit::ListRow(kit::Glyph(glyph, 60).Tinted(kit::action), {kit::Body(key).Left()},
-                        {kit::Checkbox().Named(name).Into(toggle)});
+/// The phone's switches and the language share one card, as the identities do below them.
+kit::Node Switches(SettingsPanel& panel) {
+    return kit::Card({
+                         kit::SettingRow("key.settings.music", kit::Switch().Named("Music").Into(panel.musicToggle)),
+                         kit::SettingRow("key.settings.sounds", kit::Switch().Named("Sounds").Into(panel.soundsToggle)),
+                         kit::SettingRow("key.settings.vibration",
+                                         kit::Switch().Named("Vibration").Into(panel.vibrationToggle)),
+                         kit::SettingRow("key.settings.batterySaver",
+                                         kit::Switch().Named("BatterySaver").Into(panel.batterySaverToggle))
+                             .Into(panel.batterySaverRow),
+                         kit::SettingRow("key.settings.language",
+                                         kit::SecondaryButton()
+                                             .Into(panel.languageButtonText)
+                                             .Named("Language")
+                                             .OnClick(Bind(&panel, &SettingsPanel::OnLanguageSelectClick))),
+                     })
+        .Padding({kit::step * 3, kit::step, kit::step * 2, kit::step})
+        .Spacing(0);
 }
 
+kit::Node Identity(const char* glyph, const char* key, const char* name, Ref<Toggle>& toggle) {
+    return kit::Row({kit::Glyph(glyph, 60).Tinted(kit::action), kit::Body(key).Left().Grow(),
+                     kit::Checkbox().Named(name).Into(toggle)})
+        .Spacing(kit::step * 2)
+        .MinSize(0, kit::touchTarget)
+        .Named("Identity");
+}
+
+/// In one card, so that the whole page fits a 9:16 screen above the close button.
 kit::Node Identities(SettingsPanel& panel) {
     return kit::Column({
                            kit::Caption().Left().Into(panel.LinkedToText),
-                           Identity("cellphone", "key.settings.auth.device", "Device", panel.DeviceIdLinkage)
-                               .Into(panel.deviceAuthRow),
-                           Identity("google", "key.settings.auth.google", "Google", panel.GoogleLinkage),
-                           Identity("facebook", "key.settings.auth.facebook", "Facebook", panel.FacebookLinkage),
-                           Identity("apple", "key.settings.auth.apple", "Apple", panel.AppleLinkage),
+                           kit::Card({
+                                         Identity("cellphone", "key.settings.auth.device", "Device",
+                                                  panel.DeviceIdLinkage)
+                                             .Into(panel.deviceAuthRow),
+                                         Identity("google", "key.settings.auth.google", "Google", panel.GoogleLinkage),
+                                         Identity("facebook", "key.settings.auth.facebook", "Facebook",
+                                                  panel.FacebookLinkage),
+                                         Identity("apple", "key.settings.auth.apple", "Apple", panel.AppleLinkage),
+                                     })
+                               .Padding({kit::step * 3, kit::step, kit::step * 2, kit::step})
+                               .Spacing(0),
                        })
         .Spacing(kit::step)
         .With<ToggleGroup>();
+}
+
+/// Side by side, so that neither lies under the close button when the page opens.
+kit::Node AccountActions(SettingsPanel& panel) {
+    return kit::EqualRow({
+                             kit::SecondaryButton()
+                                 .Named("Logout")
+                                 .Into(panel.LogoutButtonText)
+                                 .OnClick(Bind(&panel, &SettingsPanel::LogoutOrSwitchAccount)),
+                             kit::TextButton("key.settings.removeAccount")
+                                 .Named("RemoveAccount")
+                                 .Inked(kit::danger)
+                                 .OnClick(Bind(&panel, &SettingsPanel::RemoveAccount)),
+                         })
+        .Spacing(kit::step * 2);
 }
 
 /// The settings find the block among their children, as they expect of it.
@@ -93,27 +138,9 @@ void BuildSettings(GameObject& root) {
             kit::Scroll(
                 kit::Column(
                     {
-                        kit::SettingRow("key.settings.music", kit::Switch().Named("Music").Into(panel.musicToggle)),
-                        kit::SettingRow("key.settings.sounds", kit::Switch().Named("Sounds").Into(panel.soundsToggle)),
-                        kit::SettingRow("key.settings.vibration",
-                                        kit::Switch().Named("Vibration").Into(panel.vibrationToggle)),
-                        kit::SettingRow("key.settings.batterySaver",
-                                        kit::Switch().Named("BatterySaver").Into(panel.batterySaverToggle))
-                            .Into(panel.batterySaverRow),
-                        kit::SettingRow("key.settings.language",
-                                        kit::SecondaryButton()
-                                            .Into(panel.languageButtonText)
-                                            .Named("Language")
-                                            .OnClick(Bind(&panel, &SettingsPanel::OnLanguageSelectClick))),
+                        Switches(panel),
                         Identities(panel),
-                        kit::SecondaryButton()
-                            .Named("Logout")
-                            .Into(panel.LogoutButtonText)
-                            .OnClick(Bind(&panel, &SettingsPanel::LogoutOrSwitchAccount)),
-                        kit::TextButton("key.settings.removeAccount")
-                            .Named("RemoveAccount")
-                            .Inked(kit::danger)
-                            .OnClick(Bind(&panel, &SettingsPanel::RemoveAccount)),
+                        AccountActions(panel),
                         kit::TextButton()
                             .Named("ToggleDebugUI")
                             .Into(panel.ToggleDebugUILabel)
