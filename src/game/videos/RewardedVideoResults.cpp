@@ -221,8 +221,8 @@ void RewardedVideoCpBuffResultPanel::WatchAgain() {
     const Ptr<FRewardedVideoOption> offer = CurrentOffer(_result->rewardId);
     if (!offer) return;
     // A result may name no building: the reference that the server gave then says which arena the buff is for.
-    const RewardExtra reference = _result->referenceBuilding ? RewardExtra(_result->referenceBuilding)
-                                                             : RewardExtra(_result->param.value_or(""));
+    const RewardExtra reference =
+        _result->referenceBuilding ? RewardExtra(_result->referenceBuilding) : RewardExtra(_result->param.value_or(""));
     const std::vector<RewardExtra> extra{reference, int(offer->WatchedTodayByReference(_result->param.value_or(""))),
                                          offer->dailyLimit};
     GameContext::i->RewardedVideoDialogPanel().ShowDialog(Reward(Reward::DEFENDER_CP_BUFF, extra),

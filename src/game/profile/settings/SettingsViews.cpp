@@ -52,20 +52,19 @@ kit::Node Identity(const char* glyph, const char* key, const char* name, Ref<Tog
 
 /// In one card, so that the whole page fits a 9:16 screen above the close button.
 kit::Node Identities(SettingsPanel& panel) {
-    return kit::Column({
-                           kit::Caption().Left().Into(panel.LinkedToText),
-                           kit::Card({
-                                         Identity("cellphone", "key.settings.auth.device", "Device",
-                                                  panel.DeviceIdLinkage)
-                                             .Into(panel.deviceAuthRow),
-                                         Identity("google", "key.settings.auth.google", "Google", panel.GoogleLinkage),
-                                         Identity("facebook", "key.settings.auth.facebook", "Facebook",
-                                                  panel.FacebookLinkage),
-                                         Identity("apple", "key.settings.auth.apple", "Apple", panel.AppleLinkage),
-                                     })
-                               .Padding({kit::step * 3, kit::step, kit::step * 2, kit::step})
-                               .Spacing(0),
-                       })
+    return kit::Column(
+               {
+                   kit::Caption().Left().Into(panel.LinkedToText),
+                   kit::Card({
+                                 Identity("cellphone", "key.settings.auth.device", "Device", panel.DeviceIdLinkage)
+                                     .Into(panel.deviceAuthRow),
+                                 Identity("google", "key.settings.auth.google", "Google", panel.GoogleLinkage),
+                                 Identity("facebook", "key.settings.auth.facebook", "Facebook", panel.FacebookLinkage),
+                                 Identity("apple", "key.settings.auth.apple", "Apple", panel.AppleLinkage),
+                             })
+                       .Padding({kit::step * 3, kit::step, kit::step * 2, kit::step})
+                       .Spacing(0),
+               })
         .Spacing(kit::step)
         .With<ToggleGroup>();
 }
@@ -131,29 +130,26 @@ kit::Node LanguageList(SettingsPanel& panel) {
 void BuildSettings(GameObject& root) {
     auto& panel = root.Add<SettingsPanel>();
     panel.languageOptionView = Template("Language", BuildLanguageOption);
-    kit::Page(
-        root,
-        {
-            kit::Header(kit::Title("key.settings.title")),
-            kit::Scroll(
-                kit::Column(
-                    {
-                        Switches(panel),
-                        Identities(panel),
-                        AccountActions(panel),
-                        kit::TextButton()
-                            .Named("ToggleDebugUI")
-                            .Into(panel.ToggleDebugUILabel)
-                            .Into(panel.ToggleDebugUIRow)
-                            .OnClick(Bind(&panel, &SettingsPanel::ToggleDebugUI)),
-                        DeveloperInfo(panel),
-                    })
-                    .Spacing(kit::step * 2)
-                    .Padding({kit::margin, kit::margin, kit::margin,
-                              kit::footerHeight})), // the last rows scroll clear of the close button
-            LanguageList(panel),
-            kit::CloseButton(Bind(&panel, &SettingsPanel::Hide)),
-        });
+    kit::Page(root,
+              {
+                  kit::Header(kit::Title("key.settings.title")),
+                  kit::Scroll(kit::Column({
+                                              Switches(panel),
+                                              Identities(panel),
+                                              AccountActions(panel),
+                                              kit::TextButton()
+                                                  .Named("ToggleDebugUI")
+                                                  .Into(panel.ToggleDebugUILabel)
+                                                  .Into(panel.ToggleDebugUIRow)
+                                                  .OnClick(Bind(&panel, &SettingsPanel::ToggleDebugUI)),
+                                              DeveloperInfo(panel),
+                                          })
+                                  .Spacing(kit::step * 2)
+                                  .Padding({kit::margin, kit::margin, kit::margin,
+                                            kit::footerHeight})), // the last rows scroll clear of the close button
+                  LanguageList(panel),
+                  kit::CloseButton(Bind(&panel, &SettingsPanel::Hide)),
+              });
 }
 
 } // namespace
