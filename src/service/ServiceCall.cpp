@@ -189,10 +189,10 @@ void ServiceCall::ServerCodeError(const Ptr<FServiceError>& error) {
         else
             ServiceScreens::Get().ShowMessage(error->GetLocalizedMessage(), ReturnToLogin);
         Fail(error, true);
-    } else if (error->cause == "USER_NOT_FOUND" && _invocation.method != "signIn" && UserProfile::UserId()) {
-        // The caller belonged to the session that ends here, so it is not called back. Before the sign-in there is no
-        // session to end: the start-up's own call is told, and asks again, since a sign-in now would enter the game
-        // without the server's configuration.
+    } else if (error->cause == "USER_NOT_FOUND" && _invocation.method != "signIn" &&
+               _invocation.method != "getConfig") {
+        // The caller belonged to the session that ends here, so it is not called back. The configuration names no
+        // user, and the start-up waits for its answer: that caller is told, and asks again.
         Close(false);
         ServiceScreens::Get().ClearContext();
         AuthController::i->SignInSilentlyWithRetry();
