@@ -22,24 +22,25 @@ void BuildLanguageOption(GameObject& root) {
         .BuildOn(root);
 }
 
-/// The phone's switches and the language share one card, as the identities do below them.
+/// Rows of touch height on one card, with no room between them, so that the whole page fits a 9:16 screen above the
+/// close button.
+kit::Node RowsCard(kit::Nodes rows) {
+    return kit::Card(std::move(rows)).Padding({kit::step * 3, kit::step, kit::step * 2, kit::step}).Spacing(0);
+}
+
+/// The phone's switches and the language, on one card, as the identities are below them.
 kit::Node Switches(SettingsPanel& panel) {
-    return kit::Card({
-                         kit::SettingRow("key.settings.music", kit::Switch().Named("Music").Into(panel.musicToggle)),
-                         kit::SettingRow("key.settings.sounds", kit::Switch().Named("Sounds").Into(panel.soundsToggle)),
-                         kit::SettingRow("key.settings.vibration",
-                                         kit::Switch().Named("Vibration").Into(panel.vibrationToggle)),
-                         kit::SettingRow("key.settings.batterySaver",
-                                         kit::Switch().Named("BatterySaver").Into(panel.batterySaverToggle))
-                             .Into(panel.batterySaverRow),
-                         kit::SettingRow("key.settings.language",
-                                         kit::SecondaryButton()
-                                             .Into(panel.languageButtonText)
-                                             .Named("Language")
-                                             .OnClick(Bind(&panel, &SettingsPanel::OnLanguageSelectClick))),
-                     })
-        .Padding({kit::step * 3, kit::step, kit::step * 2, kit::step})
-        .Spacing(0);
+    return RowsCard({
+        kit::SettingRow("key.settings.music", kit::Switch().Named("Music").Into(panel.musicToggle)),
+        kit::SettingRow("key.settings.sounds", kit::Switch().Named("Sounds").Into(panel.soundsToggle)),
+        kit::SettingRow("key.settings.vibration", kit::Switch().Named("Vibration").Into(panel.vibrationToggle)),
+        kit::SettingRow("key.settings.batterySaver", kit::Switch().Named("BatterySaver").Into(panel.batterySaverToggle))
+            .Into(panel.batterySaverRow),
+        kit::SettingRow("key.settings.language", kit::SecondaryButton()
+                                                     .Into(panel.languageButtonText)
+                                                     .Named("Language")
+                                                     .OnClick(Bind(&panel, &SettingsPanel::OnLanguageSelectClick))),
+    });
 }
 
 kit::Node Identity(const char* glyph, const char* key, const char* name, Ref<Toggle>& toggle) {
@@ -50,21 +51,17 @@ kit::Node Identity(const char* glyph, const char* key, const char* name, Ref<Tog
         .Named("Identity");
 }
 
-/// In one card, so that the whole page fits a 9:16 screen above the close button.
 kit::Node Identities(SettingsPanel& panel) {
-    return kit::Column(
-               {
-                   kit::Caption().Left().Into(panel.LinkedToText),
-                   kit::Card({
-                                 Identity("cellphone", "key.settings.auth.device", "Device", panel.DeviceIdLinkage)
-                                     .Into(panel.deviceAuthRow),
-                                 Identity("google", "key.settings.auth.google", "Google", panel.GoogleLinkage),
-                                 Identity("facebook", "key.settings.auth.facebook", "Facebook", panel.FacebookLinkage),
-                                 Identity("apple", "key.settings.auth.apple", "Apple", panel.AppleLinkage),
-                             })
-                       .Padding({kit::step * 3, kit::step, kit::step * 2, kit::step})
-                       .Spacing(0),
-               })
+    return kit::Column({
+                           kit::Caption().Left().Into(panel.LinkedToText),
+                           RowsCard({
+                               Identity("cellphone", "key.settings.auth.device", "Device", panel.DeviceIdLinkage)
+                                   .Into(panel.deviceAuthRow),
+                               Identity("google", "key.settings.auth.google", "Google", panel.GoogleLinkage),
+                               Identity("facebook", "key.settings.auth.facebook", "Facebook", panel.FacebookLinkage),
+                               Identity("apple", "key.settings.auth.apple", "Apple", panel.AppleLinkage),
+                           }),
+                       })
         .Spacing(kit::step)
         .With<ToggleGroup>();
 }
