@@ -189,8 +189,10 @@ void ServiceCall::ServerCodeError(const Ptr<FServiceError>& error) {
         else
             ServiceScreens::Get().ShowMessage(error->GetLocalizedMessage(), ReturnToLogin);
         Fail(error, true);
-    } else if (error->cause == "USER_NOT_FOUND" && _invocation.method != "signIn") {
-        // The caller belonged to the session that ends here, so it is not called back.
+    } else if (error->cause == "USER_NOT_FOUND" && _invocation.method != "signIn" &&
+               _invocation.method != "getConfig") {
+        // The caller belonged to the session that ends here, so it is not called back. The configuration names no
+        // user, and the start-up waits for its answer: that caller is told, and asks again.
         Close(false);
         ServiceScreens::Get().ClearContext();
         AuthController::i->SignInSilentlyWithRetry();

@@ -258,6 +258,51 @@ TEST_F(Videos, AnIncubatorRewardTellsItsDistanceAndAHatchedEggIsOpenedInPlaceOfC
     EXPECT_TRUE(panel.closeButton->IsActive());
 }
 
+TEST_F(Videos, WatchingADefenderBuffAgainWithoutItsBuildingReportsTheResultsReference) {
+    ReachReady();
+    const auto offer = New<FRewardedVideoOption>();
+    offer->rewardId = Reward::DEFENDER_CP_BUFF;
+    offer->dailyLimit = 3;
+    offer->referenceToWatchedToday = {{"arena-9", 1}};
+    UserProfile::avaUpdate->rewardedVideoUpdate->options.push_back(offer);
+    const auto result = New<FRewardedVideoResult>();
+    result->rewardId = Reward::DEFENDER_CP_BUFF;
+    result->param = "arena-9";
+    result->loot = New<FLoot>();
+
+    RewardedVideoCpBuffResultPanel& panel = context.RewardedVideoCpBuffResultPanel();
+    panel.ShowRewardedVideoResult(result);
+    RunFrames();
+    EXPECT_TRUE(panel.inProgressContainer->IsActive());
+    EXPECT_THAT(panel.inProgressWatchedToday->GetText(), HasSubstr("1/3"));
+    panel.WatchAgain();
+    RunFrames();
+    RewardedVideoDialogPanel& dialog = context.RewardedVideoDialogPanel();
+    ASSERT_TRUE(dialog.Object().IsActive());
+    EXPECT_EQ(dialog.watchButtonLargeLabel->GetText(), "1/3");
+
+    phone::Get<phone::DesktopSheets>().AnswerNext("Close early");
+    dialog.ShowRewardedVideo();
+    RunSeconds(2);
+    EXPECT_EQ(Last("STARTED").rewardId, Reward::DEFENDER_CP_BUFF);
+    EXPECT_EQ(Last("STARTED").param, "arena-9");
+    EXPECT_EQ(Last("CLOSED").param, "arena-9");
+    EXPECT_THAT(Calls("PlayerService.rewardedVideoStatusParamForBuilding"), testing::IsEmpty());
+    EXPECT_FALSE(panel.Object().IsActive());
+
+    // With neither a building nor a reference, the reports carry no parameter.
+    result->param = std::nullopt;
+    panel.ShowRewardedVideoResult(result);
+    RunFrames();
+    panel.WatchAgain();
+    phone::Get<phone::DesktopSheets>().AnswerNext("Close early");
+    dialog.ShowRewardedVideo();
+    RunSeconds(2);
+    EXPECT_EQ(Last("STARTED").rewardId, Reward::DEFENDER_CP_BUFF);
+    EXPECT_EQ(Last("STARTED").param, "");
+    EXPECT_THAT(Calls("PlayerService.rewardedVideoStatusParamForBuilding"), testing::IsEmpty());
+}
+
 TEST_F(Videos, TheBonusMachineNeedsAChargeAndAnIdleMachineAndThenGivesBonusesWithoutAVideo) {
     FAvaUpdate player;
     player.bonusMachineChargesLeft = 1;

@@ -6,7 +6,8 @@ namespace KorvelithGo {
 
 std::string ParamText(const RewardParam& param) {
     if (const auto* text = std::get_if<std::string>(&param)) return *text;
-    if (const auto* building = std::get_if<Ptr<FBuildingRequest>>(&param)) return (*building)->id;
+    if (const auto* building = std::get_if<Ptr<FBuildingRequest>>(&param); building && *building)
+        return (*building)->id;
     return "";
 }
 

@@ -29,8 +29,13 @@ T ExtraAt(const Reward& reward, size_t index) {
     return std::get<T>(reward.Extra.at(index));
 }
 
-RewardParam BuildingAt(const Reward& reward, size_t index) {
-    return ExtraAt<Ptr<FBuildingRequest>>(reward, index);
+/// The place that a reward is for: the arena's building, or the server's own reference for it when there is no
+/// building (an encounter's id, say). Neither is no parameter.
+RewardParam ReferenceAt(const Reward& reward, size_t index) {
+    const RewardExtra& extra = reward.Extra.at(index);
+    if (const auto* text = std::get_if<std::string>(&extra)) return text->empty() ? RewardParam() : RewardParam(*text);
+    const Ptr<FBuildingRequest>& building = std::get<Ptr<FBuildingRequest>>(extra);
+    return building ? RewardParam(building) : RewardParam();
 }
 
 } // namespace
@@ -83,7 +88,7 @@ void RewardedVideoDialogPanel::ShowDialog(Reward reward, Action onWatch, Texture
                                                                 : "key.reward.infinite_incubator_distance.desc.km"));
     } else if (id == Reward::DEFENDER_CP_BUFF) {
         arenaDefenceCpImage->SetActive(true);
-        _rewardParam = BuildingAt(reward, 0);
+        _rewardParam = ReferenceAt(reward, 0);
         watchButtonLarge->SetActive(true);
         watchButtonLargeLabel->SetText(fmt::format("{}/{}", ExtraAt<int>(reward, 1), ExtraAt<int>(reward, 2)));
         description->SetText(Localized(standard));
@@ -91,11 +96,7 @@ void RewardedVideoDialogPanel::ShowDialog(Reward reward, Action onWatch, Texture
         (id == Reward::ATTACKER_CP_BUFF ? arenaAttackCpImage : arenaHonorImage)->SetActive(true);
         if (id == Reward::ATTACKER_CP_BUFF) attackText->SetText("+30%");
         // The encounter passes its id, the arena its building.
-        const RewardExtra& extra = reward.Extra.at(0);
-        if (const auto* text = std::get_if<std::string>(&extra))
-            _rewardParam = *text;
-        else
-            _rewardParam = std::get<Ptr<FBuildingRequest>>(extra);
+        _rewardParam = ReferenceAt(reward, 0);
         watchButton->SetActive(true);
         description->SetText(Localized(standard));
     }

@@ -254,7 +254,8 @@ void RewardedVideoManager::SendStatus(std::optional<std::string> impressionId, s
                        rewardId.value_or(""), ParamText(param)));
     const auto onReply = Bind(this, [this, status](Ptr<FRewardedVideoResult> result) { OnReported(status, result); });
     const auto onFail = [](Ptr<FServiceError> error) { FadeNotification::ShowError(error); };
-    if (const auto* building = std::get_if<Ptr<FBuildingRequest>>(&param)) {
+    // The building's call takes no null: a reward without its building goes with no parameter.
+    if (const auto* building = std::get_if<Ptr<FBuildingRequest>>(&param); building && *building) {
         Services::player.RewardedVideoStatusParamForBuilding(impressionId, rewardId, status, *building)
             .RetryOnTryAgainLaterError(10)
             .OnSuccess(onReply)

@@ -220,8 +220,10 @@ void RewardedVideoCpBuffResultPanel::WatchAgain() {
     if (!_result) return;
     const Ptr<FRewardedVideoOption> offer = CurrentOffer(_result->rewardId);
     if (!offer) return;
-    const std::vector<RewardExtra> extra{_result->referenceBuilding,
-                                         int(offer->WatchedTodayByReference(_result->param.value_or(""))),
+    // A result may name no building: the reference that the server gave then says which arena the buff is for.
+    const RewardExtra reference =
+        _result->referenceBuilding ? RewardExtra(_result->referenceBuilding) : RewardExtra(_result->param.value_or(""));
+    const std::vector<RewardExtra> extra{reference, int(offer->WatchedTodayByReference(_result->param.value_or(""))),
                                          offer->dailyLimit};
     GameContext::i->RewardedVideoDialogPanel().ShowDialog(Reward(Reward::DEFENDER_CP_BUFF, extra),
                                                           Bind(this, [this] { HideSilent(); }), nullptr);

@@ -18,30 +18,38 @@ std::string RewardedVideoWrapper::AdErrorArgs::ToString() const {
 
 RewardedVideoWrapper::RewardedVideoWrapper(Ptr<FRewardedVideoUpdate> info) : _info(std::move(info)) {}
 
-AdsProvider RewardedVideoWrapper::Provider() const {
-    return _info->provider;
+Ptr<FRewardedVideoUpdate> RewardedVideoWrapper::Info() const {
+    const std::scoped_lock hold(_lock);
+    return _info;
 }
 
-bool RewardedVideoWrapper::KnownProvider() const {
-    if (_info->provider == AdsProvider::ADMOB || _info->provider == AdsProvider::TEST_PROVIDER) return true;
-    if (OnWarning) OnWarning(fmt::format("Unknown AdsProvider: {0}", int(_info->provider)));
+AdsProvider RewardedVideoWrapper::Provider() const {
+    return Info()->provider;
+}
+
+bool RewardedVideoWrapper::KnownProvider(const FRewardedVideoUpdate& info) const {
+    if (info.provider == AdsProvider::ADMOB || info.provider == AdsProvider::TEST_PROVIDER) return true;
+    if (OnWarning) OnWarning(fmt::format("Unknown AdsProvider: {0}", int(info.provider)));
     return false;
 }
 
 bool RewardedVideoWrapper::UpdateAvatarVideoState(const Ptr<FRewardedVideoUpdate>& update) {
+    const std::scoped_lock hold(_lock);
     if (update->provider != _info->provider || update->source != _info->source) return false;
     _info = update;
     return true;
 }
 
 bool RewardedVideoWrapper::IsInitialized() const {
-    if (!KnownProvider()) return false;
-    return _info->provider == AdsProvider::TEST_PROVIDER || initializationFinished;
+    const Ptr<FRewardedVideoUpdate> info = Info();
+    if (!KnownProvider(*info)) return false;
+    return info->provider == AdsProvider::TEST_PROVIDER || initializationFinished;
 }
 
 void RewardedVideoWrapper::Initialize() {
-    if (!KnownProvider()) return;
-    if (_info->provider == AdsProvider::TEST_PROVIDER || initializationFinished) {
+    const Ptr<FRewardedVideoUpdate> info = Info();
+    if (!KnownProvider(*info)) return;
+    if (info->provider == AdsProvider::TEST_PROVIDER || initializationFinished) {
         if (OnInitialized) OnInitialized();
         return;
     }
@@ -69,13 +77,19 @@ void RewardedVideoWrapper::StartService() {
 }
 
 void RewardedVideoWrapper::LoadAd() {
-    if (!KnownProvider()) return;
-    if (_info->provider == AdsProvider::TEST_PROVIDER) {
-        if (OnAdLoaded) OnAdLoaded(_info->source);
+    const Ptr<FRewardedVideoUpdate> info = Info();
+    if (!KnownProvider(*info)) return;
+    if (info->provider == AdsProvider::TEST_PROVIDER) {
+        if (OnAdLoaded) OnAdLoaded(info->source);
         return;
     }
-    _ad.reset();
-    const std::string unit = _info->source;
+    std::shared_ptr<phone::RewardedAd> previous;
+    {
+        const std::scoped_lock hold(_lock);
+        previous = std::move(_ad);
+    }
+    previous.reset(); // outside the lock: whoever still shows it keeps it
+    const std::string unit = info->source;
     Service().Load(unit, [this, self = shared_from_this(), unit](std::shared_ptr<phone::RewardedAd> ad,
                                                                  std::optional<phone::AdError> error) {
         if (!ad) {
@@ -85,18 +99,29 @@ void RewardedVideoWrapper::LoadAd() {
             if (OnAdFailedToLoad) OnAdFailedToLoad(args);
             return;
         }
-        _ad = std::move(ad);
+        {
+            const std::scoped_lock hold(_lock);
+            _ad = std::move(ad);
+        }
         if (OnAdLoaded) OnAdLoaded(unit);
     });
 }
 
 bool RewardedVideoWrapper::Show() {
-    if (!KnownProvider()) return true;
-    if (_info->provider == AdsProvider::TEST_PROVIDER) {
+    std::shared_ptr<phone::RewardedAd> ad;
+    Ptr<FRewardedVideoUpdate> info;
+    {
+        const std::scoped_lock hold(_lock);
+        ad = _ad;
+        info = _info;
+    }
+    if (!KnownProvider(*info)) return true;
+    if (info->provider == AdsProvider::TEST_PROVIDER) {
         if (OnWarning) OnWarning("Show video for test provider called");
         return true;
     }
-    if (!_ad || !_ad->CanShow()) {
+    // This copy keeps the advert while a load on the service's thread replaces it.
+    if (!ad || !ad->CanShow()) {
         if (OnWarning) OnWarning("RewardedAd not ready");
         return false;
     }
@@ -106,15 +131,15 @@ bool RewardedVideoWrapper::Show() {
             if (const auto self = weak.lock(); self && (*self).*event) ((*self).*event)();
         };
     };
-    _ad->onOpened = raise(&RewardedVideoWrapper::OnAdStarted);
-    _ad->onClicked = raise(&RewardedVideoWrapper::OnAdClicked);
-    _ad->onClosed = raise(&RewardedVideoWrapper::OnAdClosed);
-    _ad->onFailedToShow = [weak = weak_from_this()](phone::AdError error) {
+    ad->onOpened = raise(&RewardedVideoWrapper::OnAdStarted);
+    ad->onClicked = raise(&RewardedVideoWrapper::OnAdClicked);
+    ad->onClosed = raise(&RewardedVideoWrapper::OnAdClosed);
+    ad->onFailedToShow = [weak = weak_from_this()](phone::AdError error) {
         if (const auto self = weak.lock(); self && self->OnAdFailedToDisplay)
             self->OnAdFailedToDisplay({error.message, error.code});
     };
     const auto rewarded = raise(&RewardedVideoWrapper::OnAdRewarded);
-    _ad->Show([rewarded](std::string, double) { rewarded(); });
+    ad->Show([rewarded](std::string, double) { rewarded(); });
     return true;
 }
 

@@ -1,5 +1,5 @@
 // The thin adapter over the phone's advertising service, for the provider that the server names. Its notifications
-// may come on the service's own thread.
+// may come on the service's own thread, and a load may be started there; every member can be called from any thread.
 #pragma once
 
 #include "protocol/Forward.h"
@@ -8,6 +8,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace phone {
@@ -45,8 +46,13 @@ public:
 
 private:
     void StartService();
-    bool KnownProvider() const;
+    /// The description as it is now, and whether it names a provider that this adapter knows.
+    Ptr<FRewardedVideoUpdate> Info() const;
+    bool KnownProvider(const FRewardedVideoUpdate& info) const;
 
+    /// Guards `_info` and `_ad`, which the main thread and the service's threads both read and replace. It is held for
+    /// no call into the service or out to a handler, which may answer on another thread that needs it.
+    mutable std::mutex _lock;
     Ptr<FRewardedVideoUpdate> _info;
     std::shared_ptr<phone::RewardedAd> _ad;
 

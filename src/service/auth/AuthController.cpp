@@ -137,6 +137,7 @@ Routine AuthController::Init() {
 }
 
 Routine AuthController::GetConfigWithRetry() {
+    _awaitsConfig = true;
     while (true) {
         const Answer<FConfig> config =
             co_await AnswerOf(Services::auth.GetConfig(ToString(LocalizationManager::CurrentLanguage())));
@@ -147,11 +148,14 @@ Routine AuthController::GetConfigWithRetry() {
         HandleError(config.error->GetConnectionStatus());
         co_await WaitForSeconds(LoginRetryDelay);
     }
+    _awaitsConfig = false;
     Funnel::Fire(FunnelEvent::F_04_REFRESH_AUTH_TOKEN);
     SignInSilentlyWithRetry();
 }
 
 void AuthController::SignInSilentlyWithRetry() {
+    // Signed in without the server's configuration, the game would run on zeros.
+    if (_awaitsConfig) return Log::d("The sign-in waits for the configuration");
     StartRoutine(SignInSilently({.onSuccess = Bind(this, &AuthController::EnterGame),
                                  .onError = Bind(this, &AuthController::HandleSilentSignInError)}));
 }

@@ -20,7 +20,8 @@ public:
 
     /// The start-up: the server's configuration, asked for until it comes, then the silent sign-in.
     Routine Init();
-    /// Enters the game as the current identity, or shows why not and, where it may help, tries again.
+    /// Enters the game as the current identity, or shows why not and, where it may help, tries again. While the
+    /// start-up still asks for the configuration, that signs in once it has come.
     void SignInSilentlyWithRetry();
     /// Renews a lost session without leaving the screen. When that fails, the user is led to the sign-in dialog.
     void Relogin(Action onAuth, Action onFail);
@@ -71,7 +72,8 @@ private:
     std::optional<DeviceAuthBridge> _deviceAuth;
     Ref<AuthBridge> _appleAuth;
     Ref<AuthBridge> _auth;
-    bool _mustSignIn = false; // the sign-in dialog is up, and cannot be closed
+    bool _mustSignIn = false;   // the sign-in dialog is up, and cannot be closed
+    bool _awaitsConfig = false; // the start-up asks for the configuration, and signs in when it comes
 };
 
 } // namespace KorvelithGo

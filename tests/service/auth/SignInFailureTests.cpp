@@ -43,6 +43,23 @@ TEST_F(SignInFailureTest, TheConfigurationIsAskedForAgainWhateverWentWrong) {
                             "loading warning: key.error.signIn.temporaryFailure", noConnection, "world"));
 }
 
+TEST_F(SignInFailureTest, AnUnknownUserBeforeTheConfigurationLeavesTheStartUpAskingAndSignsInOnlyWithIt) {
+    const auto config = New<FConfig>();
+    config->potionConfig = New<PotionConfig>();
+    Script("getConfig", {Refusal("USER_NOT_FOUND"), {500}, Result(config)});
+    Script("discardItems", {Refusal("USER_NOT_FOUND")});
+    BeginSignIn();
+    Settle();
+    EXPECT_THAT(screens.Take(), ElementsAre(noConnection));
+    // A call that meets the unknown user meanwhile resets the session, and leaves the sign-in to the start-up.
+    Services::Item.DiscardItems(ItemType::LURE, 1);
+    RunSeconds(4);
+    EXPECT_THAT(TakeCalls(), ElementsAre("getConfig", "discardItems"));
+    RunSeconds(6);
+    EXPECT_THAT(TakeCalls(), ElementsAre("getConfig", "getConfig", "signIn"));
+    EXPECT_THAT(screens.Take(), ElementsAre("reset", "loading warning: key.error.signIn.temporaryFailure", "world"));
+}
+
 TEST_F(SignInFailureTest, ASilentSignInIsRepeatedOnlyWhereThatMayHelp) {
     const std::pair<WebReply, Lines> cases[] = {
         {{.dropped = true}, {noConnection, "world"}},

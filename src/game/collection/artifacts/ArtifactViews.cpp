@@ -57,7 +57,7 @@ void BuildDetails(GameObject& root) {
             kit::Title().Lines(2).Named("Name").Into(panel.artName),
             kit::Column({kit::Body().Inked(kit::softInk).Lines(6).Named("Description").Into(panel.descriptionLong)}),
             kit::OnOff().Into(panel.onOffButton).Into(panel.onOffSwitch),
-            kit::PrimaryButton()
+            kit::PrimaryButton("key.button.use")
                 .Named("UseArtifact")
                 .Holding({kit::Column(
                               {kit::Caption().OnDark().With<TextProgressTimer>(), kit::Bar(kit::gold, 18).Width(360)})

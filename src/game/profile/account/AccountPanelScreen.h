@@ -1,5 +1,6 @@
 // The player's profile screen: the figure, the nickname, the level and its bar, the register date, the counts, the
-// total walked, the alliance's colours, and a menu to the journal, the mentorship, the figure's style and the rename.
+// total walked, the alliance's colours, and a menu to the bag's artifacts, the journal, the buddy, the mentorship, the
+// figure's style and the rename.
 #pragma once
 
 #include "engine/Forward.h"

@@ -22,6 +22,9 @@ kit::Node Emblem(Color color, Ref<GameObject>& field) {
 
 kit::Node Menu(AccountPanelScreen& screen) {
     return kit::OptionsMenu({
+                                kit::MenuRow("key.account.menu.artifacts", kit::Glyph("seal", 60))
+                                    .Named("Artifacts")
+                                    .OnClick(Bind(&screen, &AccountPanelScreen::ShowArtifacts)),
                                 kit::MenuRow("key.account.menu.journal", kit::Glyph("book-open-variant", 60))
                                     .Named("Journal")
                                     .OnClick(Bind(&screen, &AccountPanelScreen::ShowJournal)),

@@ -22,22 +22,63 @@ void BuildLanguageOption(GameObject& root) {
         .BuildOn(root);
 }
 
+/// Rows of touch height on one card, with no room between them, so that the whole page fits a 9:16 screen above the
+/// close button.
+kit::Node RowsCard(kit::Nodes rows) {
+    return kit::Card(std::move(rows)).Padding({kit::step * 3, kit::step, kit::step * 2, kit::step}).Spacing(0);
+}
+
+/// The phone's switches and the language, on one card, as the identities are below them.
+kit::Node Switches(SettingsPanel& panel) {
+    return RowsCard({
+        kit::SettingRow("key.settings.music", kit::Switch().Named("Music").Into(panel.musicToggle)),
+        kit::SettingRow("key.settings.sounds", kit::Switch().Named("Sounds").Into(panel.soundsToggle)),
+        kit::SettingRow("key.settings.vibration", kit::Switch().Named("Vibration").Into(panel.vibrationToggle)),
+        kit::SettingRow("key.settings.batterySaver", kit::Switch().Named("BatterySaver").Into(panel.batterySaverToggle))
+            .Into(panel.batterySaverRow),
+        kit::SettingRow("key.settings.language", kit::SecondaryButton()
+                                                     .Into(panel.languageButtonText)
+                                                     .Named("Language")
+                                                     .OnClick(Bind(&panel, &SettingsPanel::OnLanguageSelectClick))),
+    });
+}
+
 kit::Node Identity(const char* glyph, const char* key, const char* name, Ref<Toggle>& toggle) {
-    return kit::ListRow(kit::Glyph(glyph, 60).Tinted(kit::action), {kit::Body(key).Left()},
-                        {kit::Checkbox().Named(name).Into(toggle)});
+    return kit::Row({kit::Glyph(glyph, 60).Tinted(kit::action), kit::Body(key).Left().Grow(),
+                     kit::Checkbox().Named(name).Into(toggle)})
+        .Spacing(kit::step * 2)
+        .MinSize(0, kit::touchTarget)
+        .Named("Identity");
 }
 
 kit::Node Identities(SettingsPanel& panel) {
     return kit::Column({
                            kit::Caption().Left().Into(panel.LinkedToText),
-                           Identity("cellphone", "key.settings.auth.device", "Device", panel.DeviceIdLinkage)
-                               .Into(panel.deviceAuthRow),
-                           Identity("google", "key.settings.auth.google", "Google", panel.GoogleLinkage),
-                           Identity("facebook", "key.settings.auth.facebook", "Facebook", panel.FacebookLinkage),
-                           Identity("apple", "key.settings.auth.apple", "Apple", panel.AppleLinkage),
+                           RowsCard({
+                               Identity("cellphone", "key.settings.auth.device", "Device", panel.DeviceIdLinkage)
+                                   .Into(panel.deviceAuthRow),
+                               Identity("google", "key.settings.auth.google", "Google", panel.GoogleLinkage),
+                               Identity("facebook", "key.settings.auth.facebook", "Facebook", panel.FacebookLinkage),
+                               Identity("apple", "key.settings.auth.apple", "Apple", panel.AppleLinkage),
+                           }),
                        })
         .Spacing(kit::step)
         .With<ToggleGroup>();
+}
+
+/// Side by side, so that neither lies under the close button when the page opens.
+kit::Node AccountActions(SettingsPanel& panel) {
+    return kit::EqualRow({
+                             kit::SecondaryButton()
+                                 .Named("Logout")
+                                 .Into(panel.LogoutButtonText)
+                                 .OnClick(Bind(&panel, &SettingsPanel::LogoutOrSwitchAccount)),
+                             kit::TextButton("key.settings.removeAccount")
+                                 .Named("RemoveAccount")
+                                 .Inked(kit::danger)
+                                 .OnClick(Bind(&panel, &SettingsPanel::RemoveAccount)),
+                         })
+        .Spacing(kit::step * 2);
 }
 
 /// The settings find the block among their children, as they expect of it.
@@ -86,47 +127,26 @@ kit::Node LanguageList(SettingsPanel& panel) {
 void BuildSettings(GameObject& root) {
     auto& panel = root.Add<SettingsPanel>();
     panel.languageOptionView = Template("Language", BuildLanguageOption);
-    kit::Page(
-        root,
-        {
-            kit::Header(kit::Title("key.settings.title")),
-            kit::Scroll(
-                kit::Column(
-                    {
-                        kit::SettingRow("key.settings.music", kit::Switch().Named("Music").Into(panel.musicToggle)),
-                        kit::SettingRow("key.settings.sounds", kit::Switch().Named("Sounds").Into(panel.soundsToggle)),
-                        kit::SettingRow("key.settings.vibration",
-                                        kit::Switch().Named("Vibration").Into(panel.vibrationToggle)),
-                        kit::SettingRow("key.settings.batterySaver",
-                                        kit::Switch().Named("BatterySaver").Into(panel.batterySaverToggle))
-                            .Into(panel.batterySaverRow),
-                        kit::SettingRow("key.settings.language",
-                                        kit::SecondaryButton()
-                                            .Into(panel.languageButtonText)
-                                            .Named("Language")
-                                            .OnClick(Bind(&panel, &SettingsPanel::OnLanguageSelectClick))),
-                        Identities(panel),
-                        kit::SecondaryButton()
-                            .Named("Logout")
-                            .Into(panel.LogoutButtonText)
-                            .OnClick(Bind(&panel, &SettingsPanel::LogoutOrSwitchAccount)),
-                        kit::TextButton("key.settings.removeAccount")
-                            .Named("RemoveAccount")
-                            .Inked(kit::danger)
-                            .OnClick(Bind(&panel, &SettingsPanel::RemoveAccount)),
-                        kit::TextButton()
-                            .Named("ToggleDebugUI")
-                            .Into(panel.ToggleDebugUILabel)
-                            .Into(panel.ToggleDebugUIRow)
-                            .OnClick(Bind(&panel, &SettingsPanel::ToggleDebugUI)),
-                        DeveloperInfo(panel),
-                    })
-                    .Spacing(kit::step * 2)
-                    .Padding({kit::margin, kit::margin, kit::margin,
-                              kit::footerHeight})), // the last rows scroll clear of the close button
-            LanguageList(panel),
-            kit::CloseButton(Bind(&panel, &SettingsPanel::Hide)),
-        });
+    kit::Page(root,
+              {
+                  kit::Header(kit::Title("key.settings.title")),
+                  kit::Scroll(kit::Column({
+                                              Switches(panel),
+                                              Identities(panel),
+                                              AccountActions(panel),
+                                              kit::TextButton()
+                                                  .Named("ToggleDebugUI")
+                                                  .Into(panel.ToggleDebugUILabel)
+                                                  .Into(panel.ToggleDebugUIRow)
+                                                  .OnClick(Bind(&panel, &SettingsPanel::ToggleDebugUI)),
+                                              DeveloperInfo(panel),
+                                          })
+                                  .Spacing(kit::step * 2)
+                                  .Padding({kit::margin, kit::margin, kit::margin,
+                                            kit::footerHeight})), // the last rows scroll clear of the close button
+                  LanguageList(panel),
+                  kit::CloseButton(Bind(&panel, &SettingsPanel::Hide)),
+              });
 }
 
 } // namespace

@@ -46,6 +46,8 @@ void MainMenuDialog::Open() {
 void MainMenuDialog::OnCreate() {
     DialogBehaviour::OnCreate();
     i = this;
+    // Made on its first tap, after the state it gates by has come: that state holds until the next one.
+    if (UserProfile::avaUpdate->level > 0) ServerUpdate(*UserProfile::avaUpdate);
 }
 
 void MainMenuDialog::OnEnable() {
