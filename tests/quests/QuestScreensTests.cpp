@@ -165,6 +165,35 @@ TEST_F(QuestScreens, EmptyLootShowsNeitherRowAndAGoldenEggHidesWhatAnEarlierResu
     result.Close();
 }
 
+TEST_F(QuestScreens, TheRewardsPicturesStandInOneColumnWhateverTheLengthsOfTheirNames) {
+    QuestResultController& result = context.QuestResultController();
+    auto balls = New<FLootItemItem>();
+    balls->item = ItemType::MAGIC_BALL_NORMAL;
+    balls->qty = 5;
+    auto coins = New<FLootItemCoins>();
+    coins->qty = 40;
+    auto potion = New<FLootItemItem>();
+    potion->item = ItemType::POTION_RESURRECTION_2;
+    potion->qty = 1;
+    const auto left = [](const QuestResultDataItem& row) {
+        return RectTransform::Of(row.lootItemIcon->Object()).ScreenRect().min.x;
+    };
+    for (const Ptr<FBaseLootItem>& second : std::vector<Ptr<FBaseLootItem>>{coins, potion}) {
+        auto completed = New<FQuestCompleted>();
+        completed->loot = New<FLoot>();
+        completed->loot->lootList = {balls, second};
+        result.Show(completed);
+        RunFrames(2);
+        ASSERT_TRUE(result.item2->Object().IsActive());
+        EXPECT_NEAR(left(*result.item1), left(*result.item2), 0.5f) << result.item2->lootItemText->GetText();
+        const Rect card = RectTransform::Of(*result.Object().Find("Dialog")).ScreenRect();
+        const Rect rows = RectTransform::Of(*result.item1->Object().Parent()).ScreenRect();
+        // The two rows together stay in the middle of the card.
+        EXPECT_NEAR(rows.min.x - card.min.x, card.max.x - rows.max.x, 1.f);
+        result.Close();
+    }
+}
+
 TEST_F(QuestScreens, TheLootFeedFliesUnderTheResultWhileItIsUpAndOverThePanelsAgainAfter) {
     BuildLootFeed(context);
     GameObject& feed = context.lootController->Object();

@@ -354,6 +354,7 @@ void BuildResultRow(GameObject& root) {
                  kit::Heading().Left().MinSize(0, 0).Into(row.lootItemText).Into(row.textLayout),
              })
         .Spacing(kit::gap)
+        .Packed(anchor::left)
         .BuildOn(root);
 }
 
@@ -362,8 +363,15 @@ void BuildResultScreen(GameObject& root) {
     kit::Dialog(root, {
                           kit::Medallion("trophy", kit::gold, 200),
                           kit::Title("key.quest.result.title"),
-                          kit::Node("Item1", BuildResultRow).Into(screen.item1),
-                          kit::Node("Item2", BuildResultRow).Into(screen.item2),
+                          // The rows start at one edge, so that their pictures stand in a column, and the two
+                          // together keep to the middle of the card.
+                          kit::Column({
+                                          kit::Node("Item1", BuildResultRow).Into(screen.item1),
+                                          kit::Node("Item2", BuildResultRow).Into(screen.item2),
+                                      })
+                              .Spacing(3 * kit::step)
+                              .Aligned(anchor::center)
+                              .Named("Rewards"),
                           kit::PrimaryButton("key.button.ok")
                               .Named("QuestResultOk")
                               .OnBackKey()

@@ -71,6 +71,11 @@ void ReturnTo(Session& session, const Target& target) {
             Fail("{} after {} moves: {}", obstacle.empty() ? target.Absence() : target.Word() + " " + obstacle,
                  mostMoves, fmt::join(moves, ", "));
         }
+        if (std::optional<std::string> onwards = session.subject.GoOnwards(session)) {
+            moves.push_back(std::move(*onwards));
+            backChangedNothing = false;
+            continue;
+        }
         // A question that must not be confirmed is only ever sent away with the back key.
         const auto wayOut = backChangedNothing && !session.subject.IsAskingForTrouble() ? WayOut() : std::nullopt;
         if (wayOut) {

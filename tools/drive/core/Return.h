@@ -8,7 +8,8 @@ namespace drive {
 class Session;
 
 /// Presses the back key, or when that changes nothing taps the topmost close, cancel or OK button in view, or the only
-/// button there is, until the target can be tapped. Fails after a few dozen moves, or when the game quits.
+/// button there is, until the target can be tapped; where the subject knows a move onwards, it takes that first. Fails
+/// after a few dozen moves, or when the game quits.
 void ReturnTo(Session& session, const Target& target);
 
 } // namespace drive

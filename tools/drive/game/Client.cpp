@@ -2,10 +2,16 @@
 
 #include "engine/core/Jobs.h"
 #include "engine/net/Http.h"
+#include "engine/ui/Button.h"
+#include "game/collection/bestiary/CreadexController.h"
+#include "game/collection/bestiary/CreadexSlotController.h"
 #include "map/load/TileLoader.h"
+#include "shell/dialogs/ModalDialog.h"
 #include "state/LocalizationManager.h"
 #include "state/Options.h"
 #include "tools/drive/core/Failure.h"
+#include "tools/drive/core/Hand.h"
+#include "tools/drive/core/Reach.h"
 #include "tools/drive/core/Session.h"
 #include "tools/drive/core/Sight.h"
 #include "tools/drive/game/Commands.h"
@@ -85,6 +91,40 @@ bool Client::IsAskingForTrouble() {
 
 bool Client::IsOffLimits(const engine::GameObject& control) {
     return control.Name() == signOut;
+}
+
+// An egg whose creature the player chooses stays up until it is chosen: the back key closes the bestiary that
+// chooses it, and the egg's only button opens that again. A player who wants to play on chooses one, and says yes.
+std::optional<std::string> Client::GoOnwards(Session& session) {
+    const Sight sight;
+    const auto reachable = [&](engine::GameObject& object) -> std::optional<engine::Vec2> {
+        const Reach reach = ReachOf(object, sight);
+        if (!reach.point || !Hand::ObstacleToClick(*reach.point).empty()) return std::nullopt;
+        return reach.point;
+    };
+    const auto choosing = [](const engine::GameObject& object) {
+        const auto* chooser = object.FindInParents<CreadexController>();
+        return chooser && chooser->IsChoosing();
+    };
+    std::vector<engine::GameObject*> slots;
+    for (const Element& element : sight.Elements()) {
+        const auto* slot = element.object->TryGet<CreadexSlotController>();
+        if (slot && !slot->IsLocked() && choosing(*element.object)) slots.push_back(element.object);
+    }
+    if (slots.empty()) return std::nullopt;
+    for (const Element& element : sight.Elements())
+        if (const auto* question = element.object->TryGet<ModalDialog>())
+            if (question->buttonYes)
+                if (const auto point = reachable(question->buttonYes->Object())) {
+                    Hand(session).Tap(*point);
+                    return "tap " + question->buttonYes->Object().Path();
+                }
+    for (engine::GameObject* slot : slots)
+        if (const auto point = reachable(*slot)) {
+            Hand(session).Tap(*point);
+            return "tap " + slot->Path();
+        }
+    return std::nullopt;
 }
 
 } // namespace drive

@@ -26,6 +26,7 @@ public:
     void AfterFrame(Session& session) override;
     bool IsAskingForTrouble() override;
     bool IsOffLimits(const engine::GameObject& control) override;
+    std::optional<std::string> GoOnwards(Session& session) override;
 
 private:
     std::optional<sandbox::Server> _sandbox;

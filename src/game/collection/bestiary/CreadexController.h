@@ -19,6 +19,8 @@ public:
     void Show() override;
     void Show(Filter filter, SelectAction onSelect);
     void UpdateCreadex(Ptr<FCreadex> creadex);
+    /// Whether a tap on a species chooses it, rather than opening its page.
+    bool IsChoosing() const { return bool(_onSelect); }
     /// The page of a species, in place of the grid; closing the page brings the grid back as it was left.
     void OpenPage(Ptr<FCreadexEntry> entry, int number, Ptr<FCreadex> creadex);
 

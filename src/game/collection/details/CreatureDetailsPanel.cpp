@@ -279,8 +279,9 @@ void CreatureDetailsPanel::UpdateCreadex(Ptr<FCreadex> update) {
     const int number = int(entry - update->entries.begin()) + 1;
     const Ptr<FCreadexEntry> found = *entry;
     const Ptr<FUserCreature> creature = _creature;
+    // The world comes back at once, under the storage, so that the storage stays the one that the back key closes.
     const auto closeStep = [](const Ptr<FUserCreature>&) {
-        GameContext::i->ShowWorldScreen(true);
+        GameContext::i->ShowWorldScreen(false);
         CreaturePanel& list = GameContext::i->Storage().GetCreaturePanel();
         if (!list.ShownList()) return StorageControllerMain::ShowMyCreatures();
         list.UpdateData();

@@ -129,7 +129,7 @@ Routine CreatureDetailsScreen::ShowEvolve(Ref<CreatureDetailsScreen> screen, Ptr
     const CloseHandler onClose = screen->_onCreatureClose;
     const auto closeStep = [onClose](Ptr<FUserCreature> creature) {
         if (onClose) return onClose(std::move(creature));
-        GameContext::i->ShowWorldScreen(true);
+        GameContext::i->ShowWorldScreen(false); // at once, under the storage, which keeps the back key
         GameContext::i->Storage().ShowSilent();
     };
     GameContext::i->ShowScreen(
