@@ -403,7 +403,9 @@ void ArenaPanel::RebuildMarkers() {
         ids.push_back(defender->creatureId);
     }
     const int index = ArenaRules::KeptIndex(ids, _shownDefender, interfaceMarkers->Active());
-    if (ids.empty() || index != interfaceMarkers->Active()) CancelSlide();
+    // Another defender in its place has another creature and owner than the podium that slides in.
+    const bool sameDefender = !ids.empty() && _shownDefender == ids[size_t(index)];
+    if (!sameDefender || index != interfaceMarkers->Active()) CancelSlide();
     ShowPart(interfaceMarkers.Get(), !own.empty());
     interfaceMarkers->Init(own, index);
     if (!_swipeInProgress)
