@@ -771,6 +771,23 @@ void LoseArena(Call& call, Words& words) {
     Touch(call, state);
 }
 
+/// Another player beats the Nth defender out of it; the player's own creature comes home.
+void BeatDefender(Call& call, Words& words) {
+    const std::string id = words.Next();
+    const int place = words.Int();
+    ArenaBook& book = call.Own<ArenaBook>();
+    const auto found = book.arenas.find(id);
+    if (found == book.arenas.end()) throw CommandError("no such arena");
+    ArenaState& state = found->second;
+    if (place < 1 || place > int(state.defenders.size())) throw CommandError("N is a place among its defenders");
+    const Defender beaten = state.defenders[size_t(place - 1)];
+    Release(call, beaten);
+    if (IsPlayers(call, beaten)) RecordLoss(call, state, call.Own<Storage>().Find(beaten.creature.id));
+    state.defenders.erase(state.defenders.begin() + (place - 1));
+    if (state.defenders.empty()) state.owner.reset(), state.level = 0, state.prestige = 0, state.protectedUntil = 0;
+    Touch(call, state);
+}
+
 void PassTime(Call& call, Words& words) {
     const int64_t hours = words.Int();
     ArenaBook& book = call.Own<ArenaBook>();
@@ -824,6 +841,7 @@ void RegisterArenas(Features& features) {
                         "around, with bot defenders",
                         AskForArena);
     features.AddControl("arena-lose ID", "the other side drives the player's creatures out of it", LoseArena);
+    features.AddControl("arena-beat ID N", "another player beats its Nth defender out of it", BeatDefender);
     features.AddControl("no-alliance", "the player has not chosen an alliance yet",
                         [](Call& call, Words&) { call.Own<Profile>().alliance.reset(); });
     features.AddControl("arena-hours N", "the tribute and the library count N hours more", PassTime);

@@ -127,5 +127,30 @@ TEST_F(Carousel, NewerDetailsDuringASlideLetItEndOnItsDefender) {
     EXPECT_FALSE(panel->additionalPodium->Object().IsActiveSelf());
 }
 
+TEST_F(Carousel, ADefenderThatLeavesWhileItSlidesInIsNotDrawnOverByTheNextOne) {
+    const auto differing = [] {
+        Ptr<FArenaDetails> details = Held(3);
+        details->defenders[1]->creatureName = CreatureType::MONSTER_WATER_1;
+        details->defenders[2]->creatureName = CreatureType::MONSTER_EARTH_1;
+        return details;
+    };
+    panel->Show(differing());
+    RunFrames(2);
+    panel->OnSwipeLeft();
+    RunSeconds(ArenaPanel::slideSeconds / 2);
+    ASSERT_TRUE(panel->SwipeInProgress());
+    // The one sliding in is beaten out: the next one takes its place, its creature with its name.
+    Ptr<FArenaDetails> fewer = differing();
+    fewer->defenders.erase(fewer->defenders.begin() + 1);
+    panel->Show(fewer);
+    RunSeconds(ArenaPanel::slideSeconds + 0.1);
+    EXPECT_FALSE(panel->SwipeInProgress());
+    EXPECT_EQ(panel->CurrentIndex(), 1);
+    EXPECT_EQ(panel->arenaCreatureUi->ownerName->GetText(), "Owner 2");
+    ASSERT_EQ(panel->mainPodium->creaturePos->ChildCount(), 1);
+    EXPECT_EQ(panel->mainPodium->creaturePos->Child(0).Name(),
+              fmt::format("{}_wrapper", CreatureType::MONSTER_EARTH_1));
+}
+
 } // namespace
 } // namespace KorvelithGo

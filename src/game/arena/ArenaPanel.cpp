@@ -154,6 +154,7 @@ void ArenaPanel::Show(Ptr<FArenaDetails> details) {
 
 void ArenaPanel::OnHide() {
     CancelSlide();
+    ShowPart(fightShield.Get(), false);
     ShowPart(background.Get(), false);
     if (WorldContext::i) WorldContext::i->SetWidgetActive(true);
     if (CameraControl* camera = CameraControl::Main()) camera->ExitZoom();
@@ -300,16 +301,22 @@ void ArenaPanel::Fight() {
     request->buildingRequest = _data->CreateBuildingRequest();
     request->selectedCreatures = _selectedAttackers.Chosen();
     request->coords = GeoCoords::of(MapPlace::Player());
-    _fightInProgress = true;
+    HoldForFight(true);
     Services::battle.AttackArena(request)
         .OnSuccess(Bind(this, &ArenaPanel::OnFightStarted))
         .OnFail(Bind(this, [this](Ptr<FServiceError> error) {
-            _fightInProgress = false;
+            HoldForFight(false);
             ShowErrorAndReloadArena(error);
         }));
 }
 
+void ArenaPanel::HoldForFight(bool hold) {
+    _fightInProgress = hold;
+    ShowPart(fightShield.Get(), hold);
+}
+
 void ArenaPanel::OnFightStarted(Ptr<FFightUpdate> fight) {
+    // The shield stays until the battle's fade has hidden the dialog.
     _fightInProgress = false;
     const Ptr<FBuildingRequest> building = _data->CreateBuildingRequest();
     GameContext::i->ShowScreen(Prefabs::screens[ClientScreen::BATTLE],
@@ -396,7 +403,9 @@ void ArenaPanel::RebuildMarkers() {
         ids.push_back(defender->creatureId);
     }
     const int index = ArenaRules::KeptIndex(ids, _shownDefender, interfaceMarkers->Active());
-    if (ids.empty() || index != interfaceMarkers->Active()) CancelSlide();
+    // Another defender in its place has another creature and owner than the podium that slides in.
+    const bool sameDefender = !ids.empty() && _shownDefender == ids[size_t(index)];
+    if (!sameDefender || index != interfaceMarkers->Active()) CancelSlide();
     ShowPart(interfaceMarkers.Get(), !own.empty());
     interfaceMarkers->Init(own, index);
     if (!_swipeInProgress)

@@ -85,6 +85,8 @@ public:
     Ref<GameObject> addUnitRemoteCountBg, arenaProtection, arenaProtectionForAttacker, attackersPanel, attackersList;
     Ref<Box> background, headerBg, levelBg, prestigeBg;
     Ref<GameObject> ErrorBg, favorite, notFavorite, noDefenders;
+    /// Over the dialog while a fight is asked for: what opens then would stay over the battle.
+    Ref<GameObject> fightShield;
     Ref<ArenaCreatureController> arenaCreatureUi, _additionalCreatureUi;
     Ref<ArenaInterfaceMarkers> interfaceMarkers;
     Ref<CreaturePodium> mainPodium, additionalPodium;
@@ -121,6 +123,8 @@ private:
     static void EnableRewardButton(Button& button, bool value);
     void OnDefenderSelected(CreatureTileController& creatureTile);
     void AddDefenderToArena(const std::string& creatureId);
+    /// While a fight is asked for, nothing on the dialog acts; a refusal lets it act again.
+    void HoldForFight(bool hold);
     void OnFightStarted(Ptr<FFightUpdate> fight);
     void OnDetailsRefreshed(Ptr<FArenaDetails> details);
     CreatureTileController& MakeSlotTile();

@@ -325,6 +325,7 @@ void BuildArenaPanel(GameObject& root) {
                          kit::CloseButton(Bind(&panel, &ArenaPanel::Close)),
                      });
     AttackersPanel(panel).BuildUnder(root);
+    kit::Node("FightShield").Blocking().Filling().Hidden().Into(panel.fightShield).BuildUnder(root);
     // The sheet's dimming cover, which fades in over the map.
     if (GameObject* ground = root.Find("Ground", Search::IncludeInactive)) panel.background = ground->TryGet<Box>();
     root.SetActive(false);

@@ -175,6 +175,11 @@ void WizardBattleScreen::OnCreatureClick(CreatureTileController& tile, Ptr<FUser
 void WizardBattleScreen::EnableStart(bool enable) {
     GoButton->SetInteractable(enable);
     cancelAttackers->SetInteractable(enable);
+    // The team is sent: a cell that opened the chooser now would leave it over the search and the duel.
+    for (CreatureTileController* tile : attackersGrid->FindAllInChildren<CreatureTileController>()) {
+        tile->Listener->SetInteractable(enable);
+        tile->healBtn->SetInteractable(enable);
+    }
 }
 
 void WizardBattleScreen::StartBattle() {

@@ -69,7 +69,7 @@ private:
     void OnBattleFound(Ptr<FFightUpdate> fight);
     void OnContestBattleStarted(Ptr<FFightUpdate> fight);
     void OnStartFailed(Ptr<FServiceError> error);
-    /// While a start is asked for, the attackers stay: neither Go nor Cancel, nor the back key, acts.
+    /// While a start is asked for, the attackers stay: neither Go nor Cancel, nor the back key, nor a cell acts.
     void EnableStart(bool enable);
     void ShowAvatar();
     void ShowAttackerTile(Ptr<FUserCreature> creature, int cellIndex);
