@@ -26,6 +26,12 @@ bool MapLoaded() {
     return GameContext::i && GameContext::i->world && GameContext::i->world->IsLoaded();
 }
 
+/// The consent form and the terms open on their own, so they wait, as every such dialog does, until the map is bare:
+/// on a first start they would cover the safety notice and take the tap meant for it. A later refresh starts them.
+bool MayAskNow() {
+    return MapLoaded() && GameContext::i->CanShowSuddenDialog();
+}
+
 } // namespace
 
 // What the service's threads do
@@ -146,7 +152,7 @@ void RewardedVideoManager::SetVideoEnabled(bool enabled) {
 
 void RewardedVideoManager::OnAvatarChanged(const Ptr<FAvaUpdate>& player) {
     const Ptr<FRewardedVideoUpdate> update = player->rewardedVideoUpdate;
-    if (!update || update->options.empty() || !MapLoaded()) return;
+    if (!update || update->options.empty() || !MayAskNow()) return;
     std::shared_ptr<RewardedVideoWrapper> wrapper;
     {
         const std::scoped_lock hold(_shared->lock);
