@@ -8,6 +8,7 @@
 #include "game/videos/RewardedVideoResults.h"
 #include "phone/desktop/DesktopRewardedAds.h"
 #include "phone/desktop/DesktopSheets.h"
+#include "shell/dialogs/ToastDialog.h"
 #include "protocol/messages/FCatchingCreature.h"
 #include "protocol/messages/FEgg.h"
 #include "protocol/messages/FLoot.h"
@@ -32,6 +33,9 @@ protected:
     Videos() {
         RegisterVideos();
         context.Object().Add<RewardedVideoManager>();
+        // The safety notice of the start is answered first: the videos' consent never opens over it.
+        context.globalPanelsContainer->FindInChildren<ToastDialog>()->buttonOk->onClick.Invoke();
+        RunSeconds(1);
     }
 
     phone::DesktopRewardedAds& ads = phone::Get<phone::DesktopRewardedAds>();
