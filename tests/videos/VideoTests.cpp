@@ -8,7 +8,6 @@
 #include "game/videos/RewardedVideoResults.h"
 #include "phone/desktop/DesktopRewardedAds.h"
 #include "phone/desktop/DesktopSheets.h"
-#include "shell/dialogs/ToastDialog.h"
 #include "protocol/messages/FCatchingCreature.h"
 #include "protocol/messages/FEgg.h"
 #include "protocol/messages/FLoot.h"
@@ -16,6 +15,7 @@
 #include "protocol/messages/FRewardedVideoOption.h"
 #include "protocol/messages/FRewardedVideoResult.h"
 #include "protocol/messages/FRewardedVideoUpdate.h"
+#include "shell/dialogs/ToastDialog.h"
 #include "state/EventBus.h"
 #include "tests/shop/ShopTest.h"
 

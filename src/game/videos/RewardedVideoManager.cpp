@@ -38,7 +38,7 @@ bool StartAsks() {
 /// notice and the welcome, and take the tap meant for them. A refresh after that starts the videos.
 bool MayStartNow() {
     return MapLoaded() && (!StartAsks() || std::ranges::none_of(GameContext::i->globalPanelsContainer->Children(),
-                                                                 &GameObject::IsActiveSelf));
+                                                                &GameObject::IsActiveSelf));
 }
 
 } // namespace
