@@ -15,6 +15,7 @@
 #include "protocol/messages/FRewardedVideoOption.h"
 #include "protocol/messages/FRewardedVideoResult.h"
 #include "protocol/messages/FRewardedVideoUpdate.h"
+#include "shell/dialogs/ToastDialog.h"
 #include "state/EventBus.h"
 #include "tests/shop/ShopTest.h"
 
@@ -32,6 +33,9 @@ protected:
     Videos() {
         RegisterVideos();
         context.Object().Add<RewardedVideoManager>();
+        // The safety notice of the start is answered first: the videos' consent never opens over it.
+        context.globalPanelsContainer->FindInChildren<ToastDialog>()->buttonOk->onClick.Invoke();
+        RunSeconds(1);
     }
 
     phone::DesktopRewardedAds& ads = phone::Get<phone::DesktopRewardedAds>();

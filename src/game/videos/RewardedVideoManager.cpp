@@ -4,6 +4,7 @@
 #include "game/videos/ATTrackingManager.h"
 #include "game/videos/RewardedVideoResults.h"
 #include "game/videos/RewardedVideoWrapper.h"
+#include "phone/RewardedAds.h"
 #include "protocol/messages/FAvaUpdate.h"
 #include "protocol/messages/FBuildingRequest.h"
 #include "protocol/messages/FRewardedVideoResult.h"
@@ -24,6 +25,20 @@ using enum RewardedVideoStatus;
 
 bool MapLoaded() {
     return GameContext::i && GameContext::i->world && GameContext::i->world->IsLoaded();
+}
+
+/// Whether starting the videos puts a question to the player: the advertiser's consent, or the terms of use.
+bool StartAsks() {
+    const phone::ConsentStatus consent = phone::Get<phone::RewardedAds>().GetConsentStatus();
+    return consent == phone::ConsentStatus::Required || consent == phone::ConsentStatus::Unknown ||
+           !EulaDialog::Accepted();
+}
+
+/// Such a question waits until no message of the session root is open: on a first start it would cover the safety
+/// notice and the welcome, and take the tap meant for them. A refresh after that starts the videos.
+bool MayStartNow() {
+    return MapLoaded() && (!StartAsks() || std::ranges::none_of(GameContext::i->globalPanelsContainer->Children(),
+                                                                &GameObject::IsActiveSelf));
 }
 
 } // namespace
@@ -146,7 +161,7 @@ void RewardedVideoManager::SetVideoEnabled(bool enabled) {
 
 void RewardedVideoManager::OnAvatarChanged(const Ptr<FAvaUpdate>& player) {
     const Ptr<FRewardedVideoUpdate> update = player->rewardedVideoUpdate;
-    if (!update || update->options.empty() || !MapLoaded()) return;
+    if (!update || update->options.empty() || !MayStartNow()) return;
     std::shared_ptr<RewardedVideoWrapper> wrapper;
     {
         const std::scoped_lock hold(_shared->lock);

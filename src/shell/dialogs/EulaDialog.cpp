@@ -18,7 +18,7 @@ constexpr std::string_view acceptedKey = "EulaDialogShown";
 } // namespace
 
 void EulaDialog::ShowDialog(bool viewOnly) {
-    if (!viewOnly && Settings::HasKey(acceptedKey)) return Funnel::Fire(FunnelEvent::F_13_READY_TO_PLAY);
+    if (!viewOnly && Accepted()) return Funnel::Fire(FunnelEvent::F_13_READY_TO_PLAY);
 
     if (i && !i->IsActive()) i->Object().Destroy(); // a closed one is never shown again
     i = Prefabs::ui.eulaDialog.Instantiate(GameContext::i->globalPanelsContainer.Get()).Get<EulaDialog>();
@@ -27,6 +27,10 @@ void EulaDialog::ShowDialog(bool viewOnly) {
         i->HideAcceptButton();
     else
         Funnel::Fire(FunnelEvent::F_12_SHOW_EULA);
+}
+
+bool EulaDialog::Accepted() {
+    return Settings::HasKey(acceptedKey);
 }
 
 void EulaDialog::Initialize() {

@@ -13,6 +13,8 @@ public:
 
     /// Unless it is only for viewing, nothing opens once the terms have been accepted.
     static void ShowDialog(bool viewOnly);
+    /// On this installation.
+    static bool Accepted();
     void Accept();
     void Close() { SetActive(false); }
 
