@@ -158,6 +158,29 @@ TEST_F(AltarDialog, DetailsOfAnotherAltarOrForAClosedDialogLeaveItAsItStands) {
     EXPECT_EQ(dialog.ownerNickName->GetText(), "Moss");
 }
 
+TEST_F(AltarDialog, ASpellCastOnceTheDialogIsClosedFlashesNothingAndStillSaysSo) {
+    const auto cast = [] {
+        auto done = New<FSpellCastDone>();
+        done->altarCoords = New<GeoCoords>(Near(20, 0));
+        return done;
+    };
+    AltarController& dialog = AltarController::Get();
+    dialog.ShowWithDetails(std::nullopt, Details("shown", "Wanderer1"));
+    RunFrames(1);
+    dialog.HideSilent();
+    RunSeconds(1);
+    UpdateHandlers::Handle(cast());
+    EXPECT_FALSE(context.IsFading()) << "no fade over whatever the player looks at now";
+    EXPECT_TRUE(Shown("FadeNotification").IsActive());
+
+    dialog.ShowWithDetails(std::nullopt, Details("shown", "Wanderer1"));
+    RunFrames(1);
+    UpdateHandlers::Handle(cast());
+    EXPECT_TRUE(context.IsFading()) << "an open dialog goes behind the fade";
+    RunSeconds(2);
+    EXPECT_FALSE(dialog.IsActive());
+}
+
 // The dungeon's area
 
 class DungeonArea : public WorldStage {

@@ -165,7 +165,8 @@ void AltarController::CastSpell() {
 }
 
 void AltarController::OnSpellCastDone(Ptr<FUpdate> update) {
-    SmoothHide();
+    // The answer may come once the player has closed the dialog: nothing is then hidden behind a fade.
+    if (IsActive()) SmoothHide();
     SoundManager::PlaySound(SoundResources::magic_touch);
     if (update) update->OnServerUpdate();
     FadeNotification::Show(Localized("key.altar.castDone"));

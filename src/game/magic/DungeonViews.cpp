@@ -69,8 +69,8 @@ void BuildDungeonShop(GameObject& root) {
                            .Into(panel.ChestAnim)
                            .Width(640)
                            .Pinned(anchor::bottom, {0, 360}),
-                       // The chest stays shut while the trader has nothing; a tap says so.
-                       kit::SecondaryButton("key.dungeon_shop.open")
+                       // The chest stays shut while the trader has nothing, and promises no offer; a tap says so.
+                       kit::SecondaryButton("key.chest.open")
                            .Named("ChestShut")
                            .OnClick(Bind(&panel, &DungeonShopPanel::OnChestClick))
                            .Into(panel.ClosedChest)

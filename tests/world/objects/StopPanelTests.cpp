@@ -1,6 +1,8 @@
 // The stop panel over a stop of the map.
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/LayoutPass.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/arena/ArenaViews.h"
 #include "game/collection/loot/LootController.h"
@@ -19,6 +21,8 @@
 #include "protocol/messages/FArenaWithBattleUpdate.h"
 #include "protocol/messages/FBuilding.h"
 #include "protocol/messages/FLoot.h"
+#include "protocol/messages/FLootItemCoins.h"
+#include "protocol/messages/FLootItemDust.h"
 #include "protocol/messages/FLootItemExp.h"
 #include "protocol/messages/FPickItemsResponse.h"
 #include "protocol/messages/FPitstop.h"
@@ -233,6 +237,37 @@ TEST_F(StopPanelOnMap, TheLootOfASpinAnsweredOnceThePanelShowsAnotherStopGoesToT
 
     panel.OnSpun("shown", answer());
     EXPECT_TRUE(panel.dropAnim->Object().IsActiveSelf());
+}
+
+TEST_F(StopPanelOnMap, TheFeedsRowsStandClearOfTheCardAndTheTooFarWarning) {
+    BuildLootFeed(context);
+    // The card at its tallest: lured and personalized.
+    const Ptr<FBuilding> record = Record("far", 240);
+    record->pitstop->lureBy = "Moss";
+    record->pitstop->personalized = PersonalizedStop::EGGS;
+    ActivePointPanel& panel = Open(Stop(record));
+    ASSERT_TRUE(panel.errorContainer->IsActiveSelf());
+    // A spin's loot of four kinds, answered once the panel shows this far stop.
+    auto loot = New<FLoot>();
+    const Ptr<FBaseLootItem> items[] = {New<FLootItemDust>(), New<FLootItemCoins>(), New<FLootItemDust>(),
+                                        New<FLootItemExp>()};
+    for (const Ptr<FBaseLootItem>& item : items) {
+        item->qty = 120;
+        loot->lootList.push_back(item);
+    }
+    context.lootController->ShowLootResult(loot);
+    RunFrames(2);
+    LayoutPass::Rebuild(panel.Object());
+    const Rect warning = RectTransform::Of(*panel.errorContainer).ScreenRect();
+    const Rect card = RectTransform::Of(panel.personalizationImage->Object()).ScreenRect(); // the card's last row
+    int rows = 0;
+    for (GameObject& row : context.lootController->container->Children()) {
+        const Rect place = RectTransform::Of(row).ScreenRect();
+        EXPECT_FALSE(place.Overlaps(warning)) << "row " << rows << " under the warning";
+        EXPECT_LT(place.max.y, card.min.y) << "row " << rows << " over the card";
+        ++rows;
+    }
+    EXPECT_EQ(rows, 4);
 }
 
 TEST_F(StopPanelOnMap, AnArenaOrLibraryFoughtForCarriesItsMarkAtItsRoofUntilTheFightEnds) {

@@ -50,7 +50,8 @@ void BuildLootFeed(GameContext& context) {
     kit::Column()
         .Spacing(kit::step)
         .Packed(anchor::bottomLeft)
-        .Pinned(anchor::left, {kit::margin, -3 * kit::margin})
+        // Four rows fit between the stop panel's card and its too-far warning.
+        .Pinned(anchor::left, {kit::margin, 2 * kit::margin})
         .Into(controller.container)
         .BuildUnder(feed);
     // Over the panels, under the fader.
