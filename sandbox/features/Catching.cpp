@@ -146,16 +146,11 @@ Ptr<FCatchingCreature> Describe(Call& call, const Encounter& encounter) {
     return catching;
 }
 
-/// A creature of the map, by the cell that its id names ("w" zoom-x-y-slot-index) or as the player's first.
+/// A creature that the map shows, found where its id says it is.
 std::optional<Encounter> FromTheMap(Call& call, const std::string& id) {
-    const PlayerWorld& world = call.Own<PlayerWorld>();
-    maps::Coordinates near{world.firstLatitude, world.firstLongitude};
-    if (id != world.firstCreature) {
-        int zoom = 0, x = 0, y = 0;
-        if (std::sscanf(id.c_str(), "w%d-%d-%d-", &zoom, &x, &y) != 3 || zoom < 1 || zoom > 20) return std::nullopt;
-        near = maps::Coordinates::CenterOf({.x = x, .y = y, .zoom = zoom});
-    }
-    for (const Ptr<FWildCreature>& wild : WildCreaturesNear(call, near, 2000))
+    const std::optional<maps::Coordinates> near = WhereWildIs(call, id);
+    if (!near) return std::nullopt;
+    for (const Ptr<FWildCreature>& wild : WildCreaturesNear(call, *near, 2000))
         if (wild->id == id) {
             Encounter encounter{.id = id, .creature = MakeCreature(wild->name, call.random.Int(1, 20), call.random)};
             encounter.creature.ancient = wild->ancient;

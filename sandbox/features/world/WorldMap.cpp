@@ -18,6 +18,7 @@
 #include "sandbox/rules/Profile.h"
 #include "sandbox/rules/Species.h"
 
+#include <cstdio>
 #include <fmt/format.h>
 
 #include <map>
@@ -293,6 +294,20 @@ std::vector<Ptr<FWildCreature>> WildCreaturesNear(Call& call, const maps::Coordi
     }
     AddIncenseCreatures(call, place, radius, found);
     return found;
+}
+
+std::optional<maps::Coordinates> WhereWildIs(Call& call, const std::string& id) {
+    const PlayerWorld& world = call.Own<PlayerWorld>();
+    if (!world.firstCreature.empty() && id == world.firstCreature)
+        return maps::Coordinates{world.firstLatitude, world.firstLongitude};
+    if (id.starts_with('i')) {
+        const Effects& effects = call.Own<Effects>();
+        if (!effects.IncenseRuns(call.now) || effects.incensePeriod < 0) return std::nullopt;
+        return maps::Coordinates{effects.incenseLatitude, effects.incenseLongitude};
+    }
+    int zoom = 0, x = 0, y = 0;
+    if (std::sscanf(id.c_str(), "w%d-%d-%d-", &zoom, &x, &y) != 3 || zoom < 1 || zoom > 20) return std::nullopt;
+    return maps::Coordinates::CenterOf({.x = x, .y = y, .zoom = zoom});
 }
 
 std::vector<Ptr<FChest>> ChestsNear(Call& call, const maps::Coordinates& place, double radius) {
