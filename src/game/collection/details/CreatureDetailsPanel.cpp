@@ -281,10 +281,7 @@ void CreatureDetailsPanel::UpdateCreadex(Ptr<FCreadex> update) {
     const Ptr<FUserCreature> creature = _creature;
     const auto closeStep = [](const Ptr<FUserCreature>&) {
         GameContext::i->ShowWorldScreen(true);
-        CreaturePanel& list = GameContext::i->Storage().GetCreaturePanel();
-        if (!list.ShownList()) return StorageControllerMain::ShowMyCreatures();
-        list.UpdateData();
-        GameContext::i->Storage().ShowSilent();
+        StorageControllerMain::ShowAgain();
     };
     const Action onClose = [creature, closeStep] {
         GameContext::i->FlashingPanelChange([creature, closeStep] {
