@@ -63,6 +63,8 @@ struct Encounter {
     int64_t fedUntil = 0; ///< milliseconds
     bool ranAway = false; ///< and can still be won back
     bool wonBack = false; ///< once, by a video; a second escape is for good
+    /// The creature that waits beside a player at the start, theirs to learn on: it breaks free, but never runs.
+    bool first = false;
 
     void Fields(auto&& field) {
         field("id", id);
@@ -73,6 +75,7 @@ struct Encounter {
         field("fedUntil", fedUntil);
         field("ranAway", ranAway);
         field("wonBack", wonBack);
+        field("first", first);
     }
 };
 
@@ -154,6 +157,7 @@ std::optional<Encounter> FromTheMap(Call& call, const std::string& id) {
         if (wild->id == id) {
             Encounter encounter{.id = id, .creature = MakeCreature(wild->name, call.random.Int(1, 20), call.random)};
             encounter.creature.ancient = wild->ancient;
+            encounter.first = wild->isFirstCreature;
             return encounter;
         }
     return std::nullopt;
@@ -241,7 +245,7 @@ Ptr<FCatchCreatureResult> Throw(Call& call, std::string id, ItemType ball, float
         result->caught = true;
         Reward(call, encounter, quality, spin, *result);
         TakeOffTheMap(call, id);
-    } else if (forced == "run" || (forced.empty() && call.random.Chance(Rules().fleeChance))) {
+    } else if (!encounter.first && (forced == "run" || (forced.empty() && call.random.Chance(Rules().fleeChance)))) {
         result->runAway = true;
         // It leaves the map either way; the first escape may be undone by a video, so until the player confirms it
         // the creature waits for one.
