@@ -16,9 +16,8 @@ struct PlayerWorld {
 
     bool started = false; ///< the stop and the creature of the start were placed
     std::vector<Ptr<FBuilding>> ownBuildings;
-    std::string firstCreature;
+    std::string firstCreature; ///< waits where it was placed until the player catches it
     double firstLatitude = 0, firstLongitude = 0;
-    int64_t firstCreatureUntil = 0;
     std::set<std::string> taken; ///< caught creatures and opened chests, which the map shows no more
 
     void Fields(auto&& field) {
@@ -27,7 +26,6 @@ struct PlayerWorld {
         field("firstCreature", firstCreature);
         field("firstLatitude", firstLatitude);
         field("firstLongitude", firstLongitude);
-        field("firstCreatureUntil", firstCreatureUntil);
         field("taken", taken);
     }
 };
