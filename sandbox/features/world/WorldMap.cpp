@@ -299,11 +299,8 @@ std::optional<maps::Coordinates> WhereWildIs(Call& call, const std::string& id) 
     const PlayerWorld& world = call.Own<PlayerWorld>();
     if (!world.firstCreature.empty() && id == world.firstCreature)
         return maps::Coordinates{world.firstLatitude, world.firstLongitude};
-    if (id.starts_with('i')) {
-        const Effects& effects = call.Own<Effects>();
-        if (!effects.IncenseRuns(call.now) || effects.incensePeriod < 0) return std::nullopt;
-        return maps::Coordinates{effects.incenseLatitude, effects.incenseLongitude};
-    }
+    // Incense draws its creatures round the player, as a look around from where they stand would find them.
+    if (id.starts_with('i')) return PlayerPlace(call);
     int zoom = 0, x = 0, y = 0;
     if (std::sscanf(id.c_str(), "w%d-%d-%d-", &zoom, &x, &y) != 3 || zoom < 1 || zoom > 20) return std::nullopt;
     return maps::Coordinates::CenterOf({.x = x, .y = y, .zoom = zoom});

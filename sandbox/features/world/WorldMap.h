@@ -73,7 +73,7 @@ void PrepareStart(Call& call, const maps::Coordinates& place);
 /// The wild creatures within `radius` metres, as they are at the call's time.
 std::vector<Ptr<FWildCreature>> WildCreaturesNear(Call& call, const maps::Coordinates& place, double radius);
 /// Where the map puts a wild creature of that id, by what its id names: the player's first, a cell's, or one drawn by
-/// the burning incense. None for an id that the map never gives.
+/// the burning incense round the player. None for an id that the map never gives.
 std::optional<maps::Coordinates> WhereWildIs(Call& call, const std::string& id);
 std::vector<Ptr<FChest>> ChestsNear(Call& call, const maps::Coordinates& place, double radius);
 

@@ -61,8 +61,13 @@ TEST_F(SandboxWorld, AStopAndACreatureAreWithinReachAtTheStart) {
         }));
         const auto wilds = WildCreaturesNear(call, start, 260);
         EXPECT_TRUE(std::ranges::any_of(wilds, [&](const Ptr<FWildCreature>& w) { return near(w->coords); }));
+        EXPECT_EQ(std::ranges::count_if(wilds, [](const Ptr<FWildCreature>& w) { return w->isFirstCreature; }), 1);
         for (const Ptr<FWildCreature>& wild : wilds) {
-            EXPECT_GT(wild->ttl, 0);
+            // The first waits for its player; the others leave as their cells renew.
+            if (wild->isFirstCreature)
+                EXPECT_EQ(wild->ttl, 0);
+            else
+                EXPECT_GT(wild->ttl, 0);
             EXPECT_LE(wild->coords->toGroundLevel().DistanceTo(start), 260);
         }
     });
