@@ -63,6 +63,8 @@ struct Encounter {
     int64_t fedUntil = 0; ///< milliseconds
     bool ranAway = false; ///< and can still be won back
     bool wonBack = false; ///< once, by a video; a second escape is for good
+    /// The creature that waits beside a player at the start, theirs to learn on: it breaks free, but never runs.
+    bool first = false;
 
     void Fields(auto&& field) {
         field("id", id);
@@ -73,6 +75,7 @@ struct Encounter {
         field("fedUntil", fedUntil);
         field("ranAway", ranAway);
         field("wonBack", wonBack);
+        field("first", first);
     }
 };
 
@@ -146,19 +149,15 @@ Ptr<FCatchingCreature> Describe(Call& call, const Encounter& encounter) {
     return catching;
 }
 
-/// A creature of the map, by the cell that its id names ("w" zoom-x-y-slot-index) or as the player's first.
+/// A creature that the map shows, found where its id says it is.
 std::optional<Encounter> FromTheMap(Call& call, const std::string& id) {
-    const PlayerWorld& world = call.Own<PlayerWorld>();
-    maps::Coordinates near{world.firstLatitude, world.firstLongitude};
-    if (id != world.firstCreature) {
-        int zoom = 0, x = 0, y = 0;
-        if (std::sscanf(id.c_str(), "w%d-%d-%d-", &zoom, &x, &y) != 3 || zoom < 1 || zoom > 20) return std::nullopt;
-        near = maps::Coordinates::CenterOf({.x = x, .y = y, .zoom = zoom});
-    }
-    for (const Ptr<FWildCreature>& wild : WildCreaturesNear(call, near, 2000))
+    const std::optional<maps::Coordinates> near = WhereWildIs(call, id);
+    if (!near) return std::nullopt;
+    for (const Ptr<FWildCreature>& wild : WildCreaturesNear(call, *near, 2000))
         if (wild->id == id) {
             Encounter encounter{.id = id, .creature = MakeCreature(wild->name, call.random.Int(1, 20), call.random)};
             encounter.creature.ancient = wild->ancient;
+            encounter.first = wild->isFirstCreature;
             return encounter;
         }
     return std::nullopt;
@@ -246,7 +245,7 @@ Ptr<FCatchCreatureResult> Throw(Call& call, std::string id, ItemType ball, float
         result->caught = true;
         Reward(call, encounter, quality, spin, *result);
         TakeOffTheMap(call, id);
-    } else if (forced == "run" || (forced.empty() && call.random.Chance(Rules().fleeChance))) {
+    } else if (!encounter.first && (forced == "run" || (forced.empty() && call.random.Chance(Rules().fleeChance)))) {
         result->runAway = true;
         // It leaves the map either way; the first escape may be undone by a video, so until the player confirms it
         // the creature waits for one.

@@ -18,6 +18,7 @@
 #include "sandbox/rules/Profile.h"
 #include "sandbox/rules/Species.h"
 
+#include <cstdio>
 #include <fmt/format.h>
 
 #include <map>
@@ -34,7 +35,6 @@ constexpr int spawnZoom = 17, chestZoom = 16;
 constexpr int64_t spawnPeriod = 10 * 60'000, chestPeriod = 20 * 60'000; // milliseconds
 constexpr float chestChance = 0.35f;
 constexpr double startStopDistance = 25, startCreatureDistance = 15; // metres: within the activation radius
-constexpr int64_t startCreatureLasts = 15 * 60'000;
 
 /// Each kind but the stop, which the streets have plenty of; every map tile has some of them.
 constexpr BuildingType specials[] = {
@@ -263,7 +263,6 @@ void PrepareStart(Call& call, const maps::Coordinates& place) {
     world.firstCreature = call.NewId("wild");
     world.firstLatitude = creature.latitude;
     world.firstLongitude = creature.longitude;
-    world.firstCreatureUntil = call.now + startCreatureLasts;
 }
 
 std::vector<Ptr<FWildCreature>> WildCreaturesNear(Call& call, const maps::Coordinates& place, double radius) {
@@ -271,11 +270,12 @@ std::vector<Ptr<FWildCreature>> WildCreaturesNear(Call& call, const maps::Coordi
     const uint64_t seed = call.game.options.seed;
     std::vector<Ptr<FWildCreature>> found;
     const maps::Coordinates first{world.firstLatitude, world.firstLongitude};
-    if (!world.firstCreature.empty() && call.now < world.firstCreatureUntil &&
-        !world.taken.contains(world.firstCreature) && first.DistanceTo(place) <= radius) {
+    if (!world.firstCreature.empty() && !world.taken.contains(world.firstCreature) &&
+        first.DistanceTo(place) <= radius) {
         engine::Random random(Mix(seed, std::hash<std::string>()(world.firstCreature)));
-        found.push_back(MakeWild(call, world.firstCreature, first, DrawSpecies(random), world.firstCreatureUntil));
+        found.push_back(MakeWild(call, world.firstCreature, first, DrawSpecies(random), call.now));
         found.back()->isFirstCreature = true;
+        found.back()->ttl = 0; // no time limit: it waits for the player
     }
     for (const maps::TileId& cell : TilesAround(place, radius, spawnZoom)) {
         const uint64_t key = KeyOf(cell.zoom, cell.x, cell.y, seed);
@@ -293,6 +293,17 @@ std::vector<Ptr<FWildCreature>> WildCreaturesNear(Call& call, const maps::Coordi
     }
     AddIncenseCreatures(call, place, radius, found);
     return found;
+}
+
+std::optional<maps::Coordinates> WhereWildIs(Call& call, const std::string& id) {
+    const PlayerWorld& world = call.Own<PlayerWorld>();
+    if (!world.firstCreature.empty() && id == world.firstCreature)
+        return maps::Coordinates{world.firstLatitude, world.firstLongitude};
+    // Incense draws its creatures round the player, as a look around from where they stand would find them.
+    if (id.starts_with('i')) return PlayerPlace(call);
+    int zoom = 0, x = 0, y = 0;
+    if (std::sscanf(id.c_str(), "w%d-%d-%d-", &zoom, &x, &y) != 3 || zoom < 1 || zoom > 20) return std::nullopt;
+    return maps::Coordinates::CenterOf({.x = x, .y = y, .zoom = zoom});
 }
 
 std::vector<Ptr<FChest>> ChestsNear(Call& call, const maps::Coordinates& place, double radius) {

@@ -16,9 +16,8 @@ struct PlayerWorld {
 
     bool started = false; ///< the stop and the creature of the start were placed
     std::vector<Ptr<FBuilding>> ownBuildings;
-    std::string firstCreature;
+    std::string firstCreature; ///< waits where it was placed until the player catches it
     double firstLatitude = 0, firstLongitude = 0;
-    int64_t firstCreatureUntil = 0;
     std::set<std::string> taken; ///< caught creatures and opened chests, which the map shows no more
 
     void Fields(auto&& field) {
@@ -27,7 +26,6 @@ struct PlayerWorld {
         field("firstCreature", firstCreature);
         field("firstLatitude", firstLatitude);
         field("firstLongitude", firstLongitude);
-        field("firstCreatureUntil", firstCreatureUntil);
         field("taken", taken);
     }
 };
@@ -74,6 +72,9 @@ std::vector<Ptr<FBaseItemUpdate>> TownAround(Call& call, const maps::Coordinates
 void PrepareStart(Call& call, const maps::Coordinates& place);
 /// The wild creatures within `radius` metres, as they are at the call's time.
 std::vector<Ptr<FWildCreature>> WildCreaturesNear(Call& call, const maps::Coordinates& place, double radius);
+/// Where the map puts a wild creature of that id, by what its id names: the player's first, a cell's, or one drawn by
+/// the burning incense round the player. None for an id that the map never gives.
+std::optional<maps::Coordinates> WhereWildIs(Call& call, const std::string& id);
 std::vector<Ptr<FChest>> ChestsNear(Call& call, const maps::Coordinates& place, double radius);
 
 } // namespace sandbox

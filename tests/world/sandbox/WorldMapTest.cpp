@@ -7,6 +7,7 @@
 #include "protocol/messages/GeoCoords.h"
 #include "protocol/messages/Tile.h"
 #include "sandbox/rules/Config.h"
+#include "sandbox/rules/Incense.h"
 #include "sandbox/rules/Outfit.h"
 #include "sandbox/town/TileSource.h"
 
@@ -61,10 +62,38 @@ TEST_F(SandboxWorld, AStopAndACreatureAreWithinReachAtTheStart) {
         }));
         const auto wilds = WildCreaturesNear(call, start, 260);
         EXPECT_TRUE(std::ranges::any_of(wilds, [&](const Ptr<FWildCreature>& w) { return near(w->coords); }));
+        EXPECT_EQ(std::ranges::count_if(wilds, [](const Ptr<FWildCreature>& w) { return w->isFirstCreature; }), 1);
         for (const Ptr<FWildCreature>& wild : wilds) {
-            EXPECT_GT(wild->ttl, 0);
+            // The first waits for its player; the others leave as their cells renew.
+            if (wild->isFirstCreature)
+                EXPECT_EQ(wild->ttl, 0);
+            else
+                EXPECT_GT(wild->ttl, 0);
             EXPECT_LE(wild->coords->toGroundLevel().DistanceTo(start), 260);
         }
+    });
+}
+
+// A catch starts from the id alone, so each kind of creature that the map shows must be found again by it.
+TEST_F(SandboxWorld, EveryCreatureThatTheMapShowsIsFoundWhereItsIdSays) {
+    Run([](Call& call) {
+        PrepareStart(call, start);
+        call.Own<LastPlace>() = {.known = true, .latitude = start.latitude, .longitude = start.longitude};
+        Effects& effects = call.Own<Effects>();
+        effects.incenseStart = call.now;
+        effects.incenseEnd = call.now + 10 * incensePeriodMs;
+        std::set<char> kinds;
+        for (const Ptr<FWildCreature>& wild : WildCreaturesNear(call, start, 260)) {
+            kinds.insert(wild->isFirstCreature ? 'f' : wild->id.front());
+            const std::optional<maps::Coordinates> near = WhereWildIs(call, wild->id);
+            ASSERT_TRUE(near) << wild->id;
+            EXPECT_TRUE(std::ranges::any_of(WildCreaturesNear(call, *near, 2000), [&](const Ptr<FWildCreature>& found) {
+                return found->id == wild->id;
+            })) << wild->id;
+        }
+        EXPECT_EQ(kinds, (std::set<char>{'f', 'i', 'w'}));
+        EXPECT_FALSE(WhereWildIs(call, "somewhere"));
+        EXPECT_FALSE(WhereWildIs(call, "w99-1-1-0-0"));
     });
 }
 

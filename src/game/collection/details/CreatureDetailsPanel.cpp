@@ -282,10 +282,7 @@ void CreatureDetailsPanel::UpdateCreadex(Ptr<FCreadex> update) {
     // The world comes back at once, under the storage, so that the storage stays the one that the back key closes.
     const auto closeStep = [](const Ptr<FUserCreature>&) {
         GameContext::i->ShowWorldScreen(false);
-        CreaturePanel& list = GameContext::i->Storage().GetCreaturePanel();
-        if (!list.ShownList()) return StorageControllerMain::ShowMyCreatures();
-        list.UpdateData();
-        GameContext::i->Storage().ShowSilent();
+        StorageControllerMain::ShowAgain();
     };
     const Action onClose = [creature, closeStep] {
         GameContext::i->FlashingPanelChange([creature, closeStep] {

@@ -130,7 +130,7 @@ Routine CreatureDetailsScreen::ShowEvolve(Ref<CreatureDetailsScreen> screen, Ptr
     const auto closeStep = [onClose](Ptr<FUserCreature> creature) {
         if (onClose) return onClose(std::move(creature));
         GameContext::i->ShowWorldScreen(false); // at once, under the storage, which keeps the back key
-        GameContext::i->Storage().ShowSilent();
+        StorageControllerMain::ShowAgain();
     };
     GameContext::i->ShowScreen(
         Prefabs::screens[ClientScreen::REGISTER_CREATURE],

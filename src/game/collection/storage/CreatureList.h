@@ -41,6 +41,8 @@ public:
     std::vector<Ptr<FUserCreature>> FilteredAndSorted() const;
     const Ptr<FUserCreaturesList>& ShownList() const { return _creaturesList; }
     bool IsUpdating() const { return isUpdating; }
+    /// Whether an opener has set the list up: its filter, its taps and its order come with each opening.
+    bool WasOpened() const { return _currentSort != nullptr; }
 
     Ref<Text> emptyText;
     /// What is shown with the empty text, if there is more to it.

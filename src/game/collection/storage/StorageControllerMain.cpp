@@ -34,6 +34,15 @@ void StorageControllerMain::ShowMyCreatures() {
         CreaturePanel::CREATURE_LIST_SORT_PERSIST_TAG_MONSTRUM);
 }
 
+void StorageControllerMain::ShowAgain() {
+    StorageControllerMain& storage = GameContext::i->Storage();
+    CreaturePanel& list = storage.GetCreaturePanel();
+    // A list that the server pushed to a tab that was never opened has no filter and no tap to go with it.
+    if (!list.WasOpened() || !list.ShownList()) return ShowMyCreatures();
+    list.UpdateData();
+    storage.ShowSilent();
+}
+
 CreaturePanel& StorageControllerMain::GetCreaturePanel() {
     if (!_creaturePanel) _creaturePanel = Object().FindInChildren<CreaturePanel>(Search::IncludeInactive);
     return *_creaturePanel;

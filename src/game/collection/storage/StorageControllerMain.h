@@ -15,6 +15,9 @@ public:
 
     /// The main menu's list: every creature, a tap leading to its details and their closing back here.
     static void ShowMyCreatures();
+    /// Back to the storage from a creature's page: its list reloaded and shown silently, or opened on every creature
+    /// when nobody has opened it yet, since an unopened tab lists nothing.
+    static void ShowAgain();
     /// Every creature, with transfer to candies.
     void ShowAll(TileAction onCreatureClick, const std::string& sortOrderStorageTag);
     void Show(Filter filter, Filter disabledFilter, TileAction onCreatureClick, const std::string& sortOrderStorageTag);
