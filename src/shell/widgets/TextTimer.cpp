@@ -20,12 +20,9 @@ void TextTimer::OnFrame() {
 
 void TextTimer::OnFrameUpdate(float seconds) {
     // A badge holds its text a level below.
-    if (Text* label = Object().FindInChildren<Text>()) {
-        const std::string left =
-            standardFormat ? TimeSpanEx::ToStandardString(seconds) : TimeSpanEx::ToUserString(seconds);
-        // Without a prefix the time stands alone, centred where it is put.
-        label->SetText(prefix.empty() ? left : prefix + " " + left);
-    }
+    if (Text* label = Object().FindInChildren<Text>())
+        label->SetText(prefix + " " +
+                       (standardFormat ? TimeSpanEx::ToStandardString(seconds) : TimeSpanEx::ToUserString(seconds)));
 }
 
 void TextProgressTimer::Init(float timeLeft, float totalTime, Action onExpire) {

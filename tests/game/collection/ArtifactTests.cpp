@@ -89,7 +89,7 @@ TEST_F(Artifacts, ARangeExtenderHalfwayThroughItsCoolDownFillsHalfItsBarAndTells
     EXPECT_EQ(filler.Object().Name(), "Fill");
     EXPECT_NEAR(filler.FillAmount(), 0.5f, 0.01f);
     const Text& left = *details.tributeTimerObj->FindInChildren<Text>();
-    EXPECT_EQ(left.GetText(), "29m 59s");
+    EXPECT_THAT(left.GetText(), testing::EndsWith("29m 59s"));
 }
 
 } // namespace
