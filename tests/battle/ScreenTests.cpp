@@ -1,4 +1,6 @@
 #include "engine/net/Http.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle/Battle.h"
 #include "game/battle/BattleController.h"
@@ -17,6 +19,7 @@
 #include "protocol/messages/FWizardBattleResult.h"
 #include "protocol/messages/GeoCoords.h"
 #include "sandbox/Server.h"
+#include "shell/boot/LoadingIndicator.h"
 #include "shell/creatures/CreatureModel.h"
 #include "state/LocalizationManager.h"
 #include "tests/shell/ShellTest.h"
@@ -358,6 +361,19 @@ TEST_F(BattleScreen, ADuelResultShowsThePlayersCreaturesWithTheirHealthAndTheCan
     panel.ShowEncounter(encounter, nullptr);
     EXPECT_FALSE(panel.WizardResult->IsActive());
     EXPECT_TRUE(panel.EncounterResultBg->Object().IsActive());
+}
+
+TEST_F(BattleScreen, TheLoadingSpinnerOfACallMadeDuringTheFightLeavesTheLeaveButtonClear) {
+    BattleController& battle = Start();
+    RunSeconds(1);
+    LoadingIndicator* spinner = context.globalCanvas->FindInChildren<LoadingIndicator>(Search::IncludeInactive);
+    ASSERT_TRUE(spinner);
+    spinner->child->SetActive(true);
+    RunFrames(2);
+    const Rect leave = RectTransform::Of(battle.LeaveButton->Object()).ScreenRect();
+    const Rect spinning = RectTransform::Of(*spinner->child).ScreenRect();
+    EXPECT_FALSE(leave.Overlaps(spinning)) << "the spinner reaches " << spinning.max.x << "," << spinning.min.y
+                                           << ", the button starts at " << leave.min.x << "," << leave.max.y;
 }
 
 } // namespace

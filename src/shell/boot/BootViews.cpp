@@ -46,12 +46,17 @@ void BuildLoadingScreen(GameObject& root) {
         .BuildOn(kit::ScreenCanvas(root, "Canvas", kit::order::loadingScreen));
 }
 
+// The spinner keeps to the corner inside the margin that every screen keeps, so that it covers none of their controls:
+// a call made mid-fight leaves the battle's flag clear.
+constexpr float spinnerInset = 4;
+constexpr float spinnerSize = kit::margin - 2 * spinnerInset;
+
 void BuildSpinner(GameObject& root) {
     auto& indicator = root.Add<LoadingIndicator>();
-    kit::Hud(root, {kit::Layers({kit::Spinner(44, kit::card)})
-                        .Size(68)
+    kit::Hud(root, {kit::Layers({kit::Spinner(spinnerSize - kit::step, kit::card)})
+                        .Size(spinnerSize)
                         .Backed(kit::night.WithAlpha(0.45f))
-                        .Pinned(anchor::topLeft, {kit::step, -kit::step})
+                        .Pinned(anchor::topLeft, {spinnerInset, -spinnerInset})
                         .With<kit::Appear>()
                         .Into(indicator.child)});
 }
@@ -59,7 +64,7 @@ void BuildSpinner(GameObject& root) {
 // The developer's read-outs share the top edge, right of the loading spinner and above every title: light text on
 // a dark pill, readable over the paper and over the map alike.
 constexpr float readoutTop = 0;
-constexpr float fpsLeft = 2 * kit::step + 68; // beside the spinner
+constexpr float fpsLeft = spinnerInset + spinnerSize + kit::step; // beside the spinner
 constexpr float fpsWidth = 156;
 constexpr float gpsLeft = fpsLeft + fpsWidth + kit::step;
 

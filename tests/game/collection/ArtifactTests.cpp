@@ -1,9 +1,14 @@
 // Artifacts: the notice of a gained one by its kind, and the details of a worn one.
+#include "engine/ui/Box.h"
 #include "engine/ui/Text.h"
 #include "game/collection/artifacts/ArtifactDetailsPanel.h"
 #include "game/collection/artifacts/ArtifactRules.h"
 #include "protocol/messages/FArtifactNotification.h"
+#include "protocol/messages/FAvaUpdate.h"
+#include "shell/widgets/TextTimer.h"
+#include "state/UserProfile.h"
 #include "tests/game/collection/CollectionTest.h"
+#include "util/TimeHelper.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +75,21 @@ TEST_F(Artifacts, TheNoticeButtonClosesIntoTheBagsArtifactsAndHideOnlyHides) {
     RunFrames(2);
     EXPECT_FALSE(notice.Object().IsActive());
     EXPECT_TRUE(context.IsPanelVisible(Prefabs::ui.itemsPanel));
+}
+
+TEST_F(Artifacts, ARangeExtenderHalfwayThroughItsCoolDownFillsHalfItsBarAndTellsTheTimeLeft) {
+    UserProfile::avaUpdate->rangeExtenderCooldown = 3600;
+    UserProfile::avaUpdate->rangeExtenderCooldownTill = TimeHelper::CurrentServerTime() + 1'799'000;
+    auto& details = context.GetPanel<ArtifactDetailsPanel>(artifactDetailsPanel);
+    details.Show(ArtifactName::ARTIFACT_INCREASE_RANGE_1, true);
+    RunFrames(2);
+    ASSERT_TRUE(details.tributeTimerObj->IsActive());
+    // The groove stays whole behind the share of the cool-down gone.
+    const Box& filler = *details.useButtonTimer->filler;
+    EXPECT_EQ(filler.Object().Name(), "Fill");
+    EXPECT_NEAR(filler.FillAmount(), 0.5f, 0.01f);
+    const Text& left = *details.tributeTimerObj->FindInChildren<Text>();
+    EXPECT_THAT(left.GetText(), testing::EndsWith("29m 59s"));
 }
 
 } // namespace

@@ -50,6 +50,7 @@ kit::Node SetMark(const char* name, Ref<Image>& into) {
 
 void BuildDetails(GameObject& root) {
     auto& panel = root.Add<ArtifactDetailsPanel>();
+    Ref<Box> cooldownFill;
     kit::Dialog(
         root,
         {
@@ -59,8 +60,11 @@ void BuildDetails(GameObject& root) {
             kit::OnOff().Into(panel.onOffButton).Into(panel.onOffSwitch),
             kit::PrimaryButton("key.button.use")
                 .Named("UseArtifact")
-                .Holding({kit::Column(
-                              {kit::Caption().OnDark().With<TextProgressTimer>(), kit::Bar(kit::gold, 18).Width(360)})
+                // Dark on the greyed face, in its middle: the time left reads while the button waits.
+                .Holding({kit::Column({kit::Caption().Bold().Inked(kit::ink).With<TextProgressTimer>(),
+                                       kit::Bar(cooldownFill, kit::gold, 18).Width(360)})
+                              .Spacing(kit::step)
+                              .Pinned({0.5f, 0.5f}, {0, 0})
                               .Named("Cooldown")
                               .Hidden()
                               .Into(panel.tributeTimerObj)})
@@ -70,7 +74,7 @@ void BuildDetails(GameObject& root) {
             kit::CloseButton(Bind(&panel, [&panel] { panel.Close(); })),
         });
     panel.useButtonTimer = root.FindInChildren<TextProgressTimer>(Search::IncludeInactive);
-    panel.useButtonTimer->filler = panel.tributeTimerObj->FindInChildren<Box>(Search::IncludeInactive);
+    panel.useButtonTimer->filler = cooldownFill;
 }
 
 void BuildNotice(GameObject& root) {

@@ -42,9 +42,11 @@ void BuddyPanel::OnDestroy() {
 void BuddyPanel::OnShow() {
     const Ptr<FBuddy>& buddy = UserProfile::avaUpdate->buddy;
     if (!buddy) {
-        SelectBuddy();
+        // The profile screen comes back first: shown again, it takes the back key, which the chooser opened over it
+        // must then be given.
         SetActive(false);
         OnHide();
+        SelectBuddy();
         return;
     }
     buddyName->SetText(LocalizedTitles::Creature(buddy->alias, buddy->creature));
