@@ -60,7 +60,7 @@ struct ArenaRules {
     int protectionSeconds = 0, remoteCharges = 0, remoteCooldown = 0, restrictionSeconds = 0;
     TributeRate tributePerHour;
     int tributeCooldown = 0, libraryRequired = 1, libraryWaitCooldown = 0, lostSeconds = 1;
-    int prestigePerDefender = 0, allianceBonus = 0;
+    int prestigePerDefender = 0, clearedBonus = 0, allianceBonus = 0;
     Goods victoryGoods;
     float resultScreenDelay = 0;
     std::vector<std::string> botNames;
@@ -81,6 +81,7 @@ struct ArenaRules {
         field("libraryWaitCooldown", libraryWaitCooldown);
         field("lostSeconds", lostSeconds);
         field("prestigePerDefender", prestigePerDefender);
+        field("clearedBonus", clearedBonus);
         field("victoryGoods", victoryGoods);
         field("allianceBonus", allianceBonus);
         field("resultScreenDelay", resultScreenDelay);
@@ -556,7 +557,9 @@ Ptr<FUpdate> Report(Call& call, Ptr<FBuildingRequest> request, Ptr<FClientReques
     result->buildingAlias = state->alias;
     result->combinedName = state->combinedName;
     result->resultScreenDelay = Rules().resultScreenDelay;
-    result->prestigeChange = -beaten * Rules().prestigePerDefender;
+    // Clearing the building takes a bonus of prestige from it on top of each defender's.
+    result->prestigeBonusKillAll = victory ? Rules().clearedBonus : 0;
+    result->prestigeChange = -beaten * Rules().prestigePerDefender - result->prestigeBonusKillAll;
     // The prestige falls through the levels; a building that loses all its defenders falls to nobody.
     state->prestige += result->prestigeChange;
     while (state->prestige < 0 && state->level > 1) {

@@ -126,6 +126,7 @@ TEST_F(SandboxArenas, JudgesTheFightFromTheSumsNegativeOnesIncluded) {
     EXPECT_FALSE(result->victory);
     EXPECT_EQ(result->creaturesDefeated, 1);
     EXPECT_LT(result->prestigeChange, 0);
+    EXPECT_EQ(result->prestigeBonusKillAll, 0);
     EXPECT_FLOAT_EQ(HealthOf(mine), before - 12);
     EXPECT_TRUE(Details("fort")->ownerAlliance.has_value());
 
@@ -135,6 +136,7 @@ TEST_F(SandboxArenas, JudgesTheFightFromTheSumsNegativeOnesIncluded) {
     ASSERT_TRUE(result);
     EXPECT_TRUE(result->victory);
     EXPECT_EQ(result->creaturesDefeated, 2);
+    EXPECT_GT(result->prestigeBonusKillAll, 0);
     EXPECT_FLOAT_EQ(HealthOf(mine), before - 12 + 5);
     const Ptr<FArenaDetails> after = Details("fort");
     EXPECT_FALSE(after->ownerAlliance.has_value());
