@@ -693,13 +693,28 @@ Ptr<FUpdate> SelectAlliance(Call& call, AllianceType alliance, int bonus) {
 // The world refresh and the controls
 // -------------------------------------------------------------------------------------
 
+/// A spot 22 m from the player, or further once that ring is full, that no arena or library of the book stands near,
+/// so that each can be tapped on its own, also when the player has not moved since the last one.
+maps::Coordinates FreeSpotAround(const ArenaBook& book, const maps::Coordinates& place) {
+    constexpr double ring = 22, ringStep = 18, apart = 35;
+    constexpr int spotsInARing = 5, rings = 5;
+    maps::Coordinates at = place;
+    for (int spot = 0; spot < spotsInARing * rings; ++spot) {
+        const double angle = 0.6 + 1.3 * spot, radius = ring + ringStep * (spot / spotsInARing);
+        at = place.Moved(radius * std::cos(angle), radius * std::sin(angle));
+        const auto near = [&](const auto& entry) {
+            return maps::Coordinates{entry.second.latitude, entry.second.longitude}.DistanceTo(at) < apart;
+        };
+        if (std::ranges::none_of(book.arenas, near)) break;
+    }
+    return at;
+}
+
 void PlaceAsked(Call& call, const maps::Coordinates& place) {
     ArenaBook& book = call.Own<ArenaBook>();
-    int made = 0;
     for (const auto& [id, kind, defenders] : book.toPlace) {
         const BuildingType type = kind == "library" ? BuildingType::LIBRARY : BuildingType::ARENA;
-        const double angle = 0.6 + 1.3 * made++;
-        const maps::Coordinates at = place.Moved(22 * std::cos(angle), 22 * std::sin(angle));
+        const maps::Coordinates at = FreeSpotAround(book, place);
         auto building = New<FBuilding>();
         building->id = id;
         building->coords = New<GeoCoords>(at.latitude, at.longitude);
@@ -840,8 +855,8 @@ void RegisterArenas(Features& features) {
     features.On(Methods::PlayerService::SelectAlliance, SelectAlliance);
     features.On(Methods::PlayerService::MarkAllianceChooseScreenSeen, [](Call&) {});
     features.AddControl("arena ID KIND [DEFENDERS]",
-                        "KIND: neutral, enemy, own, protected or library; placed 22 m from the player at the next look "
-                        "around, with bot defenders",
+                        "KIND: neutral, enemy, own, protected or library; placed 22 m from the player, or further to "
+                        "stand clear of the others, at the next look around, with bot defenders",
                         AskForArena);
     features.AddControl("arena-lose ID", "the other side drives the player's creatures out of it", LoseArena);
     features.AddControl("arena-beat ID N", "another player beats its Nth defender out of it", BeatDefender);

@@ -14,7 +14,9 @@
 #include "protocol/messages/FArenaDetails.h"
 #include "protocol/messages/FAttackArenaRequest.h"
 #include "protocol/messages/FAvaUpdate.h"
+#include "protocol/messages/FBuilding.h"
 #include "protocol/messages/FBuildingRequest.h"
+#include "protocol/messages/FBuildingUpdate.h"
 #include "protocol/messages/FClientRequest.h"
 #include "protocol/messages/FFightCreature.h"
 #include "protocol/messages/FFightItem.h"
@@ -111,6 +113,25 @@ TEST_F(SandboxArenas, ARefreshBringsTheOpenBuildingOnlyWhenItChanged) {
     EXPECT_EQ(held->defenders.size(), 2u);
     EXPECT_FALSE(Refresh("fort", held->lastUpdateTime)->FindFirst<FArenaDetails>());
     EXPECT_TRUE(Refresh("fort", held->lastUpdateTime - 1)->FindFirst<FArenaDetails>());
+}
+
+TEST_F(SandboxArenas, ArenasAskedForAtTwoLooksAroundStandApart) {
+    std::map<std::string, maps::Coordinates> placed;
+    const auto note = [&](const Ptr<FUpdate>& update) {
+        for (const auto& item : update->items)
+            if (const auto buildings = item.As<FBuildingUpdate>())
+                for (const auto& [tile, state] : buildings->tileBuildings)
+                    for (const Ptr<FBuilding>& each : state->buildings)
+                        if (each->id == "fort" || each->id == "keep") placed[each->id] = each->coords->toGroundLevel();
+    };
+    server.Command("arena fort enemy 1");
+    note(Refresh());
+    server.Command("arena keep neutral");
+    note(Refresh());
+    note(Refresh());
+    ASSERT_EQ(placed.size(), 2u);
+    // Far enough apart for each to be tapped on its own.
+    EXPECT_GT(placed["fort"].DistanceTo(placed["keep"]), 30);
 }
 
 TEST_F(SandboxArenas, JudgesTheFightFromTheSumsNegativeOnesIncluded) {
