@@ -271,8 +271,14 @@ ArenaState& StateOf(Call& call, const FBuilding& building) {
     return state;
 }
 
-bool IsPlayers(Call& call, const Defender& defender) {
-    return !defender.bot && defender.ownerName == call.Own<Profile>().nickname;
+/// The book is the player's own, so every defender that is no bot's is the player's, also after a new nickname.
+bool IsPlayers(Call&, const Defender& defender) {
+    return !defender.bot;
+}
+
+/// The player's own defenders go by the player's nickname of now.
+std::string OwnerName(Call& call, const Defender& defender) {
+    return defender.bot ? defender.ownerName : call.Own<Profile>().nickname;
 }
 
 bool Protected(const Call& call, const ArenaState& state) {
@@ -334,10 +340,11 @@ Ptr<FArenaDetails> DetailsOf(Call& call, const std::string& id, ArenaState& stat
         shown->creatureCp = described->cp;
         shown->elementType = described->elementType;
         shown->ancient = creature->ancient;
-        shown->ownerName = defender.ownerName;
-        shown->ownerLevel = defender.ownerLevel;
+        // The player's own defenders show the player as now, not as when they were placed.
+        shown->ownerName = OwnerName(call, defender);
+        shown->ownerLevel = defender.bot ? defender.ownerLevel : call.Own<Player>().level;
         shown->allianceType = defender.alliance;
-        shown->userAppearance = defender.appearance;
+        shown->userAppearance = defender.bot ? defender.appearance : profile.appearance;
         details->defenders.push_back(shown);
     }
     const bool own = state.owner && profile.alliance && *state.owner == *profile.alliance;
@@ -520,7 +527,8 @@ Ptr<FFightUpdate> Attack(Call& call, Ptr<FAttackArenaRequest> request) {
     }
     for (const Defender& defender : state->defenders)
         fight->defenders.push_back(Fighter(*Describe(call, defender.creature), false));
-    fight->defenderNickname = state->defenders.empty() ? std::nullopt : std::optional(state->defenders[0].ownerName);
+    fight->defenderNickname =
+        state->defenders.empty() ? std::nullopt : std::optional(OwnerName(call, state->defenders[0]));
     return fight;
 }
 

@@ -18,6 +18,7 @@
 #include "protocol/messages/FBuildingRequest.h"
 #include "protocol/messages/FBuildingUpdate.h"
 #include "protocol/messages/FClientRequest.h"
+#include "protocol/messages/FDefenderDetails.h"
 #include "protocol/messages/FFightCreature.h"
 #include "protocol/messages/FFightItem.h"
 #include "protocol/messages/FFightRequest.h"
@@ -132,6 +133,37 @@ TEST_F(SandboxArenas, ArenasAskedForAtTwoLooksAroundStandApart) {
     ASSERT_EQ(placed.size(), 2u);
     // Far enough apart for each to be tapped on its own.
     EXPECT_GT(placed["fort"].DistanceTo(placed["keep"]), 30);
+}
+
+TEST_F(SandboxArenas, ThePlayersDefenderCardFollowsTheLevelTheNameAndTheLookOfNow) {
+    server.Command("arena camp neutral");
+    Refresh();
+    Refresh();
+    Ptr<FUserCreaturesList> candidates;
+    Services::battle.GetCreaturesForDefendArena(Building("camp")).OnSuccess([&](Ptr<FUserCreaturesList> list) {
+        candidates = list;
+    });
+    RunSeconds(1);
+    ASSERT_TRUE(candidates && !candidates->userCreatures.empty());
+    Services::battle.AddDefenderToArena(Building("camp"), FClientRequest::CurrentLocation(),
+                                        candidates->userCreatures[0]->id);
+    RunSeconds(1);
+    const Ptr<FDefenderDetails> before = Details("camp")->defenders.at(0);
+
+    server.Command("give experience 200000");
+    Services::player.ChangeNickname("Renamed");
+    RunSeconds(1);
+    const Ptr<FDefenderDetails> after = Details("camp")->defenders.at(0);
+    EXPECT_GT(after->ownerLevel, before->ownerLevel);
+    EXPECT_EQ(after->ownerName, "Renamed");
+
+    // Renamed, the player still takes the defender back.
+    Ptr<FArenaDetails> left;
+    Services::battle.RemoveCreatureFromArena(Building("camp"), FClientRequest::CurrentLocation(), after->creatureId)
+        .OnSuccess([&](Ptr<FArenaDetails> details) { left = details; });
+    RunSeconds(1);
+    ASSERT_TRUE(left);
+    EXPECT_THAT(left->defenders, testing::IsEmpty());
 }
 
 TEST_F(SandboxArenas, JudgesTheFightFromTheSumsNegativeOnesIncluded) {
