@@ -59,6 +59,8 @@ public:
     /// A stop was spun, and a wild creature caught (`newKind` when the bestiary had none of its kind).
     Hooks<const FBuilding&> onStopSpun;
     Hooks<CreatureType, bool> onCreatureCaught;
+    /// A kind that the bestiary had none of came by a hatched egg or an evolution.
+    Hooks<CreatureType> onNewKindOwned;
     /// A refresh from a known place, before the player's state is built: add the feature's pushes.
     Hooks<const maps::Coordinates&, std::vector<Ptr<FBaseItemUpdate>>&> onLookAround;
     /// For items that are not kept in the bag, such as eggs: takes a count of them, and tells how many found room.

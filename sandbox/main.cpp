@@ -2,11 +2,13 @@
 
 #include "engine/storage/Files.h"
 #include "sandbox/Server.h"
+#include "sandbox/Words.h"
 #include "util/BuildSettings.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 
@@ -52,6 +54,17 @@ void Serve(const sandbox::ServerOptions& options, const std::vector<std::string>
     }
 }
 
+/// "help" lists the controls and ends the program: a server of no account, on a free port, answers it.
+bool ListControls(sandbox::ServerOptions options, const std::vector<std::string>& commands) {
+    if (std::ranges::none_of(commands,
+                             [](const std::string& command) { return sandbox::Words(command).Peek() == "help"; }))
+        return false;
+    options.port = 0;
+    options.dataFolder.clear();
+    fmt::print("{}", sandbox::Server(options).Command("help"));
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -71,7 +84,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     try {
-        Serve(options, commands);
+        if (!ListControls(options, commands)) Serve(options, commands);
     } catch (const std::exception& error) {
         fmt::print(stderr, "korvelith-sandbox: {}\n", error.what());
         return 1;

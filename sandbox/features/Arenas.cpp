@@ -60,7 +60,7 @@ struct ArenaRules {
     int protectionSeconds = 0, remoteCharges = 0, remoteCooldown = 0, restrictionSeconds = 0;
     TributeRate tributePerHour;
     int tributeCooldown = 0, libraryRequired = 1, libraryWaitCooldown = 0, lostSeconds = 1;
-    int prestigePerDefender = 0, allianceBonus = 0;
+    int prestigePerDefender = 0, clearedBonus = 0, allianceBonus = 0;
     Goods victoryGoods;
     float resultScreenDelay = 0;
     std::vector<std::string> botNames;
@@ -81,6 +81,7 @@ struct ArenaRules {
         field("libraryWaitCooldown", libraryWaitCooldown);
         field("lostSeconds", lostSeconds);
         field("prestigePerDefender", prestigePerDefender);
+        field("clearedBonus", clearedBonus);
         field("victoryGoods", victoryGoods);
         field("allianceBonus", allianceBonus);
         field("resultScreenDelay", resultScreenDelay);
@@ -270,8 +271,14 @@ ArenaState& StateOf(Call& call, const FBuilding& building) {
     return state;
 }
 
-bool IsPlayers(Call& call, const Defender& defender) {
-    return !defender.bot && defender.ownerName == call.Own<Profile>().nickname;
+/// The book is the player's own, so every defender that is no bot's is the player's, also after a new nickname.
+bool IsPlayers(Call&, const Defender& defender) {
+    return !defender.bot;
+}
+
+/// The player's own defenders go by the player's nickname of now.
+std::string OwnerName(Call& call, const Defender& defender) {
+    return defender.bot ? defender.ownerName : call.Own<Profile>().nickname;
 }
 
 bool Protected(const Call& call, const ArenaState& state) {
@@ -333,10 +340,11 @@ Ptr<FArenaDetails> DetailsOf(Call& call, const std::string& id, ArenaState& stat
         shown->creatureCp = described->cp;
         shown->elementType = described->elementType;
         shown->ancient = creature->ancient;
-        shown->ownerName = defender.ownerName;
-        shown->ownerLevel = defender.ownerLevel;
+        // The player's own defenders show the player as now, not as when they were placed.
+        shown->ownerName = OwnerName(call, defender);
+        shown->ownerLevel = defender.bot ? defender.ownerLevel : call.Own<Player>().level;
         shown->allianceType = defender.alliance;
-        shown->userAppearance = defender.appearance;
+        shown->userAppearance = defender.bot ? defender.appearance : profile.appearance;
         details->defenders.push_back(shown);
     }
     const bool own = state.owner && profile.alliance && *state.owner == *profile.alliance;
@@ -519,7 +527,8 @@ Ptr<FFightUpdate> Attack(Call& call, Ptr<FAttackArenaRequest> request) {
     }
     for (const Defender& defender : state->defenders)
         fight->defenders.push_back(Fighter(*Describe(call, defender.creature), false));
-    fight->defenderNickname = state->defenders.empty() ? std::nullopt : std::optional(state->defenders[0].ownerName);
+    fight->defenderNickname =
+        state->defenders.empty() ? std::nullopt : std::optional(OwnerName(call, state->defenders[0]));
     return fight;
 }
 
@@ -556,7 +565,9 @@ Ptr<FUpdate> Report(Call& call, Ptr<FBuildingRequest> request, Ptr<FClientReques
     result->buildingAlias = state->alias;
     result->combinedName = state->combinedName;
     result->resultScreenDelay = Rules().resultScreenDelay;
-    result->prestigeChange = -beaten * Rules().prestigePerDefender;
+    // Clearing the building takes a bonus of prestige from it on top of each defender's.
+    result->prestigeBonusKillAll = victory ? Rules().clearedBonus : 0;
+    result->prestigeChange = -beaten * Rules().prestigePerDefender - result->prestigeBonusKillAll;
     // The prestige falls through the levels; a building that loses all its defenders falls to nobody.
     state->prestige += result->prestigeChange;
     while (state->prestige < 0 && state->level > 1) {
@@ -690,13 +701,28 @@ Ptr<FUpdate> SelectAlliance(Call& call, AllianceType alliance, int bonus) {
 // The world refresh and the controls
 // -------------------------------------------------------------------------------------
 
+/// A spot 22 m from the player, or further once that ring is full, that no arena or library of the book stands near,
+/// so that each can be tapped on its own, also when the player has not moved since the last one.
+maps::Coordinates FreeSpotAround(const ArenaBook& book, const maps::Coordinates& place) {
+    constexpr double ring = 22, ringStep = 18, apart = 35;
+    constexpr int spotsInARing = 5, rings = 5;
+    maps::Coordinates at = place;
+    for (int spot = 0; spot < spotsInARing * rings; ++spot) {
+        const double angle = 0.6 + 1.3 * spot, radius = ring + ringStep * (spot / spotsInARing);
+        at = place.Moved(radius * std::cos(angle), radius * std::sin(angle));
+        const auto near = [&](const auto& entry) {
+            return maps::Coordinates{entry.second.latitude, entry.second.longitude}.DistanceTo(at) < apart;
+        };
+        if (std::ranges::none_of(book.arenas, near)) break;
+    }
+    return at;
+}
+
 void PlaceAsked(Call& call, const maps::Coordinates& place) {
     ArenaBook& book = call.Own<ArenaBook>();
-    int made = 0;
     for (const auto& [id, kind, defenders] : book.toPlace) {
         const BuildingType type = kind == "library" ? BuildingType::LIBRARY : BuildingType::ARENA;
-        const double angle = 0.6 + 1.3 * made++;
-        const maps::Coordinates at = place.Moved(22 * std::cos(angle), 22 * std::sin(angle));
+        const maps::Coordinates at = FreeSpotAround(book, place);
         auto building = New<FBuilding>();
         building->id = id;
         building->coords = New<GeoCoords>(at.latitude, at.longitude);
@@ -837,8 +863,8 @@ void RegisterArenas(Features& features) {
     features.On(Methods::PlayerService::SelectAlliance, SelectAlliance);
     features.On(Methods::PlayerService::MarkAllianceChooseScreenSeen, [](Call&) {});
     features.AddControl("arena ID KIND [DEFENDERS]",
-                        "KIND: neutral, enemy, own, protected or library; placed 22 m from the player at the next look "
-                        "around, with bot defenders",
+                        "KIND: neutral, enemy, own, protected or library; placed 22 m from the player, or further to "
+                        "stand clear of the others, at the next look around, with bot defenders",
                         AskForArena);
     features.AddControl("arena-lose ID", "the other side drives the player's creatures out of it", LoseArena);
     features.AddControl("arena-beat ID N", "another player beats its Nth defender out of it", BeatDefender);

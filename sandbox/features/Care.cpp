@@ -113,6 +113,9 @@ Ptr<FUserCreatureUpdate> Evolve(Call& call, std::string creatureId, CreatureType
     Bestiary& bestiary = call.Own<Bestiary>();
     const bool firstOfKind = !bestiary.owned.contains(toType);
     bestiary.MarkOwned(toType, evolved.ancient);
+    if (firstOfKind)
+        for (const auto& hook : call.game.features.onNewKindOwned)
+            hook(call, toType);
     const Gains gains = Give(call, {.experience = Rules().experiencePerEvolution});
     return Reply(call, evolved, gains, firstOfKind ? bestiary.Build() : nullptr);
 }

@@ -327,6 +327,9 @@ Ptr<FHatchingResult> Open(Call& call, std::string incubatorId, std::optional<Cre
     const Gains given = Give(call, gains);
     ++call.Own<Player>().eggsHatched;
     const Creature& kept = Keep(call, std::move(creature));
+    if (newKind)
+        for (const auto& hook : call.game.features.onNewKindOwned)
+            hook(call, kept.type);
 
     auto result = New<FHatchingResult>();
     result->creature = sandbox::Describe(call, kept);

@@ -14,8 +14,11 @@
 #include "protocol/messages/FArenaDetails.h"
 #include "protocol/messages/FAttackArenaRequest.h"
 #include "protocol/messages/FAvaUpdate.h"
+#include "protocol/messages/FBuilding.h"
 #include "protocol/messages/FBuildingRequest.h"
+#include "protocol/messages/FBuildingUpdate.h"
 #include "protocol/messages/FClientRequest.h"
+#include "protocol/messages/FDefenderDetails.h"
 #include "protocol/messages/FFightCreature.h"
 #include "protocol/messages/FFightItem.h"
 #include "protocol/messages/FFightRequest.h"
@@ -113,6 +116,56 @@ TEST_F(SandboxArenas, ARefreshBringsTheOpenBuildingOnlyWhenItChanged) {
     EXPECT_TRUE(Refresh("fort", held->lastUpdateTime - 1)->FindFirst<FArenaDetails>());
 }
 
+TEST_F(SandboxArenas, ArenasAskedForAtTwoLooksAroundStandApart) {
+    std::map<std::string, maps::Coordinates> placed;
+    const auto note = [&](const Ptr<FUpdate>& update) {
+        for (const auto& item : update->items)
+            if (const auto buildings = item.As<FBuildingUpdate>())
+                for (const auto& [tile, state] : buildings->tileBuildings)
+                    for (const Ptr<FBuilding>& each : state->buildings)
+                        if (each->id == "fort" || each->id == "keep") placed[each->id] = each->coords->toGroundLevel();
+    };
+    server.Command("arena fort enemy 1");
+    note(Refresh());
+    server.Command("arena keep neutral");
+    note(Refresh());
+    note(Refresh());
+    ASSERT_EQ(placed.size(), 2u);
+    // Far enough apart for each to be tapped on its own.
+    EXPECT_GT(placed["fort"].DistanceTo(placed["keep"]), 30);
+}
+
+TEST_F(SandboxArenas, ThePlayersDefenderCardFollowsTheLevelTheNameAndTheLookOfNow) {
+    server.Command("arena camp neutral");
+    Refresh();
+    Refresh();
+    Ptr<FUserCreaturesList> candidates;
+    Services::battle.GetCreaturesForDefendArena(Building("camp")).OnSuccess([&](Ptr<FUserCreaturesList> list) {
+        candidates = list;
+    });
+    RunSeconds(1);
+    ASSERT_TRUE(candidates && !candidates->userCreatures.empty());
+    Services::battle.AddDefenderToArena(Building("camp"), FClientRequest::CurrentLocation(),
+                                        candidates->userCreatures[0]->id);
+    RunSeconds(1);
+    const Ptr<FDefenderDetails> before = Details("camp")->defenders.at(0);
+
+    server.Command("give experience 200000");
+    Services::player.ChangeNickname("Renamed");
+    RunSeconds(1);
+    const Ptr<FDefenderDetails> after = Details("camp")->defenders.at(0);
+    EXPECT_GT(after->ownerLevel, before->ownerLevel);
+    EXPECT_EQ(after->ownerName, "Renamed");
+
+    // Renamed, the player still takes the defender back.
+    Ptr<FArenaDetails> left;
+    Services::battle.RemoveCreatureFromArena(Building("camp"), FClientRequest::CurrentLocation(), after->creatureId)
+        .OnSuccess([&](Ptr<FArenaDetails> details) { left = details; });
+    RunSeconds(1);
+    ASSERT_TRUE(left);
+    EXPECT_THAT(left->defenders, testing::IsEmpty());
+}
+
 TEST_F(SandboxArenas, JudgesTheFightFromTheSumsNegativeOnesIncluded) {
     server.Command("arena fort enemy 2");
     Refresh();
@@ -126,6 +179,7 @@ TEST_F(SandboxArenas, JudgesTheFightFromTheSumsNegativeOnesIncluded) {
     EXPECT_FALSE(result->victory);
     EXPECT_EQ(result->creaturesDefeated, 1);
     EXPECT_LT(result->prestigeChange, 0);
+    EXPECT_EQ(result->prestigeBonusKillAll, 0);
     EXPECT_FLOAT_EQ(HealthOf(mine), before - 12);
     EXPECT_TRUE(Details("fort")->ownerAlliance.has_value());
 
@@ -135,6 +189,7 @@ TEST_F(SandboxArenas, JudgesTheFightFromTheSumsNegativeOnesIncluded) {
     ASSERT_TRUE(result);
     EXPECT_TRUE(result->victory);
     EXPECT_EQ(result->creaturesDefeated, 2);
+    EXPECT_GT(result->prestigeBonusKillAll, 0);
     EXPECT_FLOAT_EQ(HealthOf(mine), before - 12 + 5);
     const Ptr<FArenaDetails> after = Details("fort");
     EXPECT_FALSE(after->ownerAlliance.has_value());

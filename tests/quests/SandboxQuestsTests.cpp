@@ -2,11 +2,13 @@
 #include "engine/render/Picture.h"
 #include "protocol/messages/FTutorQuest.h"
 #include "protocol/messages/FTutorQuestUpdate.h"
+#include "protocol/messages/FUserCreature.h"
 #include "sandbox/Game.h"
 #include "sandbox/features/quests/QuestBook.h"
 #include "sandbox/features/quests/TreasureMap.h"
 #include "sandbox/rules/Outfit.h"
 #include "sandbox/rules/Player.h"
+#include "sandbox/rules/Storage.h"
 
 #include <gmock/gmock.h>
 
@@ -84,6 +86,23 @@ TEST_F(SandboxQuests, TheNextStageOpensOnceEveryRewardOfTheFirstIsTaken) {
         EXPECT_EQ(BuildTutorial(call)->tutorQuests.size(), 4u) << "one reward is still to take";
         AcknowledgeTutorReward(call, "FIRST_SPECIES");
         EXPECT_THAT(Names(*BuildTutorial(call)), Contains("FIVE_CATCHES"));
+    });
+}
+
+TEST_F(SandboxQuests, AKindFirstOwnedByAnEvolutionCountsAsANewSpecies) {
+    Run([](Call& call) {
+        // A creature that was given, not caught, counts for nothing; its evolution is a kind the player never had.
+        const std::string id = Keep(call, MakeCreature(CreatureType::MONSTER_FIRE_1, 10, call.random)).id;
+        const Ptr<FUserCreature> described = Describe(call, call.Own<Storage>().Find(id));
+        ASSERT_FALSE(described->possibleEvolutions.empty());
+        const auto [toType, price] = *described->possibleEvolutions.begin();
+        Give(call, {.candies = {{described->candyType, price}}});
+        EXPECT_FALSE(BuildTutorial(call)->tutorQuests[3]->IsCompleted());
+
+        const WireValue arguments(WireCollection{ClassId::ObjectArray, {WireValue(id), WireValue(toType)}});
+        call.game.features.Invoke(call, "UserCreatureService", "evolveCreature", arguments);
+        EXPECT_EQ(BuildTutorial(call)->tutorQuests[3]->name, "FIRST_SPECIES");
+        EXPECT_TRUE(BuildTutorial(call)->tutorQuests[3]->IsCompleted());
     });
 }
 

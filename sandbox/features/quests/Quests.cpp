@@ -434,6 +434,8 @@ void RegisterQuests(Features& features) {
     features.buildingUsers[BuildingType::OBELISK] = UseObelisk;
     features.onStopSpun.push_back(OnStopSpun);
     features.onCreatureCaught.push_back(OnCreatureCaught);
+    // A new species in the bestiary counts whether it was caught, hatched or evolved.
+    features.onNewKindOwned.push_back([](Call& call, CreatureType) { CountForTutorial(call, "catchNew"); });
     features.onUpdate.push_back(AddQuestUpdate);
     features.onStocked.push_back(FinishTutorial);
 

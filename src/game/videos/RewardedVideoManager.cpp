@@ -15,6 +15,7 @@
 #include "shell/dialogs/EulaDialog.h"
 #include "shell/dialogs/FadeNotification.h"
 #include "state/EventBus.h"
+#include "state/LocalizationManager.h"
 #include "state/UserProfile.h"
 #include "util/Log.h"
 
@@ -36,6 +37,11 @@ bool StartAsks() {
 
 /// Such a question waits until no message of the session root is open: on a first start it would cover the safety
 /// notice and the welcome, and take the tap meant for them. A refresh after that starts the videos.
+/// The player agreed to a video and waits for it: when none comes, or it ends without its bonus, they are told.
+void TellPlayer(const char* key) {
+    FadeNotification::ShowError(LocalizationManager::GetLocalizedValue(key));
+}
+
 bool MayStartNow() {
     return MapLoaded() && (!StartAsks() || std::ranges::none_of(GameContext::i->globalPanelsContainer->Children(),
                                                                 &GameObject::IsActiveSelf));
@@ -116,6 +122,10 @@ void RewardedVideoManager::Attach(const std::shared_ptr<Shared>& shared, Rewarde
         const auto shared = weak.lock();
         if (!shared || !shared->IsCurrent(self)) return;
         shared->Log(true, "Failed to display rewarded video: " + error.ToString());
+        {
+            const std::scoped_lock hold(shared->lock);
+            shared->failedToShow = true;
+        }
         // The advert that failed is dead; the next one is loaded.
         LoadRewardedVideo(shared);
     };
@@ -200,7 +210,9 @@ void RewardedVideoManager::ShowRewardedVideoAd(RewardInfo reward) {
         wrapper = _shared->wrapper;
     }
     // With no advert that it could show, a new one is loaded rather than keeping the dead one.
-    if (wrapper && !wrapper->Show()) LoadRewardedVideo(_shared);
+    if (wrapper && wrapper->Show()) return;
+    TellPlayer("key.rewarded_video.error.not_shown");
+    if (wrapper) LoadRewardedVideo(_shared);
 }
 
 void RewardedVideoManager::OnFrame() {
@@ -214,15 +226,17 @@ void RewardedVideoManager::OnFrame() {
 void RewardedVideoManager::Drain() {
     std::list<RewardState> taken;
     std::vector<std::pair<bool, std::string>> logs;
-    bool changed = false;
+    bool changed = false, failedToShow = false;
     {
         const std::scoped_lock hold(_shared->lock);
         changed = std::exchange(_shared->statesToProcessChanged, false);
+        failedToShow = std::exchange(_shared->failedToShow, false);
         taken.swap(_shared->statesToProcess);
         logs.swap(_shared->logs);
     }
     for (const auto& [warning, text] : logs)
         warning ? Log::w(text) : Log::d(text);
+    if (failedToShow) TellPlayer("key.rewarded_video.error.not_shown");
     if (changed) {
         for (const RewardState& record : taken)
             Process(record);
@@ -246,6 +260,9 @@ void RewardedVideoManager::Process(const RewardState& record) {
         EventBus::REWARDED_VIDEO_READY.Dispatch(true);
     if (rewardId == "radar_extension" && (record.state == STARTED || record.state == CLOSED))
         RadarVideoInProgress.Invoke(record.state == STARTED);
+    if (record.state == REWARDED) _rewardedImpressionId = record.impressionId;
+    if (record.state == CLOSED && record.reward && _rewardedImpressionId != record.impressionId)
+        StartRoutine(TellIfClosedUnrewarded(record.impressionId));
     SendStatus(record.impressionId, record.reward ? std::optional(record.reward->id) : std::nullopt, record.state,
                record.reward ? record.reward->param : RewardParam());
     _lastProcessedState = record.state;
@@ -300,6 +317,11 @@ Routine RewardedVideoManager::ShowEulaDialogAndLoadRewardedAd() {
     co_await WaitForSeconds(0.1);
     EulaDialog::ShowDialog(false);
     LoadRewardedVideo(_shared);
+}
+
+Routine RewardedVideoManager::TellIfClosedUnrewarded(std::string impressionId) {
+    co_await WaitForSeconds(2);
+    if (_rewardedImpressionId != impressionId) TellPlayer("key.rewarded_video.error.closed_early");
 }
 
 Routine RewardedVideoManager::CleanStatusIfTroubles(std::shared_ptr<RewardedVideoWrapper> wrapper) {

@@ -59,6 +59,7 @@ private:
         std::string shownImpressionId;
         std::optional<RewardInfo> shownReward;
         std::shared_ptr<RewardedVideoWrapper> wrapper;
+        bool failedToShow = false; ///< the video that the player agreed to watch never came on the screen
         std::mt19937_64 random;
         std::atomic<RewardedVideoStatus> state = RewardedVideoStatus::NOT_INITIALIZED;
 
@@ -78,11 +79,14 @@ private:
     void OnReported(RewardedVideoStatus status, const Ptr<FRewardedVideoResult>& result);
     Routine ShowEulaDialogAndLoadRewardedAd();
     Routine CleanStatusIfTroubles(std::shared_ptr<RewardedVideoWrapper> wrapper);
+    /// Some networks reward a video only after it has closed, so a close waits a moment for its reward.
+    Routine TellIfClosedUnrewarded(std::string impressionId);
 
     std::shared_ptr<Shared> _shared = std::make_shared<Shared>();
     bool _videoEnabled = true;
     RewardedVideoStatus _lastProcessedState = RewardedVideoStatus::NOT_INITIALIZED;
-    int64_t _lastErrorTime = 0; ///< ms of the local clock, stamped as the drain meets the error
+    int64_t _lastErrorTime = 0;        ///< ms of the local clock, stamped as the drain meets the error
+    std::string _rewardedImpressionId; ///< the last video whose reward the drain has met
 };
 
 } // namespace KorvelithGo

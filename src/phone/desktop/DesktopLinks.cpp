@@ -1,14 +1,41 @@
 #include "phone/desktop/DesktopLinks.h"
 
+#include "engine/core/Jobs.h"
 #include "engine/core/Logger.h"
+#include "phone/desktop/DesktopSheets.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
+#include <thread>
 
 namespace phone {
+namespace {
+
+/// How long an opener has to fail. One that finds nothing to open with gives up at once; one that found a browser may
+/// stay as long as the browser does.
+constexpr auto failureWindow = std::chrono::seconds(3);
+
+/// Whether the opener ended within the window with a failure. It is reaped when it ended.
+struct Ending {
+    bool ended = false;
+    bool failed = false;
+};
+
+Ending Watch(pid_t child) {
+    const auto until = std::chrono::steady_clock::now() + failureWindow;
+    while (std::chrono::steady_clock::now() < until) {
+        int status = 0;
+        if (waitpid(child, &status, WNOHANG) == child) return {true, !WIFEXITED(status) || WEXITSTATUS(status) != 0};
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return {};
+}
+
+} // namespace
 
 bool DesktopLinks::Launch(const std::string& url) {
     opened.push_back(url);
@@ -20,10 +47,30 @@ bool DesktopLinks::Launch(const std::string& url) {
     pid_t child = 0;
     if (posix_spawnp(&child, opener.c_str(), nullptr, nullptr, arguments.data(), environ) != 0) {
         engine::Logger::Warning("Could not start " + opener);
+        SayUnopened(url);
         return false;
     }
-    _children.push_back(child);
+    engine::Jobs::Run([child] {
+        return Watch(child);
+    }).Then(engine::Bind(this, [this, child, url](const Ending& ending) {
+        if (!ending.ended) _children.push_back(child);
+        if (ending.failed) SayUnopened(url);
+    }));
     return true;
+}
+
+void DesktopLinks::SayUnopened(const std::string& url) {
+    engine::Logger::Warning(opener + " could not open " + url);
+    // A mail's subject and body are left out: they are long, and encoded.
+    constexpr std::string_view mail = "mailto:";
+    const bool isMail = url.starts_with(mail);
+    const std::string shown = isMail ? url.substr(mail.size(), url.find('?') - mail.size()) : url;
+    Get<DesktopSheets>().Present({
+        .title = "Nothing on this computer opens links",
+        .text = (isMail ? "A phone would write a mail to " : "A phone would open ") + shown + " here.",
+        .choices = {"OK"},
+        .onAnswer = [](size_t) {},
+    });
 }
 
 } // namespace phone

@@ -1,4 +1,4 @@
-// Opens links with the system's opener.
+// Opens links with the system's opener, and says so as a sheet of its own when nothing on the computer opens them.
 #pragma once
 
 #include "phone/Links.h"
@@ -15,6 +15,7 @@ public:
 
 private:
     bool Launch(const std::string& url) override;
+    void SayUnopened(const std::string& url);
 
     std::vector<int> _children; // openers that had not ended when last asked
 };

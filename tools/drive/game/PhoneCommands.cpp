@@ -40,6 +40,12 @@ void SetLanguage(Session&, Words& words) {
     SetPhoneLanguage(words.Word());
 }
 
+/// A run only records the links it opens, unless a script names the program that opens them.
+void SetOpener(Session&, Words& words) {
+    const std::string program = words.Word();
+    Get<DesktopLinks>().opener = program == "none" ? "" : program;
+}
+
 void Answer(Session&, Words& words) {
     Get<DesktopSheets>().AnswerNext(words.Text());
 }
@@ -98,6 +104,9 @@ void AddPhoneCommands(CommandTable& table) {
     table.Add({"phone ad-late-reward", "on|off",
                "whether a watched video's reward comes after its close; off at the start",
                Switch<&DesktopRewardedAds::rewardAfterClose, DesktopRewardedAds>, setting});
+    table.Add({"phone opener", "PROGRAM|none",
+               "the program that is handed each link, as xdg-open is in a window; none, the start, only records them",
+               SetOpener, setting});
     table.Add({"phone answer", "CHOICE", "answers the phone's next sheet unseen", Answer, Command::Kind::Anytime});
     table.Add({"expect-link", "TEXT", "a link that holds this text was opened", ExpectLink});
     table.Add({"expect-shared", "TEXT", "a text that holds this one was shared", ExpectShared});
