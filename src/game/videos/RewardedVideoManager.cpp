@@ -34,11 +34,11 @@ bool StartAsks() {
            !EulaDialog::Accepted();
 }
 
-/// Such a question waits until no message of the session root is open: on a first start it would cover the safety
-/// notice and the welcome, and take the tap meant for them. A refresh after that starts the videos.
+/// Such a question waits for the bare map, as every dialog that opens on its own does: on a first start it would
+/// cover the safety notice, the welcome or the first catch, and take the tap or the throw meant for them. A refresh
+/// after that starts the videos.
 bool MayStartNow() {
-    return MapLoaded() && (!StartAsks() || std::ranges::none_of(GameContext::i->globalPanelsContainer->Children(),
-                                                                &GameObject::IsActiveSelf));
+    return MapLoaded() && (!StartAsks() || GameContext::i->CanShowSuddenDialog());
 }
 
 } // namespace
