@@ -35,16 +35,16 @@ bool StartAsks() {
            !EulaDialog::Accepted();
 }
 
-/// Such a question waits until no message of the session root is open: on a first start it would cover the safety
-/// notice and the welcome, and take the tap meant for them. A refresh after that starts the videos.
 /// The player agreed to a video and waits for it: when none comes, or it ends without its bonus, they are told.
 void TellPlayer(const char* key) {
     FadeNotification::ShowError(LocalizationManager::GetLocalizedValue(key));
 }
 
+/// Such a question waits for the bare map, as every dialog that opens on its own does: on a first start it would
+/// cover the safety notice, the welcome or the first catch, and take the tap or the throw meant for them. A refresh
+/// after that starts the videos.
 bool MayStartNow() {
-    return MapLoaded() && (!StartAsks() || std::ranges::none_of(GameContext::i->globalPanelsContainer->Children(),
-                                                                &GameObject::IsActiveSelf));
+    return MapLoaded() && (!StartAsks() || GameContext::i->CanShowSuddenDialog());
 }
 
 } // namespace
