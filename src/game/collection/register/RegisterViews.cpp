@@ -45,9 +45,11 @@ void BuildRegisterScreen(GameObject& root) {
     GameObject& canvas = kit::ScreenCanvas(root);
     kit::DarkPage(canvas, {
                               kit::Title("key.register.title").OnDark().Named("Title"),
+                              kit::Heading().OnDark().Lines(1).Named("CreatureName").Into(screen.creatureName),
                               kit::Layers({
                                               kit::Glow(720, kit::gold),
-                                              kit::ModelView(screen.creatureContainer, 1.2f),
+                                              kit::ModelView(screen.creatureContainer,
+                                                             RegisterCreatureScreen::subjectHeight),
                                           })
                                   .Grow(),
                               kit::Caption("key.register.caption").OnDark(),
