@@ -31,10 +31,7 @@ kit::Node FighterCard(FighterInterface& ui, Color healthColor, std::string name)
     return kit::Column(
                {
                    kit::Row({
-                                kit::Layers({kit::Glyph("fire", 48).Pinned(anchor::center).Into(ui.elementGlyph)})
-                                    .Size(72)
-                                    .Backed(kit::fire, 36)
-                                    .Into(ui.elementBack),
+                                kit::Picture(72).Named("Element").Into(ui.elementIcon),
                                 kit::Heading().Bold().Elided().Grow().Into(ui.creatureName),
                                 kit::Caption("key.creature.cp").Inked(kit::softInk),
                                 kit::Heading().Bold().Into(ui.creatureCp),
