@@ -60,9 +60,10 @@ std::string Item(ItemType item) {
 }
 
 std::string ItemCount(ItemType item, int count) {
-    const std::optional<std::string> forms = LocalizationManager::GetValueOrNull(fmt::format("key.item.{}.plural", item));
-    const std::string name = forms ? strings::PluralForm(*forms, count, LocaleOf(LocalizationManager::CurrentLanguage()))
-                                   : Item(item);
+    const std::optional<std::string> forms =
+        LocalizationManager::GetValueOrNull(fmt::format("key.item.{}.plural", item));
+    const std::string name =
+        forms ? strings::PluralForm(*forms, count, LocaleOf(LocalizationManager::CurrentLanguage())) : Item(item);
     return fmt::format("{} {}", count, name);
 }
 

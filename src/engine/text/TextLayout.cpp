@@ -123,7 +123,8 @@ TextLayout::TextLayout(std::shared_ptr<const ShapedText> text, const TextStyle& 
         const Vec2 corner((room.x - width) * style.alignment.x, top - BlockHeight(style, i + 1) * _size);
         const Rect rect{corner, corner + Vec2(width, LineHeight(style) * _size)};
         Place(*_text, _lines[i], rect);
-        if (marked[i]) Place(*mark, markLine, {corner + Vec2(ownWidth, 0), rect.max});
+        if (marked[i])
+            Place(*mark, markLine, {corner + Vec2(ownWidth, 0), rect.max});
         else if (_lines[i].cutsWord)
             Place(*hyphen, hyphenLine, {corner + Vec2(ownWidth - hyphenLine.width * _size, 0), rect.max});
         _lineRects.push_back(rect);

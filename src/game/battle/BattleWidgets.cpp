@@ -1,12 +1,12 @@
 #include "game/battle/BattleWidgets.h"
 
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/BattleRules.h"
 #include "protocol/messages/FFightCreature.h"
 #include "protocol/messages/FFightUpdate.h"
 #include "protocol/messages/FUserInfo.h"
-#include "engine/ui/Image.h"
 #include "shell/creatures/Creatures.h"
 #include "shell/resources/Prefabs.h"
 #include "shell/resources/Sprites.h"

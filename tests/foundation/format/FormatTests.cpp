@@ -79,7 +79,7 @@ TEST(Strings, ACountTakesTheFormOfItsLanguagesPluralCategory) {
         {russian, 11, "ru", "Приманок"},
         {"one: Vaba | two: Vabi | few: Vabe | other: Vab", 102, "sl", "Vabi"},
         {"one: Vaba | other: Vab", 2, "sl", "Vab"}, // its "two" is missing
-        {"ルアー", 3, "ja", "ルアー"},            // a text with no categories is its one form
+        {"ルアー", 3, "ja", "ルアー"},              // a text with no categories is its one form
         {"one: Lure | other: Lures", 3, "", "Lures"},
     };
     for (const auto& [forms, count, locale, form] : cases)

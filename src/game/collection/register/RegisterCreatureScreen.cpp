@@ -9,8 +9,8 @@
 #include "shell/creatures/CreaturePlacing.h"
 #include "shell/creatures/Creatures.h"
 #include "shell/kit/ModelView.h"
-#include "state/LocalizedTitles.h"
 #include "shell/resources/Prefabs.h"
+#include "state/LocalizedTitles.h"
 
 #include <fmt/format.h>
 
