@@ -8,6 +8,7 @@
 #include "state/EventBus.h"
 #include "state/UserProfile.h"
 #include "util/Log.h"
+#include "util/TimeHelper.h"
 
 #include <algorithm>
 #include <array>
@@ -54,6 +55,12 @@ std::optional<std::string> FollowReferences(std::string_view key) {
     return text;
 }
 
+/// The phone's locale where it speaks this language, for its region's forms; else the language's own.
+std::string CultureOf(Language language) {
+    const std::string phoneLocale = phone::Get<phone::Device>().Facts().locale;
+    return phone::LanguageOfLocale(phoneLocale) == language ? phoneLocale : LocaleOf(language);
+}
+
 } // namespace
 
 void LocalizationManager::Init() {
@@ -66,6 +73,7 @@ void LocalizationManager::SetLanguage(Language language) {
     if (std::ranges::find(supported, language) == supported.end()) language = English;
     texts = ReadLanguageFile(language);
     currentLanguage = language;
+    TimeHelper::SetCulture(CultureOf(language));
     Settings::SetString(UI_LANGUAGE_PREF, ToString(language));
     Settings::Save();
     onLanguageChosen.Invoke(language);

@@ -59,6 +59,14 @@ std::string Item(ItemType item) {
     return Item(EnumName(item));
 }
 
+std::string ItemCount(ItemType item, int count) {
+    const std::optional<std::string> forms =
+        LocalizationManager::GetValueOrNull(fmt::format("key.item.{}.plural", item));
+    const std::string name =
+        forms ? strings::PluralForm(*forms, count, LocaleOf(LocalizationManager::CurrentLanguage())) : Item(item);
+    return fmt::format("{} {}", count, name);
+}
+
 std::string ItemDescription(ItemType item) {
     const std::string key = fmt::format("key.item.{}.description", item);
     if (item != ItemType::INCENSE) return Localized(key);

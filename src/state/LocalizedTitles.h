@@ -26,6 +26,9 @@ std::string Buff(BuffType buff);
 
 std::string Item(std::string_view item);
 std::string Item(ItemType item);
+/// The count and the name in the form that the count takes, where the texts give the forms ("3 Lures"); else the
+/// count and the name as it stands.
+std::string ItemCount(ItemType item, int count);
 std::string ItemDescription(ItemType item);
 std::string InstantUseItem(KorvelithGo::InstantUseItem item, const std::string& time);
 

@@ -16,6 +16,7 @@ float userActiveTimeFrom = 0;
 float lastLostFocusTime = 0;
 float allowedInBackground = engine::infinity;
 bool inBackground = false;
+std::string culture;
 
 float Now() {
     return float(engine::Time::Real());
@@ -29,8 +30,8 @@ bool WasLongBackground() {
     return Now() - lastLostFocusTime > allowedInBackground;
 }
 
-std::string PhoneLocale() {
-    return phone::Get<phone::Device>().Facts().locale;
+std::string Culture() {
+    return culture.empty() ? phone::Get<phone::Device>().Facts().locale : culture;
 }
 
 } // namespace
@@ -43,12 +44,16 @@ void TimeHelper::OnServerTimeUpdated(int64_t serverTime) {
     appStartServerTime = uint64_t(serverTime) - MillisecondsSinceStart();
 }
 
+void TimeHelper::SetCulture(std::string locale) {
+    culture = std::move(locale);
+}
+
 std::string TimeHelper::ToDateString(engine::DateTime value) {
-    return value.ToShortDate(PhoneLocale()).value_or(value.ToString(datePattern));
+    return value.ToShortDate(Culture()).value_or(value.ToString(datePattern));
 }
 
 std::string TimeHelper::ToTimeString(engine::DateTime value) {
-    return value.ToShortTime(PhoneLocale()).value_or(value.ToString(timePattern));
+    return value.ToShortTime(Culture()).value_or(value.ToString(timePattern));
 }
 
 std::string TimeHelper::ToDateTimeString(engine::DateTime value) {

@@ -14,7 +14,9 @@ public:
 
     /// In UTC.
     static engine::DateTime MilisecondsToDatetime(int64_t milis) { return engine::DateTime::FromMilliseconds(milis); }
-    /// In the short forms of the phone's locale.
+    /// The locale whose short forms dates and times take, such as "ja"; until one is set, the phone's.
+    static void SetCulture(std::string locale);
+    /// In the short forms of that locale.
     static std::string ToDateString(engine::DateTime value);
     static std::string ToTimeString(engine::DateTime value);
     static std::string ToDateTimeString(engine::DateTime value);

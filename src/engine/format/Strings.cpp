@@ -2,11 +2,13 @@
 
 #include <curl/curl.h>
 #include <unicode/locid.h>
+#include <unicode/plurrule.h>
 #include <unicode/regex.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <memory>
@@ -72,6 +74,32 @@ bool IsValidUtf8(std::string_view text) {
     for (size_t position = 0; position < text.size();)
         if (Next(text, position) < 0) return false;
     return true;
+}
+
+std::string PluralCategory(int64_t count, const std::string& locale) {
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::PluralRules> rules(icu::PluralRules::forLocale(icu::Locale(locale.c_str()), status));
+    if (U_FAILURE(status)) return "other";
+    return Narrow(rules->select(int32_t(std::clamp<int64_t>(count, INT32_MIN, INT32_MAX))));
+}
+
+std::vector<std::pair<std::string, std::string>> PluralForms(std::string_view forms) {
+    std::vector<std::pair<std::string, std::string>> found;
+    for (const std::string& entry : Split(forms, "|")) {
+        const size_t colon = entry.find(':');
+        if (colon == entry.npos) return {};
+        found.emplace_back(Trim(entry.substr(0, colon)), Trim(entry.substr(colon + 1)));
+    }
+    return found;
+}
+
+std::string PluralForm(std::string_view forms, int64_t count, const std::string& locale) {
+    const std::vector<std::pair<std::string, std::string>> found = PluralForms(forms);
+    if (found.empty()) return Trim(forms);
+    for (const std::string& category : {PluralCategory(count, locale), std::string("other")})
+        for (const auto& [name, form] : found)
+            if (name == category) return form;
+    return found.front().second;
 }
 
 int Length(std::string_view text) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine::strings {
@@ -12,6 +13,14 @@ namespace engine::strings {
 std::string ToUpper(std::string_view text, const std::string& locale = {});
 std::string ToLower(std::string_view text, const std::string& locale = {});
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
+/// The plural category ("one", "few", "many", "other"...) that a count takes in the locale's grammar.
+std::string PluralCategory(int64_t count, const std::string& locale);
+/// The form for a count from a text of forms by category, "one: Lure | other: Lures". The form of "other" stands
+/// in for a category that is missing; a text without categories is its one form.
+std::string PluralForm(std::string_view forms, int64_t count, const std::string& locale);
+/// The forms by category of such a text, in its order; nothing for a text without categories.
+std::vector<std::pair<std::string, std::string>> PluralForms(std::string_view forms);
 
 /// Without the white space of any script at its ends.
 std::string Trim(std::string_view text);

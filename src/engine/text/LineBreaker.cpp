@@ -6,14 +6,18 @@
 namespace engine {
 namespace {
 
-TextLine NextLine(std::span<const ShapedCharacter> characters, size_t begin, float maxWidth) {
+TextLine NextLine(std::span<const ShapedCharacter> characters, size_t begin, float maxWidth, float hyphenWidth) {
     std::array<std::optional<TextLine>, size_t(Break::BetweenWords) + 1> latest; // by the kind of break
     float pen = 0, inkEnd = 0;
     for (size_t i = begin; i < characters.size(); ++i) {
         const ShapedCharacter& character = characters[i];
         if (character.endsParagraph) return {begin, i + 1, Clamp(maxWidth, inkEnd, pen)};
         if (i > begin && !character.isBlank) {
-            latest[size_t(character.before)] = TextLine{begin, i, inkEnd, character.before == Break::InWord};
+            const bool cuts = character.before == Break::InWord;
+            std::optional<TextLine>& chance = latest[size_t(character.before)];
+            // A cut whose hyphen would not fit gives way to an earlier one, unless there is none.
+            if (!cuts || inkEnd + hyphenWidth <= maxWidth || !chance)
+                chance = TextLine{begin, i, cuts ? inkEnd + hyphenWidth : inkEnd, cuts};
             if (pen + character.advance > maxWidth)
                 for (size_t kind = latest.size(); kind-- > 0;) // the best kind of break seen so far
                     if (latest[kind]) return *latest[kind];
@@ -26,11 +30,11 @@ TextLine NextLine(std::span<const ShapedCharacter> characters, size_t begin, flo
 
 } // namespace
 
-std::vector<TextLine> BreakLines(const ShapedText& text, float maxWidth) {
+std::vector<TextLine> BreakLines(const ShapedText& text, float maxWidth, float hyphenWidth) {
     const size_t count = text.characters.size();
     std::vector<TextLine> lines;
     for (size_t begin = 0; begin < count; begin = lines.back().end)
-        lines.push_back(NextLine(text.characters, begin, maxWidth));
+        lines.push_back(NextLine(text.characters, begin, maxWidth, hyphenWidth));
     if (count == 0 || text.characters.back().endsParagraph) lines.push_back({count, count});
     return lines;
 }

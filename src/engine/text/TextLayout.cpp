@@ -10,6 +10,10 @@ constexpr float slack = 0.25f;
 constexpr float smallestSize = 1;
 
 /// In ems.
+float Width(const ShapedText& text) {
+    return WidestLine(BreakLines(text, infinity));
+}
+
 float LineHeight(const TextStyle& style) {
     return style.font == Font::Icons ? 1 : 1.28f;
 }
@@ -26,10 +30,16 @@ size_t MaxLines(const TextStyle& style) {
     return style.maxLines > 0 ? size_t(style.maxLines) : std::numeric_limits<size_t>::max();
 }
 
+/// Ends a line that cuts a word.
+std::shared_ptr<const ShapedText> Hyphen(const TextStyle& style) {
+    return ShapedText::Of("-", style.font, false);
+}
+
 /// The lines of a text at one size, with the room for them in ems.
 struct Setting {
     Setting(const ShapedText& text, const TextStyle& style, Vec2 room, float fontSize)
-        : size(fontSize), width((room.x + slack) / size), lines(BreakLines(text, style.wrap ? width : infinity)) {
+        : size(fontSize), width((room.x + slack) / size),
+          lines(BreakLines(text, style.wrap ? width : infinity, Width(*Hyphen(style)))) {
         // The air above the first line and below the last may lie outside.
         const float spare = (room.y + slack) / size - 1;
         lineRoom = FloorToInt<size_t>(spare / LinePitch(style) + 1);
@@ -98,6 +108,8 @@ TextLayout::TextLayout(std::shared_ptr<const ShapedText> text, const TextStyle& 
     Setting setting = Fit(*_text, style, room);
     const auto mark = ShapedText::Of(style.ellipsis ? "…" : "", style.font, false);
     const TextLine markLine = BreakLines(*mark, infinity).front();
+    const auto hyphen = Hyphen(style);
+    const TextLine hyphenLine = BreakLines(*hyphen, infinity).front();
     const std::vector<bool> marked =
         style.ellipsis ? CutShort(*_text, style, markLine.width, setting) : std::vector<bool>(setting.lines.size());
     _spills = !_text->characters.empty() && (style.ellipsis ? setting.Overflows() : setting.Spills());
@@ -111,7 +123,10 @@ TextLayout::TextLayout(std::shared_ptr<const ShapedText> text, const TextStyle& 
         const Vec2 corner((room.x - width) * style.alignment.x, top - BlockHeight(style, i + 1) * _size);
         const Rect rect{corner, corner + Vec2(width, LineHeight(style) * _size)};
         Place(*_text, _lines[i], rect);
-        if (marked[i]) Place(*mark, markLine, {corner + Vec2(ownWidth, 0), rect.max});
+        if (marked[i])
+            Place(*mark, markLine, {corner + Vec2(ownWidth, 0), rect.max});
+        else if (_lines[i].cutsWord)
+            Place(*hyphen, hyphenLine, {corner + Vec2(ownWidth - hyphenLine.width * _size, 0), rect.max});
         _lineRects.push_back(rect);
         _extent = {glm::min(_extent.min, rect.min), glm::max(_extent.max, rect.max)};
     }

@@ -28,26 +28,22 @@ kit::Node EnergySegment() {
 
 /// Name, power, element and health of one side, with its energy underneath.
 kit::Node FighterCard(FighterInterface& ui, Color healthColor, std::string name) {
-    return kit::Column(
-               {
-                   kit::Row({
-                                kit::Layers({kit::Glyph("fire", 48).Pinned(anchor::center).Into(ui.elementGlyph)})
-                                    .Size(72)
-                                    .Backed(kit::fire, 36)
-                                    .Into(ui.elementBack),
-                                kit::Heading().Bold().Elided().Grow().Into(ui.creatureName),
-                                kit::Caption("key.creature.cp").Inked(kit::softInk),
-                                kit::Heading().Bold().Into(ui.creatureCp),
-                            })
-                       .Spacing(kit::step),
-                   kit::Bar(ui.health, healthColor, 34),
-                   kit::Row().Spacing(kit::step).Height(26).Named("Energy").Then([&ui](GameObject& row) {
-                       auto& bar = row.Add<EnergyBar>();
-                       bar.Segments = row;
-                       bar.segment = EnergySegment().AsTemplate();
-                       ui.energyBar = bar;
-                   }),
-               })
+    return kit::Column({
+                           kit::Row({
+                                        kit::Picture(72).Named("Element").Into(ui.elementIcon),
+                                        kit::Heading().Bold().Elided().Grow().Into(ui.creatureName),
+                                        kit::Caption("key.creature.cp").Inked(kit::softInk),
+                                        kit::Heading().Bold().Into(ui.creatureCp),
+                                    })
+                               .Spacing(kit::step),
+                           kit::Bar(ui.health, healthColor, 34),
+                           kit::Row().Spacing(kit::step).Height(26).Named("Energy").Then([&ui](GameObject& row) {
+                               auto& bar = row.Add<EnergyBar>();
+                               bar.Segments = row;
+                               bar.segment = EnergySegment().AsTemplate();
+                               ui.energyBar = bar;
+                           }),
+                       })
         .Spacing(kit::step)
         .Padding(kit::gap)
         .Backed(kit::card.WithAlpha(0.92f))

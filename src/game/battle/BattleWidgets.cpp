@@ -1,6 +1,7 @@
 #include "game/battle/BattleWidgets.h"
 
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/BattleRules.h"
 #include "protocol/messages/FFightCreature.h"
@@ -8,6 +9,7 @@
 #include "protocol/messages/FUserInfo.h"
 #include "shell/creatures/Creatures.h"
 #include "shell/resources/Prefabs.h"
+#include "shell/resources/Sprites.h"
 #include "state/UserProfile.h"
 
 #include <cmath>
@@ -39,21 +41,7 @@ void EnergyBar::UpdateEnergyBar(float energy, float energyInSegment) {
 }
 
 void FighterInterface::ShowElement(ElementType element) {
-    struct Look {
-        const char* glyph;
-        Color color;
-    };
-    static const Look looks[] = {{"water", Color::Hex(0x3B9BEF)},
-                                 {"weather-windy", Color::Hex(0x3FA892)},
-                                 {"fire", Color::Hex(0xF2693B)},
-                                 {"leaf", Color::Hex(0x6E9A2E)},
-                                 {"ghost", Color::Hex(0x8B5CD6)}};
-    const Look& look = looks[std::clamp(int(element), 0, 4)];
-    if (elementGlyph) {
-        elementGlyph->SetText(Text::Icon(look.glyph));
-        elementGlyph->SetColor(Color::Hex(0xFFFFFF));
-    }
-    if (elementBack) elementBack->SetColor(look.color);
+    if (elementIcon) elementIcon->SetTexture(Sprites::GetElementSmall(element));
 }
 
 void ChargeProgressBar::UpdateValue(float value, float total) {

@@ -45,9 +45,8 @@ public:
     Ref<Box> health;
     Ref<Text> creatureName, creatureCp;
     Ref<EnergyBar> energyBar;
-    /// The element as a glyph on a disc of its colour.
-    Ref<Text> elementGlyph;
-    Ref<Box> elementBack;
+    /// The element's own picture, as every screen shows it.
+    Ref<Image> elementIcon;
     void ShowElement(ElementType element);
 };
 

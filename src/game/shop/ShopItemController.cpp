@@ -141,7 +141,7 @@ void ShopItemController::UpdateName() {
     switch (_offer->shopItemType) {
     case ShopItemType::SALE_SET: name = LocalizedTitles::SaleSet(_offer->saleSet->type); break;
     case ShopItemType::COMMON:
-        name = _offer->lot ? fmt::format("{} {}", _offer->lot->qty, LocalizedTitles::Item(_offer->itemType)) : "";
+        name = _offer->lot ? LocalizedTitles::ItemCount(_offer->itemType, _offer->lot->qty) : "";
         break;
     case ShopItemType::ARTIFACT:
         name = LocalizedTitles::Artifact(_offer->artifactPrice->name);

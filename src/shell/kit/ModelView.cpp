@@ -1,6 +1,7 @@
 #include "shell/kit/ModelView.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 
@@ -45,9 +46,31 @@ void ModelStage::Frame(float subjectHeight) {
     camera->farPlane = distance * 3;
 }
 
+void ModelStage::FrameAround(const GameObject& model, float leastHeight) {
+    Bounds span;
+    for (const MeshRenderer* mesh : model.FindAllInChildren<MeshRenderer>(Search::IncludeInactive))
+        span.Include(mesh->WorldBounds());
+    if (span.IsEmpty()) return;
+    _subject = Subject{leastHeight, span.max.y - container->Pose().Position().y, span.Size().x};
+    FitSubject();
+}
+
+void ModelStage::FitSubject() {
+    if (!_subject) return;
+    // The meshes' bounds are of their rest pose, which breathing and cheering leave a little.
+    constexpr float motion = 1.1f;
+    const Vec2 picture = glm::max(image->Frame().Size(), Vec2(1));
+    // The picture shows a little more than the subject's height across, as it does above it.
+    const float across = _subject->width * picture.y / picture.x / motion;
+    Frame(std::max({_subject->leastHeight, _subject->height * motion, across}));
+}
+
 void ModelStage::OnLateFrame() {
     const Vec2i size(glm::clamp(image->Frame().Size() * Canvas::FittingScale(), Vec2(1), Vec2(4096)));
-    if (size != camera->target->Size()) camera->target = Texture::RenderTarget(size);
+    if (size != camera->target->Size()) {
+        camera->target = Texture::RenderTarget(size);
+        FitSubject(); // the picture's shape is known only once it is laid out
+    }
     image->SetTexture(camera->target);
     // While the view is live its stage is drawn, even under a cover: a stage drawn only once seen would have the
     // frame that uncovers it (a dialog closing, the loading screen lifting) draw the whole screen twice.

@@ -50,7 +50,8 @@ TEST_F(TextTest, BreaksLinesWhereEachScriptAllows) {
         {"a\r\n\nb\n", "wide enough", {"a\r\n", "\n", "b\n", ""}},
         {"well-known", "well-know", {"well-", "known"}},
         {"go 10\u00A0km", "go 10 k", {"go ", "10\u00A0km"}},
-        {"mmmmm", "mmm", {"mmm", "mm"}, true},
+        {"mmmmm", "mmm-", {"mmm", "mm"}, true},
+        {"mmmmm", "mmm", {"mm", "mmm"}, true}, // with room for the hyphen
         {"e\u0301e\u0301", "", {"e\u0301", "e\u0301"}, true},
         {"たまごです。", "たまごです", {"たまごで", "す。"}},
         {"ルーン1つに融合します。", "ルーン1つに融合", {"ルーン1つに", "融合します。"}},
@@ -118,6 +119,25 @@ TEST_F(TextTest, ShrinksNoFurtherThanItMust) {
     Text& squeezed = Label(word, {width / 3, 200}, {.minSize = 20});
     EXPECT_EQ(squeezed.Layout().FontSize(), 20);
     EXPECT_TRUE(squeezed.Spills());
+}
+
+TEST_F(TextTest, AWordCutForWantOfRoomEndsItsLineInAHyphen) {
+    const std::string word = "Zuckerpflaume";
+    const uint32_t hyphen = Label("-").Layout().Glyphs()[0].index;
+    for (const TextStyle& style : {TextStyle{}, TextStyle{.maxLines = 2, .ellipsis = true}}) {
+        const float width = WidthOf("Zuckerpflau");
+        Text& label = Label(word, {width, 1000}, style);
+        ASSERT_EQ(label.Layout().Lines().size(), 2u);
+        EXPECT_TRUE(label.Layout().Lines()[0].cutsWord);
+        const auto glyphs = label.Layout().Glyphs();
+        const size_t firstLine = label.Layout().Lines()[0].end - label.Layout().Lines()[0].begin;
+        ASSERT_EQ(glyphs.size(), word.size() + 1);
+        EXPECT_EQ(glyphs[firstLine].index, hyphen) << "after the first line";
+        EXPECT_NE(glyphs.back().index, hyphen) << "the word's end has none";
+        EXPECT_LE(label.Layout().Extent().Width(), width + 1);
+    }
+    EXPECT_EQ(Label("Zucker pflaume", {WidthOf("Zucker pfl"), 1000}).Layout().Glyphs().size(), 13u)
+        << "a line that ends between words has none";
 }
 
 TEST_F(TextTest, SpillsOrEndsInAnEllipsis) {

@@ -63,6 +63,29 @@ TEST(Strings, WorkOnCharactersOfAnyScript) {
     EXPECT_EQ(strings::UrlDecode(strings::UrlEncode("a+b é&") + "+%zz"), "a+b é& %zz");
 }
 
+TEST(Strings, ACountTakesTheFormOfItsLanguagesPluralCategory) {
+    const std::string russian = "one: Приманка | few: Приманки | many: Приманок | other: Приманки";
+    const struct {
+        std::string forms;
+        int64_t count;
+        std::string locale, form;
+    } cases[] = {
+        {"one: Lure | other: Lures", 1, "en", "Lure"},
+        {"one: Lure | other: Lures", 0, "en", "Lures"},
+        {"one: Lure | other: Lures", 3, "en", "Lures"},
+        {"one: Leurre | other: Leurres", 0, "fr", "Leurre"},
+        {russian, 21, "ru", "Приманка"},
+        {russian, 3, "ru", "Приманки"},
+        {russian, 11, "ru", "Приманок"},
+        {"one: Vaba | two: Vabi | few: Vabe | other: Vab", 102, "sl", "Vabi"},
+        {"one: Vaba | other: Vab", 2, "sl", "Vab"}, // its "two" is missing
+        {"ルアー", 3, "ja", "ルアー"},              // a text with no categories is its one form
+        {"one: Lure | other: Lures", 3, "", "Lures"},
+    };
+    for (const auto& [forms, count, locale, form] : cases)
+        EXPECT_EQ(strings::PluralForm(forms, count, locale), form) << forms << " " << count << " " << locale;
+}
+
 TEST(Strings, BadInputGivesNothing) {
     EXPECT_EQ(strings::ParseInt(" +12 "), 12);
     for (const char* text : {"", "1x", "+-1", "1.0", "2147483648"})

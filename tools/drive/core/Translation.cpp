@@ -183,8 +183,15 @@ Translation::Translation(const Texts& english, const Texts& translated, std::str
         return text;
     };
     std::map<std::string, std::set<std::string>> byEnglish;
-    for (const auto& [key, text] : english)
-        byEnglish[textOf(english, key)].insert(textOf(translated, key));
+    for (const auto& [key, text] : english) {
+        const std::string englishText = textOf(english, key), translatedText = textOf(translated, key);
+        byEnglish[englishText].insert(translatedText);
+        // A name's forms by count: each English form stands for any of the other language's.
+        const auto englishForms = strings::PluralForms(englishText), forms = strings::PluralForms(translatedText);
+        for (const auto& [category, englishForm] : englishForms)
+            for (const auto& [_, form] : forms.empty() ? decltype(forms){{"", translatedText}} : forms)
+                byEnglish[englishForm].insert(form);
+    }
     for (const auto& [text, translations] : byEnglish) {
         Entry& entry = _entries.emplace_back();
         entry.english.parts = Parse(text);

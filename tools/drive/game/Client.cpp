@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "game/collection/bestiary/CreadexController.h"
 #include "game/collection/bestiary/CreadexSlotController.h"
+#include "game/collection/hatched/HatchedEggData.h"
 #include "map/load/TileLoader.h"
 #include "shell/dialogs/ModalDialog.h"
 #include "state/LocalizationManager.h"
@@ -93,8 +94,9 @@ bool Client::IsOffLimits(const engine::GameObject& control) {
     return control.Name() == signOut;
 }
 
-// An egg whose creature the player chooses stays up until it is chosen: the back key closes the bestiary that
-// chooses it, and the egg's only button opens that again. A player who wants to play on chooses one, and says yes.
+// A hatched egg stays up until it is opened, and the egg itself can be tapped as well as its button: the button opens
+// it. An egg whose creature the player chooses stays up until it is chosen: the back key closes the bestiary that
+// chooses it, and the egg's button opens that again. A player who wants to play on chooses one, and says yes.
 std::optional<std::string> Client::GoOnwards(Session& session) {
     const Sight sight;
     const auto reachable = [&](engine::GameObject& object) -> std::optional<engine::Vec2> {
@@ -106,6 +108,12 @@ std::optional<std::string> Client::GoOnwards(Session& session) {
         const auto* chooser = object.FindInParents<CreadexController>();
         return chooser && chooser->IsChoosing();
     };
+    for (const Element& element : sight.Elements())
+        if (const auto* egg = element.object->TryGet<HatchedEggData>(); egg && egg->openButton)
+            if (const auto point = reachable(egg->openButton->Object())) {
+                Hand(session).Tap(*point);
+                return "tap " + egg->openButton->Object().Path();
+            }
     std::vector<engine::GameObject*> slots;
     for (const Element& element : sight.Elements()) {
         const auto* slot = element.object->TryGet<CreadexSlotController>();

@@ -39,8 +39,12 @@ kit::Node Background(Ref<CreatureDetailBackground>& field, Color element) {
         .Into(field);
 }
 
-kit::Node ElementBadge(Ref<GameObject>& field, const char* glyph, Color color) {
-    return kit::Medallion(glyph, color, 112).Hidden().Into(field);
+/// The element's own picture, as every screen shows it.
+kit::Node ElementBadge(Ref<GameObject>& field, ElementType element) {
+    return kit::Picture(112, fmt::format("UI/Sprites/ElementTypes/Medium/{}", element))
+        .Named("Element")
+        .Hidden()
+        .Into(field);
 }
 
 kit::Node Header(CreatureDetailsPanel& panel) {
@@ -59,11 +63,11 @@ kit::Node Stage(CreatureDetailsPanel& panel) {
     return kit::Layers({
                            TurnableModel(panel.creatureContainer, Bind(&panel, &CreatureDetailsPanel::OnCreatureClick)),
                            kit::Layers({
-                                           ElementBadge(panel.elementWind, "weather-windy", kit::wind),
-                                           ElementBadge(panel.elementWater, "water", kit::water),
-                                           ElementBadge(panel.elementEarth, "leaf", kit::earth),
-                                           ElementBadge(panel.elementFire, "fire", kit::fire),
-                                           ElementBadge(panel.elementDungeon, "ghost", kit::dungeon),
+                                           ElementBadge(panel.elementWind, ElementType::WIND),
+                                           ElementBadge(panel.elementWater, ElementType::WATER),
+                                           ElementBadge(panel.elementEarth, ElementType::EARTH),
+                                           ElementBadge(panel.elementFire, ElementType::FIRE),
+                                           ElementBadge(panel.elementDungeon, ElementType::DUNGEON),
                                        })
                                .Pinned(anchor::topLeft),
                            TierBadge(panel.tierController).Pinned(anchor::topRight),

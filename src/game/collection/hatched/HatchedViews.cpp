@@ -41,7 +41,12 @@ kit::Node Stage(HatchedEggData& panel, EggShow& show) {
             .Into(show.rays),
         kit::Glow(stageSide * 0.8f, kit::gold).Pinned(anchor::center).Into(show.glow),
         kit::Picture(stageSide * 0.72f, Art("nest")).Named("Nest").Pinned(anchor::center, {0, -eggSide * 0.05f}),
-        kit::Layers(std::move(egg)).Size(eggSide).Named("Egg").Pinned(anchor::center).Into(show.stage),
+        kit::Layers(std::move(egg))
+            .Size(eggSide)
+            .Named("Egg")
+            .Pinned(anchor::center)
+            .OnClick(Bind(&panel, &HatchedEggData::OpenEggOrChooseCreature)) // as its description asks
+            .Into(show.stage),
         kit::Picture(stageSide * 0.72f, Art("nestFront"))
             .Named("NestFront")
             .Pinned(anchor::center, {0, -eggSide * 0.05f}),

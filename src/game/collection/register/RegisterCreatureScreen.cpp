@@ -8,7 +8,9 @@
 #include "shell/GameObjectEx.h"
 #include "shell/creatures/CreaturePlacing.h"
 #include "shell/creatures/Creatures.h"
+#include "shell/kit/ModelView.h"
 #include "shell/resources/Prefabs.h"
+#include "state/LocalizedTitles.h"
 
 #include <fmt/format.h>
 
@@ -39,6 +41,7 @@ void RegisterCreatureScreen::Prepare(CreatureType creature, bool ancient, const 
     _onClose = std::move(onClose);
     _currentCreature = creature;
     _currentItem = nullptr;
+    creatureName->SetText(LocalizedTitles::Creature(std::nullopt, creature));
     GameObjectEx::ClearChildren(*creadexGrid);
     silhouettePanel->SetActive(false);
     GameObjectEx::ClearChildren(*creatureContainer);
@@ -47,6 +50,9 @@ void RegisterCreatureScreen::Prepare(CreatureType creature, bool ancient, const 
         if (!loaded) return;
         if (auto* placing = model.FindInChildren<CreaturePlacingManager>(Search::IncludeInactive))
             placing->SetPosition(false);
+        // A tall or wide creature is framed whole, clear of the title.
+        if (auto* stage = model.FindInParents<kit::ModelStage>(Search::IncludeInactive))
+            stage->FrameAround(model, subjectHeight);
     });
 
     const auto& entries = creadex->entries;

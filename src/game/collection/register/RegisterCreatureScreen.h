@@ -29,6 +29,9 @@ public:
     /// seventh where the bestiary allows.
     static std::pair<int, int> StripWindow(int position, int entries);
 
+    /// In metres, what the stage frames at the least.
+    static constexpr float subjectHeight = 1.2f;
+
     bool IsDestroyable() const override { return true; }
 
     void Prepare(CreatureType creature, bool ancient, const Ptr<FCreadex>& creadex, Action onClose);
@@ -38,6 +41,7 @@ public:
 
     Ref<GameObject> creatureContainer, creadexGrid, silhouettePanel;
     Ref<Box> coverImg;
+    Ref<Text> creatureName;
     Template cellTemplate;
 
 private:

@@ -43,29 +43,31 @@ void BuildRegisterScreen(GameObject& root) {
     auto& screen = root.Add<RegisterCreatureScreen>();
     screen.cellTemplate = Template("Cell", BuildCell);
     GameObject& canvas = kit::ScreenCanvas(root);
-    kit::DarkPage(canvas, {
-                              kit::Title("key.register.title").OnDark().Named("Title"),
-                              kit::Layers({
-                                              kit::Glow(720, kit::gold),
-                                              kit::ModelView(screen.creatureContainer, 1.2f),
-                                          })
-                                  .Grow(),
-                              kit::Caption("key.register.caption").OnDark(),
-                              kit::Row().Spacing(kit::step).Named("Strip").Into(screen.creadexGrid),
-                              kit::Node("Silhouettes").Hidden().Into(screen.silhouettePanel),
-                              kit::Node("Cover")
-                                  .Backed(colors::clear, cellSize / 2)
-                                  .Edit<Box>([](Box& ring) {
-                                      ring.ringWidth = 8;
-                                      ring.SetColor(kit::gold);
+    kit::DarkPage(canvas,
+                  {
+                      kit::Title("key.register.title").OnDark().Named("Title"),
+                      kit::Heading().OnDark().Lines(1).Named("CreatureName").Into(screen.creatureName),
+                      kit::Layers({
+                                      kit::Glow(720, kit::gold),
+                                      kit::ModelView(screen.creatureContainer, RegisterCreatureScreen::subjectHeight),
                                   })
-                                  .Size(cellSize + kit::gap)
-                                  .Pinned(anchor::center)
-                                  .Hidden()
-                                  .Into(screen.coverImg),
-                              kit::Space(kit::footerHeight - kit::margin),
-                              kit::CloseButton(Bind(&screen, &RegisterCreatureScreen::Close)),
-                          });
+                          .Grow(),
+                      kit::Caption("key.register.caption").OnDark(),
+                      kit::Row().Spacing(kit::step).Named("Strip").Into(screen.creadexGrid),
+                      kit::Node("Silhouettes").Hidden().Into(screen.silhouettePanel),
+                      kit::Node("Cover")
+                          .Backed(colors::clear, cellSize / 2)
+                          .Edit<Box>([](Box& ring) {
+                              ring.ringWidth = 8;
+                              ring.SetColor(kit::gold);
+                          })
+                          .Size(cellSize + kit::gap)
+                          .Pinned(anchor::center)
+                          .Hidden()
+                          .Into(screen.coverImg),
+                      kit::Space(kit::footerHeight - kit::margin),
+                      kit::CloseButton(Bind(&screen, &RegisterCreatureScreen::Close)),
+                  });
     root.Add<RegisterReveal>().screen = screen;
 }
 
