@@ -708,7 +708,8 @@ maps::Coordinates FreeSpotAround(const ArenaBook& book, const maps::Coordinates&
     constexpr int spotsInARing = 5, rings = 5;
     maps::Coordinates at = place;
     for (int spot = 0; spot < spotsInARing * rings; ++spot) {
-        const double angle = 0.6 + 1.3 * spot, radius = ring + ringStep * (spot / spotsInARing);
+        const int ringOfSpot = spot / spotsInARing;
+        const double angle = 0.6 + 1.3 * spot, radius = ring + ringStep * ringOfSpot;
         at = place.Moved(radius * std::cos(angle), radius * std::sin(angle));
         const auto near = [&](const auto& entry) {
             return maps::Coordinates{entry.second.latitude, entry.second.longitude}.DistanceTo(at) < apart;
