@@ -18,7 +18,8 @@ double Luminance(Color color) {
 }
 
 double Contrast(Color a, Color b) {
-    const auto [dark, light] = std::minmax(Luminance(a), Luminance(b));
+    // The list form, which returns values: the two-argument one would return references to the temporaries.
+    const auto [dark, light] = std::minmax({Luminance(a), Luminance(b)});
     return (light + 0.05) / (dark + 0.05);
 }
 
