@@ -5,6 +5,7 @@
 #include "protocol/messages/FCatchCreatureResult.h"
 #include "protocol/messages/FCatchingConfig.h"
 #include "protocol/messages/FCatchingCreature.h"
+#include "protocol/messages/FConfig.h"
 #include "protocol/messages/FCreatureRequest.h"
 #include "protocol/messages/FUserCreature.h"
 #include "protocol/messages/FWildCreature.h"
@@ -19,6 +20,7 @@
 #include "sandbox/store/Tables.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace sandbox {
 namespace {
@@ -28,18 +30,22 @@ struct CatchRules {
 
     Ptr<FCatchingConfig> scene;
     std::map<int, float> tierChance;
-    float qualityBonus = 0, spinBonus = 0, catchChanceFood = 0, fleeChance = 0, accurateFrom = 1;
+    /// What a catch of each tier pays, as a factor of the dust, the candies and the experience of the catch itself.
+    std::map<int, float> tierReward;
+    float qualityBonus = 0, spinBonus = 0, catchChanceFood = 0, fleeChance = 0;
     int feedSeconds = 0, dust = 0, moreDust = 0, candies = 0, moreCandies = 0;
-    int experienceNew = 0, experienceKnown = 0, experienceAccurate = 0, experienceSpin = 0;
+    int experienceNew = 0, experienceKnown = 0, experienceSpin = 0;
+    /// The experience of an aimed throw, by the praise that the configuration gives its quality.
+    std::map<std::string, int> experienceAccurate;
 
     void Fields(auto&& field) {
         field("scene", scene);
         field("tierChance", tierChance);
+        field("tierReward", tierReward);
         field("qualityBonus", qualityBonus);
         field("spinBonus", spinBonus);
         field("catchChanceFood", catchChanceFood);
         field("fleeChance", fleeChance);
-        field("accurateFrom", accurateFrom);
         field("feedSeconds", feedSeconds);
         field("dust", dust);
         field("moreDust", moreDust);
@@ -109,11 +115,24 @@ std::optional<ItemType> FoodNow(Call& call, const Encounter& encounter) {
     return encounter.food && encounter.fedUntil > call.now ? encounter.food : std::nullopt;
 }
 
+float TierFactor(const std::map<int, float>& factors, const Creature& creature) {
+    const auto found = factors.find(SpeciesOf(creature.type).tier);
+    return found == factors.end() ? 1 : found->second;
+}
+
+/// The experience of a throw of `quality`: what the praise that the player sees for it is worth; none unpraised.
+int AccurateExperience(Call& call, float quality) {
+    if (quality <= 0) return 0;
+    const auto& praises = call.Config().catchPopup;
+    const auto praise = praises.upper_bound(quality);
+    if (praise == praises.end()) return 0;
+    const auto experience = Rules().experienceAccurate.find(praise->second);
+    return experience == Rules().experienceAccurate.end() ? 0 : experience->second;
+}
+
 Ptr<FCatchingConfig> SceneFor(Call& call, const Encounter& encounter) {
     auto scene = New<FCatchingConfig>(*Rules().scene);
-    const float tier = Rules().tierChance.contains(SpeciesOf(encounter.creature.type).tier)
-                           ? Rules().tierChance.at(SpeciesOf(encounter.creature.type).tier)
-                           : 1;
+    const float tier = TierFactor(Rules().tierChance, encounter.creature);
     const bool betterChance = FoodNow(call, encounter) == ItemType::FOOD_CATCH_CHANCE;
     for (const ItemType ball : {ItemType::MAGIC_BALL_SIMPLE, ItemType::MAGIC_BALL_NORMAL, ItemType::MAGIC_BALL_GOOD})
         if (scene->catchChances.contains(ball)) {
@@ -199,12 +218,14 @@ void Reward(Call& call, Encounter& encounter, float quality, bool spin, FCatchCr
     Bestiary& bestiary = call.Own<Bestiary>();
     const bool newKind = !bestiary.owned.contains(encounter.creature.type);
     const std::optional<ItemType> food = FoodNow(call, encounter);
-    result.dust = rules.dust + (food == ItemType::FOOD_MORE_DUST ? rules.moreDust : 0);
-    result.candies = rules.candies + (food == ItemType::FOOD_MORE_CANDIES ? rules.moreCandies : 0);
+    const float tier = TierFactor(rules.tierReward, encounter.creature);
+    const auto pay = [tier](int amount) { return int(std::lround(float(amount) * tier)); };
+    result.dust = pay(rules.dust) + (food == ItemType::FOOD_MORE_DUST ? rules.moreDust : 0);
+    result.candies = pay(rules.candies) + (food == ItemType::FOOD_MORE_CANDIES ? rules.moreCandies : 0);
     result.candyType = SpeciesOf(encounter.creature.type).Candy();
-    result.expCreatureNew = newKind ? rules.experienceNew : 0;
-    result.expCreatureExisting = newKind ? 0 : rules.experienceKnown;
-    result.expAccurate = quality >= rules.accurateFrom ? rules.experienceAccurate : 0;
+    result.expCreatureNew = newKind ? pay(rules.experienceNew) : 0;
+    result.expCreatureExisting = newKind ? 0 : pay(rules.experienceKnown);
+    result.expAccurate = AccurateExperience(call, quality);
     result.expSpin = spin ? rules.experienceSpin : 0;
     const int experience = result.expCreatureNew + result.expCreatureExisting + result.expAccurate + result.expSpin;
     const Gains gains =

@@ -265,10 +265,13 @@ void TutorQuestCompletedController::Show(const Ptr<FTutorQuest>& quest) {
                                  if (texture && _quest && _quest->name == name) Icon->SetTexture(texture);
                              }));
     Show();
+    // Nothing of the feed lies over the reward.
+    LootController::SetCovered(*this, true);
 }
 
 void TutorQuestCompletedController::OnHide() {
     DialogBehaviour::OnHide();
+    LootController::SetCovered(*this, false);
     if (!_quest) return;
     const Ptr<FLoot> granted = _quest->reward ? _quest->reward : _quest->rewardConfig;
     if (granted) ItemsController::HandleLoot(*granted);
@@ -279,6 +282,12 @@ void TutorQuestCompletedController::OnHide() {
             Log::w("The tutorial reward was not acknowledged: " + error->GetLocalizedMessage());
             _rewardDialogPending = false;
         }));
+}
+
+// A dialog that goes with its screen leaves the feed free.
+void TutorQuestCompletedController::OnDisable() {
+    DialogBehaviour::OnDisable();
+    LootController::SetCovered(*this, false);
 }
 
 void TutorQuestCompletedController::OnAcknowledged(const Ptr<FTutorQuestUpdate>& update) {

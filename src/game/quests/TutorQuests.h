@@ -113,6 +113,8 @@ public:
     Ref<TutorQuestRewardBox> RewardBox;
     Ref<Text> RewardDesc;
 
+    void OnDisable() override;
+
 protected:
     void OnHide() override;
 

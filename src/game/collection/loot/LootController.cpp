@@ -147,6 +147,22 @@ void LootController::DoShowDelayed() {
     UpdateTransparent();
 }
 
+void LootController::SetCovered(const Component& by, bool covered) {
+    if (GameContext::i && GameContext::i->lootController) GameContext::i->lootController->Cover(by, covered);
+}
+
+void LootController::Cover(const Component& by, bool covered) {
+    const bool was = !_coveredBy.empty();
+    std::erase(_coveredBy, &by);
+    if (covered) _coveredBy.push_back(&by);
+    const bool is = !_coveredBy.empty();
+    if (was == is || !container) return;
+    container->SetActive(!is);
+    if (is) return;
+    _unchangedTime = _unchangedTotalTime = 0;
+    UpdateTransparent();
+}
+
 void LootController::AddUIitemOnDropClick(const Ptr<FBaseLootItem>& item) {
     AddUIitem(item);
     UpdateTransparent();
@@ -163,6 +179,8 @@ void LootController::OnCreate() {
 void LootController::Forget() {
     groupedLoot = nullptr;
     _unchangedTime = _unchangedTotalTime = 0;
+    _coveredBy.clear();
+    if (container) container->SetActive(true);
     if (container)
         for (GameObject& row : container->Children())
             row.Destroy();
@@ -176,7 +194,7 @@ void LootController::OnEnable() {
 }
 
 void LootController::OnFrame() {
-    if (!container) return;
+    if (!container || !_coveredBy.empty()) return;
     std::vector<GameObject*> rows;
     for (GameObject& row : container->Children())
         if (!row.IsDoomed()) rows.push_back(&row);

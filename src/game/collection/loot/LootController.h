@@ -7,6 +7,7 @@
 #include "util/Prelude.h"
 
 #include <optional>
+#include <vector>
 
 namespace KorvelithGo {
 
@@ -37,6 +38,10 @@ public:
     /// Applies it to the bag now, and shows it at the next DoShowDelayed, grouped with what is held already.
     void ShowGroupedDelayedLootResult(const Ptr<FLoot>& loot);
     void DoShowDelayed();
+    /// While a banner or a reward dialog stands over the screen that its rows would lie on, the feed waits: the rows it
+    /// has and those that come meanwhile are kept out of sight with their time stopped, and show, for their full time,
+    /// once the last that covers it is gone. Covering twice by one is covering once.
+    static void SetCovered(const Component& by, bool covered);
     /// The caller has applied it to the bag.
     void AddUIitemOnDropClick(const Ptr<FBaseLootItem>& item);
 
@@ -61,6 +66,9 @@ private:
     void ShowBuddyCandy(const FLoot& loot) const;
 
     float _unchangedTime = 0, _unchangedTotalTime = 0;
+    std::vector<const Component*> _coveredBy;
+
+    void Cover(const Component& by, bool covered);
     Ptr<FLoot> groupedLoot;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/collection/loot/LootController.h"
 #include "game/world/WorldContext.h"
 #include "protocol/messages/FConfig.h"
 #include "shell/audio/SoundManager.h"
@@ -12,8 +13,10 @@
 namespace KorvelithGo {
 namespace {
 
-void SetWidgets(bool active) {
+/// The world's widgets go while a banner is up, and the loot feed waits, so that nothing lies over the banner.
+void SetWidgets(const Component& banner, bool active) {
     if (WorldContext::i) WorldContext::i->SetWidgetActive(active);
+    LootController::SetCovered(banner, !active);
 }
 
 } // namespace
@@ -26,16 +29,21 @@ void LevelUpPanelController::Show(int level, int newLayerIndex) {
     for (const Ref<Text>& text : textMeshes)
         text->SetText(std::to_string(level));
     SoundManager::PlaySound(SoundResources::victory_high);
-    SetWidgets(false);
+    SetWidgets(*this, false);
 }
 
 void LevelUpPanelController::OnClick() {
     SetActive(false);
     if (_newLayerIndex < 0) {
-        SetWidgets(true);
+        SetWidgets(*this, true);
         return;
     }
     if (WorldContext::i) WorldContext::i->GetPanel<LayerUpPanel>(Prefabs::ui.layerUpPanel).Show(_newLayerIndex, _level);
+}
+
+// A banner that goes with its screen leaves the feed free.
+void LevelUpPanelController::OnDisable() {
+    LootController::SetCovered(*this, false);
 }
 
 LayerUpPanel::Bounds LayerUpPanel::LayerBounds(const std::vector<int>& levels, int layerIndex) {
@@ -55,12 +63,16 @@ void LayerUpPanel::Show(int layerIndex, int level) {
     const Bounds bounds = LayerBounds(UserProfile::config->arenaLayerLevels, layerIndex);
     description->SetText(LocalizationManager::GetLocalizedValue("key.layerUp.descr." + std::to_string(layerIndex),
                                                                 level, bounds.lower, bounds.upper));
-    SetWidgets(false);
+    SetWidgets(*this, false);
 }
 
 void LayerUpPanel::Close() {
     SetActive(false);
-    SetWidgets(true);
+    SetWidgets(*this, true);
+}
+
+void LayerUpPanel::OnDisable() {
+    LootController::SetCovered(*this, false);
 }
 
 } // namespace KorvelithGo

@@ -16,6 +16,7 @@ public:
 
     void Show(int level, int newLayerIndex);
     void OnClick();
+    void OnDisable() override;
 };
 
 class LayerUpPanel final : public Component {
@@ -29,6 +30,7 @@ public:
 
     void Show(int layerIndex, int level);
     void Close();
+    void OnDisable() override;
 
     /// The levels of a layer, from the ascending levels that bound the layers.
     static Bounds LayerBounds(const std::vector<int>& arenaLayerLevels, int layerIndex);
