@@ -139,6 +139,8 @@ void EncounterPanelController::OnAvatarChanged(const Ptr<FAvaUpdate>& avatarUpda
 
 void EncounterPanelController::ChooseCreature() {
     if (!_data) return RanAway();
+    // The fighter takes the notice's place: with both, the sheet would push its buttons under the close button.
+    HideNotificationDialog();
     myCreatureAttackerPanel->SetActive(true);
     Services::encounter.GetPossibleEncounterAttacker(_data->id, _data->creatureElementType)
         .OnSuccess(Bind(this, [this](Ptr<FUserCreature> cr) { ChooseCreature(cr); }))

@@ -13,48 +13,117 @@ namespace KorvelithGo {
 namespace {
 
 constexpr float rowHeight = 132;
+constexpr float placeWidth = 96;
+constexpr float columnWidth = 168;
+constexpr float scoreWidth = 150;
 
-/// The icons of a table's two own columns; they are what tells the tables apart.
+/// The icons and headings of a table's two own columns; they are what tells the tables apart. A column without a
+/// heading is one that the table never fills.
 struct RowLook {
+    const char* title;
     const char* firstGlyph;
     Color firstColor;
+    const char* firstHeading;
     const char* secondGlyph;
     Color secondColor;
+    const char* secondHeading;
 };
 
-constexpr RowLook collectorLook{"paw", kit::earth, "star", kit::gold};
-constexpr RowLook wizardLook{"sword", kit::dungeon, "heart", kit::danger};
-constexpr RowLook contestAwardLook{"trophy-award", kit::water, "diamond", kit::dungeon};
-constexpr RowLook contestCountLook{"trophy", kit::gold, "trophy", kit::gold};
+constexpr RowLook collectorLook{"key.ratingSelectionMenu.collector", "paw",  kit::earth,
+                                "key.rating.column.caught",          "star", kit::gold,
+                                "key.rating.column.topQuality"};
+constexpr RowLook wizardLook{"key.ratingSelectionMenu.wizard", "sword", kit::dungeon,
+                             "key.rating.column.won",          "heart", kit::danger,
+                             "key.rating.column.healthKept"};
+constexpr RowLook contestAwardLook{"key.ratingSelectionMenu.contest", "trophy-award", kit::water,
+                                   "key.rating.column.runes",         "diamond",      kit::dungeon,
+                                   "key.rating.column.dust"};
+constexpr RowLook contestCountLook{
+    "key.ratingSelectionMenu.contest", "trophy", kit::gold, "key.rating.column.contests", "trophy", kit::gold, nullptr};
+
+/// The same row of places as a table row, so that each heading stands over its column.
+kit::Node RowFrame(kit::Nodes cells) {
+    return kit::Row(std::move(cells)).Spacing(kit::step * 2).Padding({kit::gap, kit::step, kit::gap, kit::step});
+}
+
+kit::Node ColumnHeading(const char* key, float width) {
+    return kit::Caption(key).Bold().FontSize(32).Inked(kit::softInk).Lines(2).Width(width);
+}
+
+constexpr float headingHeight = 228;
+
+kit::Node ColumnHeadings(RowLook look, const char* name) {
+    kit::Nodes cells{kit::Node("PlaceHeading").Width(placeWidth),
+                     kit::Caption("key.rating.column.player").Bold().Inked(kit::softInk).Left().Grow()};
+    // A column that the table never fills is left out of its rows, so the others close up to the score.
+    for (const char* heading : {look.firstHeading, look.secondHeading})
+        if (heading) cells.push_back(ColumnHeading(heading, columnWidth));
+    cells.push_back(ColumnHeading("key.rating.column.score", scoreWidth));
+    return RowFrame(std::move(cells)).Named(name);
+}
+
+/// Shows the column headings of the page in front, as the two pages of a table may count different things.
+class HeadingsOfPage final : public Component {
+public:
+    Ref<TabNavigator> navigator;
+    std::array<Ref<GameObject>, 2> headings;
+
+    void OnLateFrame() override {
+        const int page = navigator->GetPageIndex();
+        for (int index = 0; index < 2; ++index)
+            if (headings[size_t(index)]->IsActiveSelf() != (index == page))
+                headings[size_t(index)]->SetActive(index == page);
+    }
+};
+
+/// Names the table and what each of its columns counts, under the tab bar, where the rows scrolling to the
+/// player's own row never take it away.
+void BuildTableHeading(GameObject& root, TabNavigator& navigator, RowLook global, RowLook regional) {
+    std::array<Ref<GameObject>, 2> rows;
+    GameObject& heading = kit::Column({
+                                          kit::Heading(global.title).Left().Named("RatingTitle"),
+                                          kit::Layers({ColumnHeadings(global, "GlobalHeadings").Into(rows[0]),
+                                                       ColumnHeadings(regional, "RegionalHeadings").Into(rows[1])}),
+                                      })
+                              .Spacing(kit::step)
+                              .Padding({kit::margin, kit::step * 2, kit::margin, 0})
+                              .Backed(kit::paper, 0)
+                              .Blocking()
+                              .Height(headingHeight)
+                              .Docked(anchor::top, 0, kit::tabBarHeight)
+                              .Named("RatingHeading")
+                              .BuildUnder(root);
+    auto& headings = heading.Add<HeadingsOfPage>();
+    headings.navigator = navigator;
+    headings.headings = rows;
+}
 
 kit::Node Column(const char* glyph, Color color, Ref<Text>& icon, Ref<Text>& text, Ref<GameObject>& column,
                  const char* name) {
     return kit::Row(
                {kit::Glyph(glyph, 42).Tinted(color).Into(icon), kit::Caption().Bold().Lines(1).Named(name).Into(text)})
         .Spacing(kit::step / 2)
+        .Width(columnWidth)
         .Into(column);
 }
 
 Builder RowOf(RowLook look) {
     return [look](GameObject& root) {
         auto& row = root.Add<RatingItem>();
-        kit::Layers({
-                        kit::Node("OwnRecord").Backed(kit::action).Filling().Into(row.ownRecordBg),
-                        kit::Glyph("dots-horizontal", 72).Inked(kit::softInk).Named("Separator").Into(row.separator),
-                        kit::Row({
-                                     kit::Body().Bold().Named("Place").Into(row.place).Width(96),
-                                     kit::Body().Left().Elided().Named("Nickname").Into(row.nickname).Grow(),
-                                     Column(look.firstGlyph, look.firstColor, row.firstIcon, row.first, row.firstColumn,
-                                            "First"),
-                                     Column(look.secondGlyph, look.secondColor, row.secondIcon, row.second,
-                                            row.secondColumn, "Second"),
-                                     kit::Row({kit::Body().Bold().Named("ScoreInteger").Into(row.scoreInteger),
-                                               kit::Caption().Bold().Named("ScoreAfterDot").Into(row.scoreAfterDot)})
-                                         .Width(150),
-                                 })
-                            .Spacing(kit::step * 2)
-                            .Padding({kit::gap, kit::step, kit::gap, kit::step}),
-                    })
+        kit::Layers(
+            {
+                kit::Node("OwnRecord").Backed(kit::action).Filling().Into(row.ownRecordBg),
+                kit::Glyph("dots-horizontal", 72).Inked(kit::softInk).Named("Separator").Into(row.separator),
+                RowFrame({
+                    kit::Body().Bold().Named("Place").Into(row.place).Width(placeWidth),
+                    kit::Body().Left().Elided().Named("Nickname").Into(row.nickname).Grow(),
+                    Column(look.firstGlyph, look.firstColor, row.firstIcon, row.first, row.firstColumn, "First"),
+                    Column(look.secondGlyph, look.secondColor, row.secondIcon, row.second, row.secondColumn, "Second"),
+                    kit::Row({kit::Body().Bold().Named("ScoreInteger").Into(row.scoreInteger),
+                              kit::Caption().Bold().Named("ScoreAfterDot").Into(row.scoreAfterDot)})
+                        .Width(scoreWidth),
+                }),
+            })
             .Height(rowHeight)
             .BuildOn(root);
     };
@@ -67,6 +136,7 @@ Builder PageOf(RowLook look, float scrollDelay) {
         page.topRecordTmpl = Template("RatingRow", RowOf(look));
         kit::TabContent(
             root, {
+                      kit::Node("HeadingRoom").Height(headingHeight),
                       kit::Body("key.rating.loading").Inked(kit::softInk).Named("Loading").Into(page.loadingDataText),
                       kit::EmptyState("poll", "key.rating.empty").Named("NoRecords").Into(page.noTopRecordsText),
                       kit::Column().Spacing(kit::step).Named("TopList").Into(page.topList),
@@ -83,6 +153,7 @@ void BuildRatingDialog(GameObject& root, RatingController& dialog, RowLook globa
                             {"key.rating.regional", Template("RegionalRating", PageOf(regional, scrollDelay))},
                         },
                         Bind(&dialog, &RatingController::Hide));
+    BuildTableHeading(root, *dialog.tabNavigator, global, regional);
     kit::GlyphButton("menu", 110)
         .Named("RatingsMenu")
         .OnClick(Bind(&dialog, &RatingController::ShowRatingsMenu))

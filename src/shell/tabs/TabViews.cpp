@@ -9,7 +9,6 @@
 namespace KorvelithGo {
 namespace {
 
-constexpr float rowHeight = 192;
 constexpr float crossSize = 120;
 
 /// Slides the underline along with the pages, and dims the titles of the others.
@@ -90,14 +89,14 @@ TabNavigator& kit::TabbedPage(GameObject& root, std::vector<NamedTab> tabs, Acti
     const Node stage = Area({
         Paging<ScrollView>()
             .Named("Pager")
-            .Filling({.top = rowHeight})
+            .Filling({.top = tabBarHeight})
             .With<MultiScrollSnapRect>()
             .Into(navigator.pager),
         Layers({EqualRow().Spacing(0).Named("Tabs").Into(navigator.buttonRow), underline})
             .Backed(dark ? night.Lighter(0.08f) : card, 0)
             .Raised()
             .Blocking()
-            .Height(rowHeight)
+            .Height(tabBarHeight)
             .Docked(anchor::top),
         FooterFade(dark ? night : paper),
         Paging<ProxyScrollRect>().Named("Strip").Into(navigator.settingsStrip),
