@@ -114,7 +114,7 @@ TEST_F(Shop, AConfirmationBuysTheArtifactItWasOpenedWithThoughItsTileIsRefilled)
     ShopItemController& tile = Tile("ShopArtifacts", "TELEPATHY I");
     tile.OnClick();
     // An avatar update refills the tiles by position while the confirmation is open.
-    const auto other = New<FArtifactPrice>(*Tile("ShopArtifacts", "STARDUST I").Offer()->artifactPrice);
+    const auto other = New<FArtifactPrice>(*Tile("ShopArtifacts", "DUST I").Offer()->artifactPrice);
     tile.UpdateArtifactLot(other);
     shop.itemDescription->DoConfirm();
     RunSeconds(2);

@@ -304,6 +304,7 @@ void CatchCreatureController::PrepareBall(std::optional<ItemType> requested) {
     Show(ballsQuantityContainer, _currentBallType.has_value());
     if (_currentBallType) {
         if (ballsQuantity) ballsQuantity->SetText(std::to_string(_catchingCreature->items.at(*_currentBallType)));
+        if (ballsPicture) ballsPicture->SetTexture(Sprites::GetItemByName(*_currentBallType));
         ball->Init(*_currentBallType, _catchingCreature->catching, *creatureContainer,
                    Bind(this, [this] { ++_gotchaInfo.MissedBalls; }),
                    Bind(this, [this] { ++_gotchaInfo.BlockedBalls; }));

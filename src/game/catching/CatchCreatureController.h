@@ -63,7 +63,7 @@ public:
     Ref<AugmentedRealitySwitcher> sceneTypeSwitcher;
     Ref<RectTransform> viewSwitchKnob;
     Ref<Graphic> viewSwitchLabel, viewSwitchTrack;
-    Ref<Image> foodPicture;
+    Ref<Image> foodPicture, ballsPicture;
     Ref<GameObject> descBlock, creatureContainer, catchUi, exitButton, infoTextContainer, augmentedBg;
     Ref<Text> description, infoText, ballsQuantity;
     Ref<Image> candyType, feedWith;

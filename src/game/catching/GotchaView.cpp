@@ -92,7 +92,7 @@ kit::Node Notice(CatchCreatureController& scene) {
 }
 
 kit::Node ThrowingBar(CatchCreatureController& scene) {
-    const kit::Node balls = kit::HudPill({kit::Glyph("checkbox-blank-circle", 60).Inked(kit::fire),
+    const kit::Node balls = kit::HudPill({kit::Picture(60).Named("BallPicture").Into(scene.ballsPicture),
                                           kit::Heading().Named("BallCount").Into(scene.ballsQuantity)})
                                 .Into(scene.ballsQuantityContainer);
     return kit::Area({

@@ -1,4 +1,5 @@
 // art-catching: the three balls and the scenery of the catching scene's day, night and dungeon.
+#include "tools/art/Balls.h"
 #include "tools/art/Emblems.h"
 #include "tools/art/Model.h"
 #include "tools/art/Occlusion.h"
@@ -13,7 +14,8 @@ constexpr float radius = 0.12f;
 
 /// A charm of the thrower's craft: a glossy bead bound by three ribbons that meet in a knot of two leaves on top, with
 /// a cut stone that faces the thrower (-z). Each clip is a trigger of the ball.
-Model BallOf(const std::string& name, Color body, Color ribbon, Color stone) {
+Model BallOf(const std::string& name, const BallColours& colours) {
+    const auto& [body, ribbon, stone] = colours;
     Model model(name);
     const int shell = model.AddNode("Shell", {0, radius, 0});
     Mesh mesh =
@@ -121,12 +123,9 @@ Model Pillar() {
 
 int main(int argc, char** argv) {
     art::Workshop workshop("catching");
-    workshop.Add("Models/Catching/BallSimple",
-                 [] { return art::BallOf("BallSimple", art::Hex(0xE9A03B), art::Hex(0x7A4A24), art::Hex(0x6FD3C0)); });
-    workshop.Add("Models/Catching/BallNormal",
-                 [] { return art::BallOf("BallNormal", art::Hex(0x3B9BEF), art::Hex(0xE9EEF5), art::Hex(0xF2B33D)); });
-    workshop.Add("Models/Catching/BallGood",
-                 [] { return art::BallOf("BallGood", art::Hex(0x8B5CD6), art::Hex(0xF2B33D), art::Hex(0xF2693B)); });
+    workshop.Add("Models/Catching/BallSimple", [] { return art::BallOf("BallSimple", art::ballColours[0]); });
+    workshop.Add("Models/Catching/BallNormal", [] { return art::BallOf("BallNormal", art::ballColours[1]); });
+    workshop.Add("Models/Catching/BallGood", [] { return art::BallOf("BallGood", art::ballColours[2]); });
     workshop.Add("Models/Catching/Boulder", art::Boulder);
     workshop.Add("Models/Catching/Bush", art::Bush);
     workshop.Add("Models/Catching/Mushroom", art::Mushroom);

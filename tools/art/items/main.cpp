@@ -1,5 +1,6 @@
 // art-items: the pictures of the bag's 42 items. A family shares its base shape; its members differ in silhouette or
 // emblem, and only then in colour.
+#include "tools/art/Balls.h"
 #include "tools/art/Svg.h"
 #include "tools/art/Workshop.h"
 
@@ -17,18 +18,18 @@ constexpr Vec2 middle{128, 128};
 
 /// The ball alone, round the origin; `outline` keeps its edge as heavy as its neighbours' when it is drawn small.
 Svg Ball(int grade, float outline = 6) {
-    const Color shell[] = {Hex(0xC98E4E), Hex(0xD9733B), Hex(0x4FA3E0)};
+    const BallColours& colours = ballColours[grade];
     Svg orb;
-    orb.Circle({}, 84, Style::Shaded(shell[grade], outline));
+    orb.Circle({}, 84, Style::Shaded(colours.shell, outline));
     if (grade == 0) { // woven
-        orb.Path("M-70-40Q0-10 70-40M-82 0Q0 30 82 0M-70 40Q0 70 70 40", Style::Line(shell[0].Darker(0.35f), 7));
-        orb.Path("M-30-78Q-10 0-30 78M30-78Q10 0 30 78", Style::Line(shell[0].Darker(0.25f), 6));
+        orb.Path("M-70-40Q0-10 70-40M-82 0Q0 30 82 0M-70 40Q0 70 70 40", Style::Line(colours.binding, 7));
+        orb.Path("M-30-78Q-10 0-30 78M30-78Q10 0 30 78", Style::Line(Lerp(colours.binding, colours.shell, 0.3f), 6));
     } else if (grade == 1) { // banded, with a clasp
-        orb.Path("M-84 0Q0 26 84 0", Style::Line(Hex(0x8A4A22), 22));
-        orb.Circle({0, 13}, 20, Style::Shaded(Hex(0xE8C070), 5));
+        orb.Path("M-84 0Q0 26 84 0", Style::Line(colours.binding, 22));
+        orb.Circle({0, 13}, 20, Style::Shaded(colours.stone, 5));
     } else { // starglass
         orb.Circle({}, 60, {white.WithAlpha(0.18f)});
-        orb.Shape(Rounded(Star(5, 42, 18), 1), {}, Style::Shaded(gold, 5));
+        orb.Shape(Rounded(Star(5, 42, 18), 1), {}, Style::Shaded(colours.stone, 5));
         orb.Sparkle({-52, 44}, 14).Sparkle({56, -20}, 10);
     }
     return orb.Gloss({-30, -42}, {34, 16});
