@@ -119,8 +119,10 @@ Builder RowOf(RowLook look) {
                     kit::Body().Left().Elided().Named("Nickname").Into(row.nickname).Grow(),
                     Column(look.firstGlyph, look.firstColor, row.firstIcon, row.first, row.firstColumn, "First"),
                     Column(look.secondGlyph, look.secondColor, row.secondIcon, row.second, row.secondColumn, "Second"),
+                    // The decimal digit follows its comma as one number does.
                     kit::Row({kit::Body().Bold().Named("ScoreInteger").Into(row.scoreInteger),
                               kit::Caption().Bold().Named("ScoreAfterDot").Into(row.scoreAfterDot)})
+                        .Spacing(0)
                         .Width(scoreWidth),
                 }),
             })
