@@ -257,7 +257,9 @@ void BuildChestPanel(GameObject& root) {
                            .Named("OpenChest")
                            .OnClick(Bind(&panel, &ChestPanel::OnPick))
                            .Into(panel.openButton)
-                           .Docked(anchor::bottom, 3 * kit::margin, kit::footerHeight),
+                           // Above the chest, which the camera brings to the lower third of the screen.
+                           .Width(720)
+                           .Pinned(anchor::center),
                        kit::CloseButton(Bind(&panel, &ChestPanel::MakeClose)),
                    });
     root.SetActive(false);

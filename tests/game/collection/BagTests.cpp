@@ -1,3 +1,5 @@
+#include "engine/text/LineBreaker.h"
+#include "engine/text/TextLayout.h"
 #include "engine/ui/Box.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -168,6 +170,25 @@ TEST_F(Bag, OnePieceHasNeitherMoreNorLess) {
     List().DeleteItem(ItemType::LURE);
     EXPECT_FALSE(List().removeDialog->minusButton->IsInteractable());
     EXPECT_FALSE(List().removeDialog->plusButton->IsInteractable());
+}
+
+TEST_F(Bag, ACardShowsItsItemsDescriptionWhole) {
+    auto stock = New<FBagUpdate>();
+    stock->allowedItemsSize = 50;
+    for (const ItemType type : {ItemType::MAGIC_BALL_SIMPLE, ItemType::MAGIC_BALL_NORMAL, ItemType::LURE,
+                                ItemType::INCENSE, ItemType::SHOVEL, ItemType::EXPERIENCE_BOOSTER})
+        stock->items.push_back(Piece(type, 3, true));
+    Cache::Bag().UpdateCachedValue(stock);
+    Dialog().Show();
+    RunFrames(2);
+    ASSERT_EQ(Slots(), 6);
+    for (GameObject& slot : List().itemsList->Children()) {
+        Text& description = *slot.Get<BagItemSlot>().description;
+        const std::span<const TextLine> lines = description.Layout().Lines();
+        ASSERT_FALSE(lines.empty());
+        // The descriptions are plain English, a character a byte: the last line ends where the text does.
+        EXPECT_EQ(lines.back().end, description.GetText().size()) << description.GetText();
+    }
 }
 
 } // namespace

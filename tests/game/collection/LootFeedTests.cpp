@@ -1,3 +1,6 @@
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutPass.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/collection/Register.h"
 #include "game/collection/loot/LootController.h"
@@ -72,6 +75,25 @@ protected:
     }
     static int BallsInBag() { return Cache::Bag().GetCachedItem(ItemType::MAGIC_BALL_SIMPLE)->count; }
 };
+
+TEST_F(LootFeed, AScreenThatLiftsTheFeedHasItsRowsAboveItsMiddleUntilItGoes) {
+    const auto lowest = [this] {
+        LayoutPass::Rebuild(*Feed().container);
+        float bottom = Canvas::referenceSize.y;
+        for (GameObject& row : Feed().container->Children())
+            bottom = std::min(bottom, RectTransform::Of(row).ScreenRect().min.y / Canvas::FittingScale());
+        return bottom;
+    };
+    Feed().ShowLootResult(Loot({Item(ItemType::LURE, 1), Item(ItemType::SHOVEL, 1), Candy(3, false)}));
+    const float resting = lowest();
+    Component& screen = context.globalCanvas->Add<Component>();
+    LootController::SetLifted(screen, true);
+    LootController::SetLifted(screen, true);
+    // Three rows clear a creature's stats and moves, which take the screen's lower part below its middle.
+    EXPECT_GT(lowest(), Canvas::referenceSize.y * 0.55f);
+    LootController::SetLifted(screen, false);
+    EXPECT_FLOAT_EQ(lowest(), resting) << "lifting twice by one is lifting once";
+}
 
 TEST_F(LootFeed, RowsLeaveOneByOneThenAllTogetherAndNewLootResetsTheCount) {
     Feed().ShowLootResult(Loot({Item(ItemType::MAGIC_BALL_SIMPLE, 2), Item(ItemType::LURE, 1),

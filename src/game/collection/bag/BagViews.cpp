@@ -24,7 +24,7 @@ void BuildSlot(GameObject& root) {
                   kit::Layers({kit::Picture(240).Into(slot.icon).Into(slot.iconTransform)}).Size(264),
                   // Ellipsis first, then the lines: a name and a description may wrap before they are cut.
                   kit::Heading().Elided().Lines(2).Into(slot.title),
-                  kit::Caption().Inked(kit::softInk).Elided().Lines(2).Into(slot.description),
+                  kit::Caption().Inked(kit::softInk).Elided().Lines(6).Into(slot.description),
               })
         .Named("Item")
         .Pressable()
@@ -96,7 +96,7 @@ void BuildBag(GameObject& root) {
                             .Into(bag.pageSwitch),
                         kit::Column({
                                         BagInside(kit::Column({
-                                            kit::Cells(3, slotHeight + 300).Into(list.itemsList),
+                                            kit::Cells(3, slotHeight + 480).Into(list.itemsList),
                                             kit::Column({kit::Glyph("briefcase", 144).Inked(kit::softInk),
                                                          kit::Body().Inked(kit::softInk).Into(list.noItemsLabel)})
                                                 .Named("NoItems")

@@ -58,6 +58,15 @@ void CreatureDetailsScreen::ShowGained(Ptr<FUserCreature> creature, Ptr<FLoot> l
     showLoot(loot);
 }
 
+void CreatureDetailsScreen::OnEnable() {
+    // What a catch or a growth brings shows beside the picture, not over the stats and the moves.
+    LootController::SetLifted(*this, true);
+}
+
+void CreatureDetailsScreen::OnDisable() {
+    LootController::SetLifted(*this, false);
+}
+
 void CreatureDetailsScreen::OnServerUpdate(Ptr<FUserCreature> creature, CloseHandler onCreatureClose,
                                            bool sendUpdateOnTransfer) {
     _sendUpdateOnTransfer = sendUpdateOnTransfer;

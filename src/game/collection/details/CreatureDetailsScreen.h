@@ -58,6 +58,8 @@ public:
     void OnTransfer() { detailsPanel->OnTransfer(); }
     void OnCreadex() { detailsPanel->OnCreadex(); }
 
+    void OnEnable() override;
+    void OnDisable() override;
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;

@@ -163,6 +163,18 @@ void LootController::Cover(const Component& by, bool covered) {
     UpdateTransparent();
 }
 
+void LootController::SetLifted(const Component& by, bool lifted) {
+    if (GameContext::i && GameContext::i->lootController) GameContext::i->lootController->Lift(by, lifted);
+}
+
+void LootController::Lift(const Component& by, bool lifted) {
+    std::erase(_liftedBy, &by);
+    if (lifted) _liftedBy.push_back(&by);
+    if (!container) return;
+    container->Get<RectTransform>().Pin(anchor::left, _liftedBy.empty() ? restOffset : liftedOffset);
+    UpdateTransparent();
+}
+
 void LootController::AddUIitemOnDropClick(const Ptr<FBaseLootItem>& item) {
     AddUIitem(item);
     UpdateTransparent();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Template.h"
+#include "engine/math/Math.h"
 #include "protocol/Forward.h"
 #include "util/Prelude.h"
 
@@ -26,6 +27,8 @@ public:
 
     Template lootItemTmpl;
     Ref<GameObject> container;
+    /// Where the rows' column is pinned, from the screen's left middle, as a rule and while lifted.
+    Vec2 restOffset, liftedOffset;
     float itemViewLifeTime = 0.2f; ///< idle seconds before the oldest row leaves
     float transparentStartY = 750; ///< canvas units from the bottom; rows below it fade
     float transparentRange = 600;
@@ -42,6 +45,8 @@ public:
     /// has and those that come meanwhile are kept out of sight with their time stopped, and show, for their full time,
     /// once the last that covers it is gone. Covering twice by one is covering once.
     static void SetCovered(const Component& by, bool covered);
+    /// While a screen whose middle is taken stands under the feed, the rows lie higher, at `liftedOffset`, clear of it.
+    static void SetLifted(const Component& by, bool lifted);
     /// The caller has applied it to the bag.
     void AddUIitemOnDropClick(const Ptr<FBaseLootItem>& item);
 
@@ -66,9 +71,10 @@ private:
     void ShowBuddyCandy(const FLoot& loot) const;
 
     float _unchangedTime = 0, _unchangedTotalTime = 0;
-    std::vector<const Component*> _coveredBy;
+    std::vector<const Component*> _coveredBy, _liftedBy;
 
     void Cover(const Component& by, bool covered);
+    void Lift(const Component& by, bool lifted);
     Ptr<FLoot> groupedLoot;
 };
 

@@ -47,11 +47,14 @@ void BuildLootFeed(GameContext& context) {
     // Long enough to be read: a row a second, and the rest together after four.
     controller.itemViewLifeTime = 1;
     controller.hideAllDelay = 4;
+    // Four rows fit between the stop panel's card and its too-far warning; lifted, three fit beside a creature's
+    // picture, above its name and what it can do.
+    controller.restOffset = {kit::margin, 2 * kit::margin};
+    controller.liftedOffset = {kit::margin, 8 * kit::margin};
     kit::Column()
         .Spacing(kit::step)
         .Packed(anchor::bottomLeft)
-        // Four rows fit between the stop panel's card and its too-far warning.
-        .Pinned(anchor::left, {kit::margin, 2 * kit::margin})
+        .Pinned(anchor::left, controller.restOffset)
         .Into(controller.container)
         .BuildUnder(feed);
     // Over the panels, under the fader.
