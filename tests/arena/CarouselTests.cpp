@@ -23,6 +23,15 @@ protected:
         panel = &made.Get<ArenaPanel>();
     }
 
+    /// Shows the details and stops half way through a slide to the next defender.
+    void ShowAndSlideHalfWay(const Ptr<FArenaDetails>& details) {
+        panel->Show(details);
+        RunFrames(2);
+        panel->OnSwipeLeft();
+        RunSeconds(ArenaPanel::slideSeconds / 2);
+        ASSERT_TRUE(panel->SwipeInProgress());
+    }
+
     static Ptr<FArenaDetails> Held(int defenders) {
         auto details = New<FArenaDetails>();
         details->id = "fort";
@@ -59,11 +68,8 @@ TEST_F(Carousel, ASlideMovesToTheNextDefenderAndStopsAtTheEnd) {
 }
 
 TEST_F(Carousel, ARedrawDuringASlideCancelsItSoTheIndexBelongsToTheNewList) {
-    panel->Show(Held(3));
-    RunFrames(2);
-    panel->OnSwipeLeft();
-    RunSeconds(ArenaPanel::slideSeconds / 2);
-    ASSERT_TRUE(panel->SwipeInProgress());
+    ShowAndSlideHalfWay(Held(3));
+    if (HasFatalFailure()) return;
     panel->Show(Held(1));
     EXPECT_FALSE(panel->SwipeInProgress());
     RunSeconds(ArenaPanel::slideSeconds);
@@ -111,11 +117,8 @@ TEST_F(Carousel, NewerDetailsOfTheBuildingKeepTheDefenderOnViewAndClampWhenItLea
 }
 
 TEST_F(Carousel, NewerDetailsDuringASlideLetItEndOnItsDefender) {
-    panel->Show(Held(3));
-    RunFrames(2);
-    panel->OnSwipeLeft();
-    RunSeconds(ArenaPanel::slideSeconds / 2);
-    ASSERT_TRUE(panel->SwipeInProgress());
+    ShowAndSlideHalfWay(Held(3));
+    if (HasFatalFailure()) return;
     panel->Show(Held(3));
     EXPECT_TRUE(panel->SwipeInProgress());
     RunSeconds(ArenaPanel::slideSeconds);
@@ -134,11 +137,8 @@ TEST_F(Carousel, ADefenderThatLeavesWhileItSlidesInIsNotDrawnOverByTheNextOne) {
         details->defenders[2]->creatureName = CreatureType::MONSTER_EARTH_1;
         return details;
     };
-    panel->Show(differing());
-    RunFrames(2);
-    panel->OnSwipeLeft();
-    RunSeconds(ArenaPanel::slideSeconds / 2);
-    ASSERT_TRUE(panel->SwipeInProgress());
+    ShowAndSlideHalfWay(differing());
+    if (HasFatalFailure()) return;
     // The one sliding in is beaten out: the next one takes its place, its creature with its name.
     Ptr<FArenaDetails> fewer = differing();
     fewer->defenders.erase(fewer->defenders.begin() + 1);

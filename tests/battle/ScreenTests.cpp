@@ -47,6 +47,14 @@ Ptr<FFightCreature> Fighter(std::string id, CreatureType type) {
     return creature;
 }
 
+/// A fire creature against a wind creature, the two of a hit popup's tests.
+std::pair<Ptr<FFightCreature>, Ptr<FFightCreature>> FireAgainstWind() {
+    auto fire = Fighter("a", CreatureType::MONSTER_FIRE_1), wind = Fighter("d", CreatureType::MONSTER_WIND_1);
+    fire->type = ElementType::FIRE;
+    wind->type = ElementType::WIND;
+    return {fire, wind};
+}
+
 class BattleScreen : public ShellTest {
 protected:
     BattleScreen() {
@@ -219,9 +227,7 @@ TEST_F(BattleScreen, AFullSegmentOfTheEnergyBarGlowsAndTheBarFillsFromTheLastMad
 }
 
 TEST_F(BattleScreen, TheHitPopupShowsTheFactorThatTheDamageUsed) {
-    auto fire = Fighter("a", CreatureType::MONSTER_FIRE_1), wind = Fighter("d", CreatureType::MONSTER_WIND_1);
-    fire->type = ElementType::FIRE;
-    wind->type = ElementType::WIND;
+    const auto [fire, wind] = FireAgainstWind();
     fire->increasedDmgTo = ElementType::WIND;
     fire->rightElementAttackCoef = 1.4f;
     wind->rightElementAttackCoef = 1.1f;
@@ -234,9 +240,7 @@ TEST_F(BattleScreen, TheHitPopupShowsTheFactorThatTheDamageUsed) {
 }
 
 TEST_F(BattleScreen, AResistanceAloneIsShownWithoutABlankLineAboveIt) {
-    auto fire = Fighter("a", CreatureType::MONSTER_FIRE_1), wind = Fighter("d", CreatureType::MONSTER_WIND_1);
-    fire->type = ElementType::FIRE;
-    wind->type = ElementType::WIND;
+    const auto [fire, wind] = FireAgainstWind();
     wind->resistFor = ElementType::FIRE;
     wind->resistCoef = 0.98f;
     EXPECT_EQ(HitPopupText(*fire, *wind), "Resists Fire: -2%");
