@@ -7,6 +7,7 @@
 #include "game/collection/bestiary/CreadexSlotController.h"
 #include "game/collection/hatched/HatchedEggData.h"
 #include "map/load/TileLoader.h"
+#include "shell/dialogs/EulaDialog.h"
 #include "shell/dialogs/ModalDialog.h"
 #include "state/LocalizationManager.h"
 #include "state/Options.h"
@@ -97,6 +98,8 @@ bool Client::IsOffLimits(const engine::GameObject& control) {
 // A hatched egg stays up until it is opened, and the egg itself can be tapped as well as its button: the button opens
 // it. An egg whose creature the player chooses stays up until it is chosen: the back key closes the bestiary that
 // chooses it, and the egg's button opens that again. A player who wants to play on chooses one, and says yes.
+// The phone's own questions take no back key, and the player who wants to play on answers them with the choice that
+// grants nothing, which is the last; the terms close only when accepted.
 std::optional<std::string> Client::GoOnwards(Session& session) {
     const Sight sight;
     const auto reachable = [&](engine::GameObject& object) -> std::optional<engine::Vec2> {
@@ -104,6 +107,21 @@ std::optional<std::string> Client::GoOnwards(Session& session) {
         if (!reach.point || !Hand::ObstacleToClick(*reach.point).empty()) return std::nullopt;
         return reach.point;
     };
+    const auto tap = [&](engine::GameObject& object) -> std::optional<std::string> {
+        const auto point = reachable(object);
+        if (!point) return std::nullopt;
+        Hand(session).Tap(*point);
+        return "tap " + object.Path();
+    };
+    engine::GameObject* lastChoice = nullptr;
+    for (const Element& element : sight.Elements())
+        if (element.object->Path().starts_with("/PhoneSheet/") && element.object->Name().starts_with("Choice") &&
+            IsPressable(*element.object) && (!lastChoice || lastChoice->Name() < element.object->Name()))
+            lastChoice = element.object;
+    if (lastChoice)
+        if (auto tapped = tap(*lastChoice)) return tapped;
+    if (EulaDialog::i && EulaDialog::i->acceptButton && EulaDialog::i->acceptButton->IsActive())
+        if (auto tapped = tap(*EulaDialog::i->acceptButton)) return tapped;
     const auto choosing = [](const engine::GameObject& object) {
         const auto* chooser = object.FindInParents<CreadexController>();
         return chooser && chooser->IsChoosing();
