@@ -177,7 +177,7 @@ void LootController::Lift(const Component& by, bool lifted) {
     } else {
         // The screens that lift it lay their picture from the top down, so a taller phone must not lower the rows.
         rect.SetAnchors(anchor::topLeft, anchor::topLeft);
-        rect.SetPivot(anchor::left);
+        rect.SetPivot(anchor::bottomLeft);
         rect.SetAnchoredPosition(liftedOffset);
     }
     UpdateTransparent();

@@ -27,8 +27,8 @@ public:
 
     Template lootItemTmpl;
     Ref<GameObject> container;
-    /// Where the middle of the rows' column is pinned: as a rule from the screen's left middle, while lifted from its
-    /// top left.
+    /// Where the rows' column is pinned: as a rule its left middle from the screen's, while lifted its bottom left from
+    /// the screen's top left.
     Vec2 restOffset, liftedOffset;
     float itemViewLifeTime = 0.2f; ///< idle seconds before the oldest row leaves
     float transparentStartY = 750; ///< canvas units from the bottom; rows below it fade
