@@ -6,8 +6,7 @@
 
 namespace art {
 
-/// One grade's colours: its shell, what binds it (the weave, the band, the ribbons) and its stone (the clasp, the
-/// star).
+/// One grade's colours: its shell, what binds it (the weave, the band) and its stone (the clasp, the star).
 struct BallColours {
     Color shell, binding, stone;
 };

@@ -1,10 +1,17 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LayoutPass.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/collection/bestiary/CreadexDetailsController.h"
 #include "game/collection/details/CreatureDetailsScreen.h"
+#include "game/collection/loot/LootController.h"
+#include "game/collection/loot/LootViews.h"
 #include "protocol/messages/FCreadex.h"
 #include "protocol/messages/FCreadexEntry.h"
+#include "protocol/messages/FLoot.h"
+#include "protocol/messages/FLootItemDust.h"
+#include "protocol/messages/FLootItemExp.h"
 #include "shell/dialogs/TextInputDialog.h"
 #include "tests/game/collection/CollectionTest.h"
 
@@ -19,6 +26,7 @@ class Details : public CollectionTest {
 protected:
     Details() {
         SignIn();
+        BuildLootFeed(context); // as in the game, before any screen that lifts it
         OpenStorage();
         list = *context.Storage().GetCreaturePanel().GetCreatureList();
         context.Storage().HideSilent();
@@ -182,6 +190,37 @@ TEST_F(Details, ASidewaysDragOnTheModelTurnsItAndSwipesNothingWhileAnUpwardOneDo
     EXPECT_NEAR(rotate.CurrentAngle(), before - 20, 0.01f);
     RunSeconds(1);
     EXPECT_EQ(Shown(), list[0]->id);
+}
+
+// What a catch brings shows beside the creature's picture and above its name, clear of its health, stats and moves, on
+// a phone of the usual shape and on a taller one.
+TEST_F(Details, WhatACatchBringsStandsBesideThePictureAboveTheName) {
+    const Vec2 usual = engine::Screen::Size();
+    const auto rectOf = [](GameObject& object) {
+        LayoutPass::Rebuild(object);
+        return RectTransform::Of(object).ScreenRect();
+    };
+    for (const float height : {usual.y, usual.x * 20 / 9}) {
+        engine::Screen::Describe({usual.x, height}, engine::Screen::Dpi());
+        auto loot = New<FLoot>();
+        loot->lootList = {New<FLootItemDust>(), New<FLootItemExp>()};
+        loot->lootList[0]->qty = 200;
+        loot->lootList[1]->qty = 1050;
+        context.lootController->ShowLootResult(loot);
+        RunFrames(2);
+        const Rect picture = rectOf(*screen->detailsPanel->Object().Find("Model"));
+        const Rect name = rectOf(*screen->detailsPanel->Object().Find("Rename"));
+        int rows = 0;
+        for (GameObject& row : context.lootController->container->Children()) {
+            const Rect place = rectOf(row);
+            EXPECT_GE(place.min.y, name.max.y) << "on a screen " << height << " high";
+            EXPECT_LE(place.max.y, picture.max.y) << "on a screen " << height << " high";
+            ++rows;
+        }
+        EXPECT_EQ(rows, 2);
+        RunSeconds(8); // the rows leave
+    }
+    engine::Screen::Describe(usual, engine::Screen::Dpi());
 }
 
 } // namespace

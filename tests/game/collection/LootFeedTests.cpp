@@ -1,3 +1,4 @@
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutPass.h"
 #include "engine/ui/RectTransform.h"
@@ -93,6 +94,28 @@ TEST_F(LootFeed, AScreenThatLiftsTheFeedHasItsRowsAboveItsMiddleUntilItGoes) {
     EXPECT_GT(lowest(), Canvas::referenceSize.y * 0.55f);
     LootController::SetLifted(screen, false);
     EXPECT_FLOAT_EQ(lowest(), resting) << "lifting twice by one is lifting once";
+}
+
+// A screen that lifts the feed lays its creature's picture from the top down, so on a taller phone the rows must keep
+// their distance from the top, or they fall onto the health bar and the stats below the picture.
+TEST_F(LootFeed, ALiftedFeedKeepsItsDistanceFromTheTopOnATallerScreen) {
+    const Vec2 reference = Screen::Size();
+    const auto lowestFromTop = [this] {
+        LayoutPass::Rebuild(*Feed().container);
+        float bottom = Screen::Height();
+        for (GameObject& row : Feed().container->Children())
+            bottom = std::min(bottom, RectTransform::Of(row).ScreenRect().min.y);
+        return (Screen::Height() - bottom) / Canvas::FittingScale();
+    };
+    Feed().ShowLootResult(Loot({Item(ItemType::LURE, 1), Item(ItemType::SHOVEL, 1), Candy(3, false)}));
+    Component& screen = context.globalCanvas->Add<Component>();
+    LootController::SetLifted(screen, true);
+    const float onReference = lowestFromTop();
+    for (const Vec2& tall : {Vec2(1080, 2340), Vec2(1080, 2400)}) {
+        Screen::Describe(tall, Screen::Dpi());
+        EXPECT_NEAR(lowestFromTop(), onReference, 1) << tall.y;
+    }
+    Screen::Describe(reference, Screen::Dpi());
 }
 
 TEST_F(LootFeed, RowsLeaveOneByOneThenAllTogetherAndNewLootResetsTheCount) {

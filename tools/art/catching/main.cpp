@@ -12,24 +12,45 @@ namespace {
 
 constexpr float radius = 0.12f;
 
-/// A charm of the thrower's craft: a glossy bead bound by three ribbons that meet in a knot of two leaves on top, with
-/// a cut stone that faces the thrower (-z). Each clip is a trigger of the ball.
-Model BallOf(const std::string& name, const BallColours& colours) {
-    const auto& [body, ribbon, stone] = colours;
+/// What binds a ball, as its bag picture draws it: the simple one woven, the normal one banded with a clasp, the good
+/// one bearing a star. The clasp and the star face the thrower (-z).
+Mesh Binding(int grade, const BallColours& colours) {
+    const Paint binding(colours.binding);
+    const Paint stone = Rising(-0.03f, colours.stone, 0.03f, Lerp(colours.stone, Hex(0xFFFFFF), 0.45f));
+    Mesh mesh;
+    if (grade == 0) { // three rows of weave, crossed by two lighter strands
+        for (const float latitude : {-28.0f, 0.0f, 28.0f}) {
+            const Vec2 at = OnCircle(latitude);
+            mesh += Ring(radius * 1.008f * at.x, 0.0055f, 22, 5).Moved({0, radius * at.y, 0});
+        }
+        mesh = mesh.Painted(binding);
+        for (const float longitude : {-21.0f, 21.0f}) {
+            const Vec2 way = OnCircle(longitude);
+            mesh += Ring(radius * 1.008f, 0.0045f, 22, 5)
+                        .Planted(Vec3(0), {way.x, 0, way.y})
+                        .Painted(Paint(Lerp(colours.binding, colours.shell, 0.3f)));
+        }
+    } else if (grade == 1) { // a broad band round the middle, closed by a round clasp
+        mesh += Ring(radius * 1.01f, 0.016f, 24, 6).Painted(binding);
+        mesh += Cylinder(0.029f, 0.014f, 0.004f, 14).Painted(stone).Planted({0, 0, -radius * 0.99f}, {0, 0, -1});
+    } else { // a star set in the glass
+        mesh += Extrusion(Rounded(Star(5, radius * 0.5f, radius * 0.22f), 1), 0.03f, 0.005f)
+                    .Painted(stone)
+                    .Moved({0, 0, -radius});
+    }
+    return mesh;
+}
+
+/// A ball of the thrower's craft, drawn as its bag picture: a glossy shell and what binds it. Each clip is a trigger of
+/// the ball.
+Model BallOf(const std::string& name, int grade) {
+    const BallColours& colours = ballColours[grade];
     Model model(name);
     const int shell = model.AddNode("Shell", {0, radius, 0});
-    Mesh mesh =
-        Ball(radius, 14)
-            .Painted(Rising(-radius, Lerp(body, Hex(0x1D1B3A), 0.35f), radius, Lerp(body, Hex(0xFFFFFF), 0.3f)));
-    mesh += Ring(radius * 1.008f, 0.006f, 22, 5).Planted(Vec3(0), {1, 0, 0}).Around(3).Painted(Paint(ribbon));
-    mesh += Ball(0.022f, 8).Painted(Paint(ribbon)).Moved({0, radius + 0.006f, 0});
-    const Mesh leaf =
-        Ball({0.034f, 0.007f, 0.016f}, 8).Painted(Rising(0, ribbon, 0.03f, Lerp(ribbon, Hex(0xFFFFFF), 0.4f)));
-    mesh += leaf.Turned({0, 0, 28}).Moved({0.028f, radius + 0.016f, 0});
-    mesh += leaf.Turned({0, 180, 28}).Moved({-0.028f, radius + 0.016f, 0});
-    mesh += Gem(0.032f, 0.014f, 0.01f, 0, 6)
-                .Painted(Rising(0, stone, 0.02f, Lerp(stone, Hex(0xFFFFFF), 0.5f)))
-                .Planted({0, 0, -radius * 0.98f}, {0, 0, -1});
+    Mesh mesh = Ball(radius, 14)
+                    .Painted(Rising(-radius, Lerp(colours.shell, Hex(0x1D1B3A), 0.35f), radius,
+                                    Lerp(colours.shell, Hex(0xFFFFFF), 0.3f)));
+    mesh += Binding(grade, colours);
     mesh += Ball(0.03f, 6).Painted(Paint(Hex(0xFFFFFF))).Moved({0.045f, 0.065f, -0.075f}).Scaled(0.5f);
     model.Add(Occluded(mesh, {.strength = 0.35f}), materials::lit, shell);
 
@@ -123,9 +144,9 @@ Model Pillar() {
 
 int main(int argc, char** argv) {
     art::Workshop workshop("catching");
-    workshop.Add("Models/Catching/BallSimple", [] { return art::BallOf("BallSimple", art::ballColours[0]); });
-    workshop.Add("Models/Catching/BallNormal", [] { return art::BallOf("BallNormal", art::ballColours[1]); });
-    workshop.Add("Models/Catching/BallGood", [] { return art::BallOf("BallGood", art::ballColours[2]); });
+    workshop.Add("Models/Catching/BallSimple", [] { return art::BallOf("BallSimple", 0); });
+    workshop.Add("Models/Catching/BallNormal", [] { return art::BallOf("BallNormal", 1); });
+    workshop.Add("Models/Catching/BallGood", [] { return art::BallOf("BallGood", 2); });
     workshop.Add("Models/Catching/Boulder", art::Boulder);
     workshop.Add("Models/Catching/Bush", art::Bush);
     workshop.Add("Models/Catching/Mushroom", art::Mushroom);

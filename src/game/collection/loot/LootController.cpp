@@ -171,7 +171,15 @@ void LootController::Lift(const Component& by, bool lifted) {
     std::erase(_liftedBy, &by);
     if (lifted) _liftedBy.push_back(&by);
     if (!container) return;
-    container->Get<RectTransform>().Pin(anchor::left, _liftedBy.empty() ? restOffset : liftedOffset);
+    auto& rect = container->Get<RectTransform>();
+    if (_liftedBy.empty()) {
+        rect.Pin(anchor::left, restOffset);
+    } else {
+        // The screens that lift it lay their picture from the top down, so a taller phone must not lower the rows.
+        rect.SetAnchors(anchor::topLeft, anchor::topLeft);
+        rect.SetPivot(anchor::bottomLeft);
+        rect.SetAnchoredPosition(liftedOffset);
+    }
     UpdateTransparent();
 }
 

@@ -27,7 +27,8 @@ public:
 
     Template lootItemTmpl;
     Ref<GameObject> container;
-    /// Where the rows' column is pinned, from the screen's left middle, as a rule and while lifted.
+    /// Where the rows' column is pinned: as a rule its left middle from the screen's, while lifted its bottom left from
+    /// the screen's top left.
     Vec2 restOffset, liftedOffset;
     float itemViewLifeTime = 0.2f; ///< idle seconds before the oldest row leaves
     float transparentStartY = 750; ///< canvas units from the bottom; rows below it fade
@@ -45,7 +46,8 @@ public:
     /// has and those that come meanwhile are kept out of sight with their time stopped, and show, for their full time,
     /// once the last that covers it is gone. Covering twice by one is covering once.
     static void SetCovered(const Component& by, bool covered);
-    /// While a screen whose middle is taken stands under the feed, the rows lie higher, at `liftedOffset`, clear of it.
+    /// While a screen whose middle is taken stands under the feed, the rows lie higher, at `liftedOffset` from the top,
+    /// clear of it.
     static void SetLifted(const Component& by, bool lifted);
     /// The caller has applied it to the bag.
     void AddUIitemOnDropClick(const Ptr<FBaseLootItem>& item);

@@ -47,10 +47,10 @@ void BuildLootFeed(GameContext& context) {
     // Long enough to be read: a row a second, and the rest together after four.
     controller.itemViewLifeTime = 1;
     controller.hideAllDelay = 4;
-    // Four rows fit between the stop panel's card and its too-far warning; lifted, three fit beside a creature's
-    // picture, above its name and what it can do.
+    // Four rows fit between the stop panel's card and its too-far warning. Lifted, they rise from the foot of a
+    // creature's picture, which its details lay from the top down, so that two stand beside it, above its name.
     controller.restOffset = {kit::margin, 2 * kit::margin};
-    controller.liftedOffset = {kit::margin, 8 * kit::margin};
+    controller.liftedOffset = {kit::margin, -53 * kit::step};
     kit::Column()
         .Spacing(kit::step)
         .Packed(anchor::bottomLeft)
