@@ -1,6 +1,12 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "shell/GameContext.h"
+#include "protocol/messages/FLootItemDust.h"
+#include "protocol/messages/FLoot.h"
+#include "game/collection/loot/LootController.h"
+#include "game/collection/loot/LootViews.h"
+#include "engine/ui/RectTransform.h"
 #include "game/collection/bestiary/CreadexDetailsController.h"
 #include "game/collection/details/CreatureDetailsScreen.h"
 #include "protocol/messages/FCreadex.h"
@@ -182,6 +188,33 @@ TEST_F(Details, ASidewaysDragOnTheModelTurnsItAndSwipesNothingWhileAnUpwardOneDo
     EXPECT_NEAR(rotate.CurrentAngle(), before - 20, 0.01f);
     RunSeconds(1);
     EXPECT_EQ(Shown(), list[0]->id);
+}
+
+TEST_F(Details, WhatACatchBringsLiesAboveTheHealthOnEveryScreenShape) {
+    BuildLootFeed(context);
+    screen->Object().SetActive(false); // shown again with the feed there to lift
+    screen->Object().SetActive(true);
+    auto loot = New<FLoot>();
+    for (const int qty : {3, 100, 550}) {
+        auto dust = New<FLootItemDust>();
+        dust->qty = qty;
+        loot->lootList.push_back(dust);
+    }
+    for (const Vec2& shape : {Vec2(1080, 1920), Vec2(1080, 2340), Vec2(1080, 2520)}) {
+        engine::Screen::Describe(shape, 0);
+        context.lootController->ShowLootResult(loot);
+        RunFrames(2);
+        const Rect health = RectTransform::Of(*screen->Object().Find("Hp")).ScreenRect();
+        int rows = 0;
+        for (GameObject& row : context.lootController->container->Children()) {
+            if (row.IsDoomed() || !row.IsActive()) continue;
+            ++rows;
+            EXPECT_GT(RectTransform::Of(row).ScreenRect().min.y, health.max.y) << shape.y << " high";
+        }
+        EXPECT_GT(rows, 0);
+        RunSeconds(8);
+    }
+    engine::Screen::Describe({1080, 1920}, 0);
 }
 
 } // namespace

@@ -171,7 +171,14 @@ void LootController::Lift(const Component& by, bool lifted) {
     std::erase(_liftedBy, &by);
     if (lifted) _liftedBy.push_back(&by);
     if (!container) return;
-    container->Get<RectTransform>().Pin(anchor::left, _liftedBy.empty() ? restOffset : liftedOffset);
+    // A lifting screen lays out its picture from the top, so the lifted rows keep their distance from the top on any
+    // screen's height.
+    RectTransform& column = container->Get<RectTransform>();
+    column.Pin(anchor::left, restOffset);
+    if (!_liftedBy.empty()) {
+        column.SetAnchors(anchor::topLeft, anchor::topLeft);
+        column.SetAnchoredPosition(liftedOffset);
+    }
     UpdateTransparent();
 }
 

@@ -27,7 +27,8 @@ public:
 
     Template lootItemTmpl;
     Ref<GameObject> container;
-    /// Where the rows' column is pinned, from the screen's left middle, as a rule and while lifted.
+    /// Where the middle of the rows' column is pinned: from the screen's left middle as a rule, and from its top left
+    /// while lifted.
     Vec2 restOffset, liftedOffset;
     float itemViewLifeTime = 0.2f; ///< idle seconds before the oldest row leaves
     float transparentStartY = 750; ///< canvas units from the bottom; rows below it fade

@@ -50,7 +50,7 @@ void BuildLootFeed(GameContext& context) {
     // Four rows fit between the stop panel's card and its too-far warning; lifted, three fit beside a creature's
     // picture, above its name and what it can do.
     controller.restOffset = {kit::margin, 2 * kit::margin};
-    controller.liftedOffset = {kit::margin, 8 * kit::margin};
+    controller.liftedOffset = {kit::margin, -12 * kit::margin};
     kit::Column()
         .Spacing(kit::step)
         .Packed(anchor::bottomLeft)
