@@ -18,8 +18,8 @@
 #include "protocol/messages/FBagUpdate.h"
 #include "service/cache/Cache.h"
 #include "shell/boot/ShellScreens.h"
-#include "state/LocalizationManager.h"
 #include "shell/dialogs/FadeNotification.h"
+#include "state/LocalizationManager.h"
 #include "tests/shell/ShellTest.h"
 
 #include <gtest/gtest.h>
@@ -205,7 +205,8 @@ TEST_F(Bag, ACardShowsItsItemsDescriptionWhole) {
                 const std::span<const TextLine> lines = label->Layout().Lines();
                 ASSERT_FALSE(lines.empty());
                 const size_t characters =
-                    engine::ShapedText::Of(label->GetText(), label->Style().font, label->Style().markup)->characters.size();
+                    engine::ShapedText::Of(label->GetText(), label->Style().font, label->Style().markup)
+                        ->characters.size();
                 EXPECT_EQ(lines.back().end, characters) << phone::ToString(language) << ": " << label->GetText();
                 const Rect card = RectTransform::Of(slot).ScreenRect(), text = label->Frame().ScreenRect();
                 EXPECT_TRUE(card.min.y <= text.min.y && text.max.y <= card.max.y)

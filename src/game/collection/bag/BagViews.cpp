@@ -87,35 +87,37 @@ void BuildBag(GameObject& root) {
     auto& list = root.Add<ItemsListPanel>();
     bag.itemsList = list;
     list.itemSlotTemplate = Template("BagItemSlot", BuildSlot);
-    kit::Page(root, {
-                        kit::Header(kit::Title("key.bag.title"), {Capacity(list)}),
-                        kit::Row({
-                                     kit::Chip("key.bag.tab.items").Named("ItemsTab").Into(bag.itemsTab),
-                                     kit::Chip("key.bag.tab.artifacts").Named("ArtifactsTab").Into(bag.dollTab),
-                                 })
-                            .Spacing(kit::gap)
-                            .Into(bag.pageSwitch),
-                        kit::Column({
-                                        BagInside(list, kit::Column({
-                                            kit::Cells(3, slotHeight + 540).Into(list.itemsList),
-                                            kit::Column({kit::Glyph("briefcase", 144).Inked(kit::softInk),
-                                                         kit::Body().Inked(kit::softInk).Into(list.noItemsLabel)})
-                                                .Named("NoItems")
-                                                .Hidden()
-                                                .Into(list.noItemsText),
-                                        })),
-                                        kit::SecondaryButton("key.bag.toShop")
-                                            .Named("Shop")
-                                            .OnClick(Bind(&bag, &ItemsController::OpenShop))
-                                            .Hidden()
-                                            .Into(bag.shop),
-                                    })
-                            .Grow()
-                            .Named("ItemsPage")
-                            .Into(bag.itemsPage),
-                        DollPage(bag.doll).Grow().Hidden(),
-                        kit::CloseButton(Bind(&bag, &ItemsController::Hide)),
-                    });
+    kit::Page(
+        root,
+        {
+            kit::Header(kit::Title("key.bag.title"), {Capacity(list)}),
+            kit::Row({
+                         kit::Chip("key.bag.tab.items").Named("ItemsTab").Into(bag.itemsTab),
+                         kit::Chip("key.bag.tab.artifacts").Named("ArtifactsTab").Into(bag.dollTab),
+                     })
+                .Spacing(kit::gap)
+                .Into(bag.pageSwitch),
+            kit::Column({
+                            BagInside(list, kit::Column({
+                                                kit::Cells(3, slotHeight + 540).Into(list.itemsList),
+                                                kit::Column({kit::Glyph("briefcase", 144).Inked(kit::softInk),
+                                                             kit::Body().Inked(kit::softInk).Into(list.noItemsLabel)})
+                                                    .Named("NoItems")
+                                                    .Hidden()
+                                                    .Into(list.noItemsText),
+                                            })),
+                            kit::SecondaryButton("key.bag.toShop")
+                                .Named("Shop")
+                                .OnClick(Bind(&bag, &ItemsController::OpenShop))
+                                .Hidden()
+                                .Into(bag.shop),
+                        })
+                .Grow()
+                .Named("ItemsPage")
+                .Into(bag.itemsPage),
+            DollPage(bag.doll).Grow().Hidden(),
+            kit::CloseButton(Bind(&bag, &ItemsController::Hide)),
+        });
 }
 
 void BuildRemoveItems(GameObject& root) {
