@@ -59,12 +59,14 @@ std::string Item(ItemType item) {
     return Item(EnumName(item));
 }
 
-std::string ItemCount(ItemType item, int count) {
+std::string ItemForCount(std::string_view item, int count) {
     const std::optional<std::string> forms =
         LocalizationManager::GetValueOrNull(fmt::format("key.item.{}.plural", item));
-    const std::string name =
-        forms ? strings::PluralForm(*forms, count, LocaleOf(LocalizationManager::CurrentLanguage())) : Item(item);
-    return fmt::format("{} {}", count, name);
+    return forms ? strings::PluralForm(*forms, count, LocaleOf(LocalizationManager::CurrentLanguage())) : Item(item);
+}
+
+std::string ItemCount(ItemType item, int count) {
+    return fmt::format("{} {}", count, ItemForCount(EnumName(item), count));
 }
 
 std::string ItemDescription(ItemType item) {

@@ -26,8 +26,9 @@ std::string Buff(BuffType buff);
 
 std::string Item(std::string_view item);
 std::string Item(ItemType item);
-/// The count and the name in the form that the count takes, where the texts give the forms ("3 Lures"); else the
-/// count and the name as it stands.
+/// The name in the form that the count takes, where the texts give the forms ("Lures" for 3); else as it stands.
+std::string ItemForCount(std::string_view item, int count);
+/// The count and the name in that form ("3 Lures").
 std::string ItemCount(ItemType item, int count);
 std::string ItemDescription(ItemType item);
 std::string InstantUseItem(KorvelithGo::InstantUseItem item, const std::string& time);

@@ -20,7 +20,14 @@ REFUSED = [
     (re.compile(r"\bcreature book\b", re.IGNORECASE), "Bestiary"),
     (re.compile(r"\bmy places\b", re.IGNORECASE), "My arenas"),
     (re.compile(r"\d(XP)\b"), "a blank before XP"),
+    (re.compile(r"\bpotions?\b", re.IGNORECASE), "draught"),
+    (re.compile(r"\borbs?\b", re.IGNORECASE), "ball"),
+    (re.compile(r"\b(Tide|Gale|Ember|Stone|Shadow|Star) rune\b"), "the rune's own name, as Tide Rune"),
 ]
+
+# Things that several texts name alone, each of which every language must name in one way too.
+NAMES = ["Artifacts", "Bag", "Bestiary", "Bonus machine", "Contest", "Creatures", "Dust", "Experience", "Incubators",
+         "Journal", "My arenas", "Ratings", "Runes", "Shop"]
 
 
 class Names(unittest.TestCase):
@@ -31,6 +38,8 @@ class Names(unittest.TestCase):
         self.assertEqual(refused("Stardust I"), ["Dust"])
         self.assertEqual(refused("Spin the waystone once more."), ["stop"])
         self.assertEqual(refused("+500XP"), ["a blank before XP"])
+        self.assertEqual(refused("You have no healing potions."), ["draught"])
+        self.assertEqual(refused("Stone rune, then Shadow Rune"), ["the rune's own name, as Tide Rune"])
         self.assertEqual(refused("Dust to power up; Heal them; 1200 / 5000 XP; Healing Draught; My arenas"), [])
 
     def test_english_uses_one_name_for_each_thing(self):
@@ -42,6 +51,23 @@ class Names(unittest.TestCase):
                     for pattern, name in REFUSED:
                         with self.subTest(file=file.name, key=key):
                             self.assertIsNone(pattern.search(text), f"{text!r}: the game says {name}")
+
+    def test_every_language_names_each_thing_one_way(self):
+        def texts(language):
+            found = {}
+            for file in sorted((FOLDERS[0] / language).glob("*.json")):
+                found.update(json.loads(file.read_text(encoding="utf-8")))
+            return found
+
+        english = texts("English")
+        for language in sorted(folder.name for folder in FOLDERS[0].iterdir() if folder.name != "English"):
+            translated = texts(language)
+            for name in NAMES:
+                keys = [key for key, text in english.items() if text == name]
+                self.assertGreater(len(keys), 1, f"{name} no longer names several texts")
+                with self.subTest(language=language, name=name):
+                    self.assertEqual(len({translated.get(key) for key in keys}), 1,
+                                     {key: translated.get(key) for key in keys})
 
 
 if __name__ == "__main__":

@@ -13,11 +13,11 @@ TextLine NextLine(std::span<const ShapedCharacter> characters, size_t begin, flo
         const ShapedCharacter& character = characters[i];
         if (character.endsParagraph) return {begin, i + 1, Clamp(maxWidth, inkEnd, pen)};
         if (i > begin && !character.isBlank) {
-            const bool cuts = character.before == Break::InWord;
+            const bool cuts = character.before == Break::InWord, hyphen = cuts && character.hyphenBefore;
             std::optional<TextLine>& chance = latest[size_t(character.before)];
             // A cut whose hyphen would not fit gives way to an earlier one, unless there is none.
-            if (!cuts || inkEnd + hyphenWidth <= maxWidth || !chance)
-                chance = TextLine{begin, i, cuts ? inkEnd + hyphenWidth : inkEnd, cuts};
+            if (!hyphen || inkEnd + hyphenWidth <= maxWidth || !chance)
+                chance = TextLine{begin, i, hyphen ? inkEnd + hyphenWidth : inkEnd, cuts, hyphen};
             if (pen + character.advance > maxWidth)
                 for (size_t kind = latest.size(); kind-- > 0;) // the best kind of break seen so far
                     if (latest[kind]) return *latest[kind];

@@ -9,7 +9,8 @@ struct TextLine {
     size_t begin = 0, end = 0; ///< characters
     /// Blanks count at the ends of a paragraph, as far as they fit, but not where it wraps.
     float width = 0;
-    bool cutsWord = false; ///< then `width` holds the hyphen that ends it
+    bool cutsWord = false;
+    bool hyphen = false; ///< the cut is marked by a hyphen at its end, which `width` holds
 };
 
 /// At least one line, and at least one character on each line that is not an empty paragraph. A line that cuts a word

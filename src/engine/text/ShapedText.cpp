@@ -34,6 +34,7 @@ std::vector<ShapedCharacter> SplitCharacters(std::string_view text, Font font) {
                                      (!phrases.empty() && !std::ranges::binary_search(phrases, bounds[i]));
             character.before = withinAWord ? Break::BetweenSyllables : Break::BetweenWords;
         }
+        character.hyphenBefore = TakesHyphen(previous) && TakesHyphen(first);
         previous = first;
 
         std::erase_if(codes, [](char32_t code) { return IsInvisible(code) || IsControl(code); });

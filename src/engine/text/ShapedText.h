@@ -22,6 +22,7 @@ struct ShapedCharacter {
     const FontFace* face = nullptr;
     std::optional<Color> color; ///< from markup
     Break before = Break::InWord;
+    bool hyphenBefore = false; ///< a line cut here ends in a hyphen
     bool isBlank = false;
     bool endsParagraph = false;
 };

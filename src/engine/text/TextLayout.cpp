@@ -125,7 +125,7 @@ TextLayout::TextLayout(std::shared_ptr<const ShapedText> text, const TextStyle& 
         Place(*_text, _lines[i], rect);
         if (marked[i])
             Place(*mark, markLine, {corner + Vec2(ownWidth, 0), rect.max});
-        else if (_lines[i].cutsWord)
+        else if (_lines[i].hyphen)
             Place(*hyphen, hyphenLine, {corner + Vec2(ownWidth - hyphenLine.width * _size, 0), rect.max});
         _lineRects.push_back(rect);
         _extent = {glm::min(_extent.min, rect.min), glm::max(_extent.max, rect.max)};

@@ -90,4 +90,13 @@ bool IsKana(char32_t code) {
     return uscript_hasScript(UChar32(code), USCRIPT_HIRAGANA) || uscript_hasScript(UChar32(code), USCRIPT_KATAKANA);
 }
 
+bool TakesHyphen(char32_t code) {
+    switch (u_getIntPropertyValue(UChar32(code), UCHAR_LINE_BREAK)) {
+    case U_LB_ALPHABETIC:
+    case U_LB_HEBREW_LETTER:
+    case U_LB_NUMERIC: return true;
+    default: return false;
+    }
+}
+
 } // namespace engine

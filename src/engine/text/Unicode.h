@@ -25,5 +25,8 @@ bool IsBlank(char32_t code);
 bool IsHangul(char32_t code);
 /// Hiragana or katakana, which only Japanese writes.
 bool IsKana(char32_t code);
+/// A letter or digit of an alphabet, whose words end a line in a hyphen where they are cut; Chinese characters,
+/// kana and Hangul take none.
+bool TakesHyphen(char32_t code);
 
 } // namespace engine

@@ -86,7 +86,7 @@ void DungeonShopOfferPanel::Show(Ptr<FDungeonShopDetails> details, Callback<void
         GameObject& row = GameObjectEx::InstantiateChild(*ItemsPriceContainer, ItemPriceTemplate);
         row.FindInChildren<Image>(Search::IncludeInactive)->SetTexture(Sprites::GetItemByName(name));
         row.FindInChildren<Text>(Search::IncludeInactive)
-            ->SetText(fmt::format("{}\n{}", count, LocalizedTitles::Item(name)));
+            ->SetText(fmt::format("{}\n{}", count, LocalizedTitles::ItemForCount(name, count)));
         row.SetActive(true);
     }
     Services::userCreature.GetHatchingInfo()

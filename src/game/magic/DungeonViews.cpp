@@ -15,7 +15,8 @@ constexpr const char* coin = "UI/Sprites/Common/coin_78x78";
 constexpr const char* dust = "UI/Sprites/Common/dust";
 
 void BuildPriceItem(GameObject& root) {
-    kit::Column({kit::Picture(96), kit::Caption().Lines(2)}).Spacing(kit::step / 2).Width(200).BuildOn(root);
+    // The count on a line of its own, and a name of up to two.
+    kit::Column({kit::Picture(96), kit::Caption().Lines(3)}).Spacing(kit::step / 2).Width(280).BuildOn(root);
 }
 
 kit::Node Offer(DungeonShopOfferPanel& offer) {

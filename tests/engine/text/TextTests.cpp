@@ -140,6 +140,20 @@ TEST_F(TextTest, AWordCutForWantOfRoomEndsItsLineInAHyphen) {
         << "a line that ends between words has none";
 }
 
+TEST_F(TextTest, ACutBetweenCharactersThatWriteNoHyphenGetsNone) {
+    const uint32_t hyphen = Label("-").Layout().Glyphs()[0].index;
+    // Japanese may not start a line with a long vowel mark or a small kana, so each of these lines is a cut.
+    for (const std::string word : {"ルーーン", "シャッョ", "漢ーー", "모ー"}) {
+        const std::string first = word.substr(0, 3); // one character
+        Text& label = Label(word, {WidthOf(first + "-"), 1000});
+        ASSERT_GE(label.Layout().Lines().size(), 2u) << word;
+        EXPECT_TRUE(label.Layout().Lines()[0].cutsWord) << word;
+        EXPECT_EQ(LinesOf(label)[0], first);
+        for (const auto& glyph : label.Layout().Glyphs())
+            EXPECT_NE(glyph.index, hyphen) << word;
+    }
+}
+
 TEST_F(TextTest, SpillsOrEndsInAnEllipsis) {
     const std::string text = "one two three four five six";
     const float width = WidthOf("one two three"), line = Label("").PreferredHeight(0);

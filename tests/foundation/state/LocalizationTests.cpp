@@ -1,12 +1,17 @@
 #include "engine/format/Json.h"
+#include "engine/format/Strings.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/Settings.h"
 #include "phone/desktop/DesktopDevice.h"
+#include "protocol/EnumTraits.h"
+#include "protocol/ItemTypeEx.h"
 #include "state/EventBus.h"
 #include "state/LocalizationManager.h"
 #include "state/TimeSpanEx.h"
 #include "state/UserProfile.h"
 #include "tests/support/SceneTest.h"
+
+#include <set>
 
 namespace KorvelithGo {
 namespace {
@@ -121,6 +126,32 @@ TEST_F(Localization, TheBuildFillsGapsFromEnglishAndRefusesDuplicates) {
     EXPECT_THAT(Merge({{"English/a.json", R"({"k": "1"})"}, {"English/b.json", R"({"k": "1"})"}}), duplicate);
     EXPECT_THAT(Merge({{"German/a.json", R"({"k": "1", "k": "2"})"}}), duplicate);
     EXPECT_THAT(Merge({{"Germen/a.json", "{}"}}), Optional(HasSubstr("not a supported language")));
+}
+
+TEST_F(Localization, WhatIsSoldByTheCountHasAFormForEachCountInEveryLanguage) {
+    const auto soldByTheCount = [](ItemType type) {
+        using enum ItemType;
+        return ItemTypeEx::IsBall(type) || ItemTypeEx::IsHeal(type) || ItemTypeEx::IsResurrection(type) ||
+               ItemTypeEx::IsRune(type) || type == LURE || type == INCENSE || type == SHOVEL ||
+               type == EXPERIENCE_BOOSTER || type == INCUBATOR_3;
+    };
+    for (const Language language : LocalizationManager::SupportedLanguages()) {
+        LocalizationManager::SetLanguage(language);
+        for (const ItemType type : EnumValues<ItemType>()) {
+            if (!soldByTheCount(type)) continue;
+            const std::optional<std::string> forms =
+                LocalizationManager::GetValueOrNull(fmt::format("key.item.{}.plural", EnumName(type)));
+            ASSERT_TRUE(forms) << ToString(language) << " " << EnumName(type);
+            std::set<std::string> categories;
+            for (const auto& [category, form] : engine::strings::PluralForms(*forms))
+                categories.insert(category);
+            if (categories.empty()) continue; // one form for every count
+            for (int count = 0; count <= 200; ++count)
+                EXPECT_TRUE(categories.contains(engine::strings::PluralCategory(count, LocaleOf(language))))
+                    << ToString(language) << " " << EnumName(type) << " " << count;
+        }
+    }
+    LocalizationManager::SetLanguage(Language::English);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "engine/text/LineBreaker.h"
+#include "engine/text/ShapedText.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Box.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/collection/Register.h"
 #include "game/collection/bag/BagFill.h"
@@ -17,6 +19,7 @@
 #include "service/cache/Cache.h"
 #include "shell/boot/ShellScreens.h"
 #include "shell/dialogs/FadeNotification.h"
+#include "state/LocalizationManager.h"
 #include "tests/shell/ShellTest.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +94,20 @@ TEST_F(Bag, TheDrawnBagWritesWhetherItIsFull) {
     List().Redraw();
     EXPECT_TRUE(UserProfile::avaUpdate->isBagFull);
     EXPECT_FLOAT_EQ(List().fillBar->FillAmount(), 1) << "a bag over its room shows full";
+}
+
+TEST_F(Bag, TheBagsMarkShowsOnlyWhileNoSlotCanLieOverIt) {
+    Dialog().Show();
+    RunFrames(2);
+    ASSERT_EQ(Slots(), 2);
+    EXPECT_FALSE(List().lining->IsActiveSelf()) << "it would show between the cards";
+    auto empty = New<FBagUpdate>();
+    empty->allowedItemsSize = 10;
+    Cache::Bag().UpdateCachedValue(empty);
+    List().Redraw();
+    RunFrames(1);
+    EXPECT_EQ(Slots(), 0);
+    EXPECT_TRUE(List().lining->IsActiveSelf()) << "an empty bag still reads as a bag";
 }
 
 TEST_F(Bag, AChooserShowsOnlyWhatItAcceptsAndSaysWhyWhenEmpty) {
@@ -174,21 +191,32 @@ TEST_F(Bag, OnePieceHasNeitherMoreNorLess) {
 
 TEST_F(Bag, ACardShowsItsItemsDescriptionWhole) {
     auto stock = New<FBagUpdate>();
-    stock->allowedItemsSize = 50;
-    for (const ItemType type : {ItemType::MAGIC_BALL_SIMPLE, ItemType::MAGIC_BALL_NORMAL, ItemType::LURE,
-                                ItemType::INCENSE, ItemType::SHOVEL, ItemType::EXPERIENCE_BOOSTER})
+    stock->allowedItemsSize = 500;
+    for (const ItemType type : EnumValues<ItemType>())
         stock->items.push_back(Piece(type, 3, true));
     Cache::Bag().UpdateCachedValue(stock);
-    Dialog().Show();
-    RunFrames(2);
-    ASSERT_EQ(Slots(), 6);
-    for (GameObject& slot : List().itemsList->Children()) {
-        Text& description = *slot.Get<BagItemSlot>().description;
-        const std::span<const TextLine> lines = description.Layout().Lines();
-        ASSERT_FALSE(lines.empty());
-        // The descriptions are plain English, a character a byte: the last line ends where the text does.
-        EXPECT_EQ(lines.back().end, description.GetText().size()) << description.GetText();
+    for (const phone::Language language : LocalizationManager::SupportedLanguages()) {
+        LocalizationManager::SetLanguage(language);
+        Dialog().Show();
+        RunFrames(2);
+        for (GameObject& slot : List().itemsList->Children()) {
+            if (slot.IsDoomed()) continue;
+            for (const Ref<Text>& label : {slot.Get<BagItemSlot>().title, slot.Get<BagItemSlot>().description}) {
+                const std::span<const TextLine> lines = label->Layout().Lines();
+                ASSERT_FALSE(lines.empty());
+                const size_t characters =
+                    engine::ShapedText::Of(label->GetText(), label->Style().font, label->Style().markup)
+                        ->characters.size();
+                EXPECT_EQ(lines.back().end, characters) << phone::ToString(language) << ": " << label->GetText();
+                const Rect card = RectTransform::Of(slot).ScreenRect(), text = label->Frame().ScreenRect();
+                EXPECT_TRUE(card.min.y <= text.min.y && text.max.y <= card.max.y)
+                    << phone::ToString(language) << ": " << label->GetText() << " lies outside its card";
+            }
+        }
+        Dialog().Hide();
+        RunFrames(2);
     }
+    LocalizationManager::SetLanguage(phone::Language::English);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "protocol/messages/FLoot.h"
 #include "protocol/messages/FLootItemDust.h"
 #include "protocol/messages/FLootItemExp.h"
+#include "shell/GameContext.h"
 #include "shell/dialogs/TextInputDialog.h"
 #include "tests/game/collection/CollectionTest.h"
 
@@ -221,6 +222,33 @@ TEST_F(Details, WhatACatchBringsStandsBesideThePictureAboveTheName) {
         RunSeconds(8); // the rows leave
     }
     engine::Screen::Describe(usual, engine::Screen::Dpi());
+}
+
+TEST_F(Details, WhatACatchBringsLiesAboveTheHealthOnEveryScreenShape) {
+    BuildLootFeed(context);
+    screen->Object().SetActive(false); // shown again with the feed there to lift
+    screen->Object().SetActive(true);
+    auto loot = New<FLoot>();
+    for (const int qty : {3, 100, 550}) {
+        auto dust = New<FLootItemDust>();
+        dust->qty = qty;
+        loot->lootList.push_back(dust);
+    }
+    for (const Vec2& shape : {Vec2(1080, 1920), Vec2(1080, 2340), Vec2(1080, 2520)}) {
+        engine::Screen::Describe(shape, 0);
+        context.lootController->ShowLootResult(loot);
+        RunFrames(2);
+        const Rect health = RectTransform::Of(*screen->Object().Find("Hp")).ScreenRect();
+        int rows = 0;
+        for (GameObject& row : context.lootController->container->Children()) {
+            if (row.IsDoomed() || !row.IsActive()) continue;
+            ++rows;
+            EXPECT_GT(RectTransform::Of(row).ScreenRect().min.y, health.max.y) << shape.y << " high";
+        }
+        EXPECT_GT(rows, 0);
+        RunSeconds(8);
+    }
+    engine::Screen::Describe({1080, 1920}, 0);
 }
 
 } // namespace

@@ -23,8 +23,8 @@ void BuildSlot(GameObject& root) {
     kit::Card({
                   kit::Layers({kit::Picture(240).Into(slot.icon).Into(slot.iconTransform)}).Size(264),
                   // Ellipsis first, then the lines: a name and a description may wrap before they are cut.
-                  kit::Heading().Elided().Lines(2).Into(slot.title),
-                  kit::Caption().Inked(kit::softInk).Elided().Lines(6).Into(slot.description),
+                  kit::Heading().Elided().Lines(3).Into(slot.title),
+                  kit::Caption().Inked(kit::softInk).Elided().Lines(7).Into(slot.description),
               })
         .Named("Item")
         .Pressable()
@@ -67,14 +67,15 @@ kit::Node Capacity(ItemsListPanel& list) {
         .Aligned(anchor::center);
 }
 
-/// The slots lie in the bag's own lining, marked with the bag, so that a bag with few things still reads as a bag;
-/// the slots cover the mark as the bag fills.
-kit::Node BagInside(kit::Node content) {
+/// The slots lie in the bag's own lining, marked with the bag while it holds nothing, so that an empty bag still
+/// reads as a bag.
+kit::Node BagInside(ItemsListPanel& list, kit::Node content) {
     return kit::Layers({
                            kit::Glyph("briefcase", 480)
                                .Inked(kit::softInk.WithAlpha(0.08f))
                                .Pinned(anchor::bottom, {0, 2 * kit::margin})
-                               .Named("Lining"),
+                               .Named("Lining")
+                               .Into(list.lining),
                            kit::Scroll(std::move(content)).Filling(Insets::All(kit::gap)),
                        })
         .Backed(kit::groove.Lighter(0.35f), kit::cardRadius)
@@ -86,35 +87,37 @@ void BuildBag(GameObject& root) {
     auto& list = root.Add<ItemsListPanel>();
     bag.itemsList = list;
     list.itemSlotTemplate = Template("BagItemSlot", BuildSlot);
-    kit::Page(root, {
-                        kit::Header(kit::Title("key.bag.title"), {Capacity(list)}),
-                        kit::Row({
-                                     kit::Chip("key.bag.tab.items").Named("ItemsTab").Into(bag.itemsTab),
-                                     kit::Chip("key.bag.tab.artifacts").Named("ArtifactsTab").Into(bag.dollTab),
-                                 })
-                            .Spacing(kit::gap)
-                            .Into(bag.pageSwitch),
-                        kit::Column({
-                                        BagInside(kit::Column({
-                                            kit::Cells(3, slotHeight + 480).Into(list.itemsList),
-                                            kit::Column({kit::Glyph("briefcase", 144).Inked(kit::softInk),
-                                                         kit::Body().Inked(kit::softInk).Into(list.noItemsLabel)})
-                                                .Named("NoItems")
-                                                .Hidden()
-                                                .Into(list.noItemsText),
-                                        })),
-                                        kit::SecondaryButton("key.bag.toShop")
-                                            .Named("Shop")
-                                            .OnClick(Bind(&bag, &ItemsController::OpenShop))
-                                            .Hidden()
-                                            .Into(bag.shop),
-                                    })
-                            .Grow()
-                            .Named("ItemsPage")
-                            .Into(bag.itemsPage),
-                        DollPage(bag.doll).Grow().Hidden(),
-                        kit::CloseButton(Bind(&bag, &ItemsController::Hide)),
-                    });
+    kit::Page(
+        root,
+        {
+            kit::Header(kit::Title("key.bag.title"), {Capacity(list)}),
+            kit::Row({
+                         kit::Chip("key.bag.tab.items").Named("ItemsTab").Into(bag.itemsTab),
+                         kit::Chip("key.bag.tab.artifacts").Named("ArtifactsTab").Into(bag.dollTab),
+                     })
+                .Spacing(kit::gap)
+                .Into(bag.pageSwitch),
+            kit::Column({
+                            BagInside(list, kit::Column({
+                                                kit::Cells(3, slotHeight + 540).Into(list.itemsList),
+                                                kit::Column({kit::Glyph("briefcase", 144).Inked(kit::softInk),
+                                                             kit::Body().Inked(kit::softInk).Into(list.noItemsLabel)})
+                                                    .Named("NoItems")
+                                                    .Hidden()
+                                                    .Into(list.noItemsText),
+                                            })),
+                            kit::SecondaryButton("key.bag.toShop")
+                                .Named("Shop")
+                                .OnClick(Bind(&bag, &ItemsController::OpenShop))
+                                .Hidden()
+                                .Into(bag.shop),
+                        })
+                .Grow()
+                .Named("ItemsPage")
+                .Into(bag.itemsPage),
+            DollPage(bag.doll).Grow().Hidden(),
+            kit::CloseButton(Bind(&bag, &ItemsController::Hide)),
+        });
 }
 
 void BuildRemoveItems(GameObject& root) {

@@ -44,6 +44,7 @@ void ItemsListPanel::UpdateItems(Ptr<FBagUpdate> bagUpdate) {
     _itemsCount = fill.itemsCount;
     _filteredItemsCount = fill.filteredItemsCount;
     _allowedItemsSize = bagUpdate->allowedItemsSize;
+    if (lining) lining->SetActive(fill.slots.empty());
     UpdateTotalLabel();
 }
 

@@ -20,6 +20,8 @@ public:
     /// How full the bag is, beside the total.
     Ref<Box> fillBar;
     Ref<GameObject> itemsList;
+    /// The bag's mark behind the slots, which would show between them.
+    Ref<GameObject> lining;
 
     ItemsController::ItemAction _onSelect, _onRemove;
     BagFill::Filter _filter;
