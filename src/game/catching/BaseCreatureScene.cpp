@@ -67,9 +67,16 @@ void CameraAsBackground::StopCamera() {
 }
 
 void CameraAsBackground::OnLateFrame() {
-    if (!GameContext::i || !_picture || !_image || !_picture->IsPlaying() || _picture->Size().x < 100) return;
+    if (!GameContext::i || !_picture || !_image) return;
     const bool mirrored = _picture->IsVerticallyMirrored();
-    _image->Object().Pose().SetLocalEuler({0, 0, float(-_picture->RotationAngle()) + (mirrored ? 180.f : 0.f)});
+    if (_picture->IsPlaying()) {
+        if (_picture->Size().x < 100) return;
+        _image->Object().Pose().SetLocalEuler({0, 0, float(-_picture->RotationAngle()) + (mirrored ? 180.f : 0.f)});
+    } else {
+        // The still picture is shown larger while a caught ball shakes; the camera may have more detail for that.
+        _picture->ShowMagnified(Object().Pose().LocalScale().x);
+    }
+    _image->SetTexture(_picture->Texture());
     Rect view = _picture->View();
     if (mirrored) view = {{view.max.x, view.min.y}, {view.min.x, view.max.y}};
     _image->uv = view;

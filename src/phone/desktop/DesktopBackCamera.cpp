@@ -1,5 +1,6 @@
 #include "phone/desktop/DesktopBackCamera.h"
 
+#include "engine/core/Jobs.h"
 #include "engine/storage/Settings.h"
 #include "phone/desktop/DesktopGyroscope.h"
 #include "phone/desktop/DesktopSheets.h"
@@ -26,14 +27,56 @@ engine::TexturePtr PanoramaTexture() {
     return texture;
 }
 
-class PanoramaPicture final : public CameraPicture {
+/// A still drawn at the screen's size times this holds enough detail while it is magnified up to this much more than
+/// it was drawn for.
+constexpr float stillDetail = 1.6f;
+/// A still covers a little more than what is shown, so that it still fills the screen as the magnification shrinks.
+constexpr float stillMargin = 0.95f;
+
+class PanoramaPicture final : public CameraPicture, public engine::Tracked {
 public:
     explicit PanoramaPicture(engine::Vec2i size) : _size(size), _texture(PanoramaTexture()) {}
 
-    const engine::TexturePtr& Texture() const override { return _texture; }
+    const engine::TexturePtr& Texture() const override { return _still ? _still->texture : _texture; }
     engine::Vec2i Size() const override { return _size; }
 
     engine::Rect View() const override {
+        if (_still) return _still->view;
+        return _frozen ? *_frozen : LiveView();
+    }
+
+    /// A paused picture is still, so what it shows can be drawn again at the detail it is shown with.
+    void ShowMagnified(float times) override {
+        if (!_frozen || !(times >= 1)) return;
+        if (_still && times < _still->reach) _still.reset();
+        if (_drawing || Detail() / times >= 1) return;
+        DrawStill(std::max(1.f, times * stillMargin));
+    }
+
+    void Play() override {
+        _playing = true;
+        _frozen.reset();
+        _still.reset();
+        ++_stills;
+        _drawing = false;
+    }
+    void Pause() override {
+        if (_playing) _frozen = LiveView();
+        _playing = false;
+    }
+    void Stop() override { Pause(); }
+    bool IsPlaying() const override { return _playing; }
+
+private:
+    /// The lens's part of the whole picture, drawn at the middle of the screen for magnifications from `reach` on.
+    struct Still {
+        engine::TexturePtr texture;
+        engine::Rect view; // the lens's field, in the still's texture coordinates
+        float reach;
+        float detail; // texels across the lens's height, for each pixel of the screen's height
+    };
+
+    engine::Rect LiveView() const {
         const auto& gyroscope = Get<DesktopGyroscope>();
         const float high = DesktopBackCamera::fieldOfView / panoramaDegreesHigh;
         const float wide = high * float(panoramaSize.y) / float(panoramaSize.x) * float(_size.x) / float(_size.y);
@@ -43,15 +86,40 @@ public:
         return {{across - wide / 2, up - high / 2}, {across + wide / 2, up + high / 2}};
     }
 
-    void Play() override { _playing = true; }
-    void Pause() override { _playing = false; }
-    void Stop() override { _playing = false; }
-    bool IsPlaying() const override { return _playing; }
+    float Detail() const {
+        if (_still) return _still->detail;
+        return _frozen->Height() * float(panoramaSize.y) / float(_size.y);
+    }
 
-private:
+    /// Off the main thread, since it takes a moment; until it comes the picture shows what it had.
+    void DrawStill(float reach) {
+        const engine::Rect field = *_frozen;
+        const engine::Vec2 half = field.Size() / (2 * reach);
+        const engine::Rect part{field.Center() - half, field.Center() + half};
+        const engine::Vec2i pixels(engine::Vec2(_size) * stillDetail);
+        _drawing = true;
+        engine::Jobs::Run([pixels, part] { return DrawPanorama(pixels, part); })
+            .Then(engine::Bind(this, [this, stills = _stills, field, part, reach](const engine::Picture& picture) {
+                if (stills != _stills) return;
+                _drawing = false;
+                if (picture.IsEmpty()) return;
+                const engine::Vec2 scale = engine::Vec2(1) / part.Size();
+                _still = Still{
+                    .texture = engine::Texture::FromPicture(picture, "camera still"),
+                    .view = {(field.min - part.min) * scale, (field.max - part.min) * scale},
+                    .reach = reach,
+                    .detail = stillDetail * reach,
+                };
+            }));
+    }
+
     engine::Vec2i _size;
     engine::TexturePtr _texture;
     bool _playing = false;
+    std::optional<engine::Rect> _frozen; // the lens's field when it was paused
+    std::optional<Still> _still;
+    bool _drawing = false;
+    int _stills = 0; // a still drawn for an earlier pause is not wanted
 };
 
 } // namespace
