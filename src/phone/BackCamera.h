@@ -24,8 +24,8 @@ public:
     virtual int RotationAngle() const { return 0; }
     virtual bool IsVerticallyMirrored() const { return false; }
 
-    /// How many times larger than the screen the picture is being shown, about its middle. A camera with more detail
-    /// than its texture holds may then give the middle that detail, in a texture and view of their own.
+    /// Told each frame how many times larger than the screen the picture is shown, about its middle. A camera with
+    /// more detail than its texture holds may give what is shown that detail, in a texture and view of their own.
     virtual void ShowMagnified(float times) { (void)times; }
 
     virtual void Play() = 0;

@@ -53,9 +53,27 @@ protected:
     Ref<CameraAsBackground> picture;
 };
 
+TEST_F(CameraPicture, WhereThePhoneRestsThePictureSettlesToTheScreensDetail) {
+    ASSERT_TRUE(picture->StartCamera());
+    const float moving = Crispness(Shoot("catching/camera-picture-moving"));
+    RunFrames(5);
+    const float resting = Crispness(Shoot("catching/camera-picture"));
+    EXPECT_GT(resting, moving * 1.2f) << "sharper than the panorama it is drawn from";
+
+    // A turn shows the panorama at once, and its own detail once the phone rests again.
+    phone::Get<phone::DesktopGyroscope>().Set(90, 15);
+    RunFrames(1);
+    EXPECT_EQ(Shown().GetTexture()->Name(), "camera panorama");
+    RunFrames(5);
+    EXPECT_EQ(Shown().GetTexture()->Name(), "camera detail");
+    EXPECT_GT(Crispness(Shoot()), moving * 1.2f);
+}
+
 TEST_F(CameraPicture, ItsStillKeepsItsEdgesWhileACaughtBallShakesAndItIsShownLarger) {
     ASSERT_TRUE(picture->StartCamera());
-    const float playing = Crispness(Shoot("catching/camera-picture"));
+    RunFrames(5);
+    const Picture live = Shoot();
+    const float playing = Crispness(live);
     picture->StopCamera();
     // As far as the shake takes it.
     for (const float times : {1.65f, 2.3f, 3.3f}) {
@@ -72,11 +90,12 @@ TEST_F(CameraPicture, ItsStillKeepsItsEdgesWhileACaughtBallShakesAndItIsShownLar
     const Picture after = Shoot();
     EXPECT_TRUE(std::ranges::equal(before.Bytes(), after.Bytes())) << "a still picture stays still as the phone turns";
 
-    // Back to the live picture, at its own size, once it plays again.
+    // Back to the whole field, once it plays again at its own size.
+    phone::Get<phone::DesktopGyroscope>().Set(0, 15);
     picture->Object().Pose().SetLocalScale(1);
     picture->StartCamera();
-    RunFrames(1);
-    EXPECT_EQ(Shown().GetTexture(), GameContext::WebCamTexture()->Texture());
+    RunFrames(5);
+    EXPECT_TRUE(std::ranges::equal(Shoot().Bytes(), live.Bytes()));
 }
 
 } // namespace

@@ -72,10 +72,9 @@ void CameraAsBackground::OnLateFrame() {
     if (_picture->IsPlaying()) {
         if (_picture->Size().x < 100) return;
         _image->Object().Pose().SetLocalEuler({0, 0, float(-_picture->RotationAngle()) + (mirrored ? 180.f : 0.f)});
-    } else {
-        // The still picture is shown larger while a caught ball shakes; the camera may have more detail for that.
-        _picture->ShowMagnified(Object().Pose().LocalScale().x);
     }
+    // The paused picture is shown larger while a caught ball shakes; the camera may have more detail for that.
+    _picture->ShowMagnified(Object().Pose().LocalScale().x);
     _image->SetTexture(_picture->Texture());
     Rect view = _picture->View();
     if (mirrored) view = {{view.max.x, view.min.y}, {view.min.x, view.max.y}};

@@ -27,56 +27,59 @@ engine::TexturePtr PanoramaTexture() {
     return texture;
 }
 
-/// A still drawn at the screen's size times this holds enough detail while it is magnified up to this much more than
-/// it was drawn for.
-constexpr float stillDetail = 1.6f;
-/// A still covers a little more than what is shown, so that it still fills the screen as the magnification shrinks.
-constexpr float stillMargin = 0.95f;
+/// The panorama texture is coarser than the screen: wherever the lens rests, the part it sees is drawn again, at the
+/// screen's detail, and shown once it is ready, as a camera settles its focus. A still picture that is shown larger
+/// is drawn with detail to spare, since it is magnified further meanwhile.
+constexpr float liveDetail = 1, stillDetail = 1.6f;
+/// What is drawn reaches this much beyond what is shown: a little turn of the phone, or a magnification that shrinks
+/// a little, still finds it all.
+constexpr float liveReach = 1.25f, stillReach = 1.05f;
+/// Texels for each pixel of the screen below which a part is drawn again.
+constexpr float enoughDetail = 0.9f;
+/// Frames that the lens must rest before its part is drawn.
+constexpr int restingFrames = 3;
 
 class PanoramaPicture final : public CameraPicture, public engine::Tracked {
 public:
     explicit PanoramaPicture(engine::Vec2i size) : _size(size), _texture(PanoramaTexture()) {}
 
-    const engine::TexturePtr& Texture() const override { return _still ? _still->texture : _texture; }
+    const engine::TexturePtr& Texture() const override { return IsSharp() ? _sharp->texture : _texture; }
     engine::Vec2i Size() const override { return _size; }
 
     engine::Rect View() const override {
-        if (_still) return _still->view;
-        return _frozen ? *_frozen : LiveView();
+        const engine::Rect field = Field();
+        if (!IsSharp()) return field;
+        const engine::Vec2 scale = engine::Vec2(1) / _sharp->part.Size();
+        return {(field.min - _sharp->part.min) * scale, (field.max - _sharp->part.min) * scale};
     }
 
-    /// A paused picture is still, so what it shows can be drawn again at the detail it is shown with.
     void ShowMagnified(float times) override {
-        if (!_frozen || !(times >= 1)) return;
-        if (_still && times < _still->reach) _still.reset();
-        if (_drawing || Detail() / times >= 1) return;
-        DrawStill(std::max(1.f, times * stillMargin));
+        _times = std::max(times, 1.f);
+        const engine::Rect field = Field();
+        _resting = field == _lastField ? _resting + 1 : 0;
+        _lastField = field;
+        if (_drawing || Detail() >= enoughDetail || (_playing && _resting < restingFrames)) return;
+        DrawSharp(_playing ? liveReach : stillReach, _playing ? liveDetail : stillDetail);
     }
 
-    void Play() override {
-        _playing = true;
-        _frozen.reset();
-        _still.reset();
-        ++_stills;
-        _drawing = false;
-    }
+    void Play() override { _playing = true; }
     void Pause() override {
-        if (_playing) _frozen = LiveView();
+        if (_playing) _frozen = Field();
         _playing = false;
     }
     void Stop() override { Pause(); }
     bool IsPlaying() const override { return _playing; }
 
 private:
-    /// The lens's part of the whole picture, drawn at the middle of the screen for magnifications from `reach` on.
-    struct Still {
+    /// A part of the panorama drawn at a detail of its own.
+    struct Detailed {
         engine::TexturePtr texture;
-        engine::Rect view; // the lens's field, in the still's texture coordinates
-        float reach;
-        float detail; // texels across the lens's height, for each pixel of the screen's height
+        engine::Rect part; // in the panorama's texture coordinates
     };
 
-    engine::Rect LiveView() const {
+    /// What the lens sees: where it looks now, or where it looked when the picture was paused.
+    engine::Rect Field() const {
+        if (!_playing && _frozen) return *_frozen;
         const auto& gyroscope = Get<DesktopGyroscope>();
         const float high = DesktopBackCamera::fieldOfView / panoramaDegreesHigh;
         const float wide = high * float(panoramaSize.y) / float(panoramaSize.x) * float(_size.x) / float(_size.y);
@@ -86,30 +89,38 @@ private:
         return {{across - wide / 2, up - high / 2}, {across + wide / 2, up + high / 2}};
     }
 
+    /// The part of the field that the screen shows, at the middle of a field shown larger.
+    engine::Rect Shown() const {
+        const engine::Rect field = Field();
+        const engine::Vec2 half = field.Size() / (2 * _times);
+        return {field.Center() - half, field.Center() + half};
+    }
+
+    /// Whether the part drawn sharp holds all that is shown.
+    bool IsSharp() const {
+        if (!_sharp) return false;
+        const engine::Rect shown = Shown(), part = _sharp->part.Grown(1e-6f);
+        return glm::all(glm::greaterThanEqual(shown.min, part.min)) && glm::all(glm::lessThanEqual(shown.max, part.max));
+    }
+
+    /// Texels of the texture shown for each pixel of the screen.
     float Detail() const {
-        if (_still) return _still->detail;
-        return _frozen->Height() * float(panoramaSize.y) / float(_size.y);
+        const engine::Vec2i texels = Texture()->Size();
+        const float height = IsSharp() ? _sharp->part.Height() : 1;
+        return float(texels.y) / height * Shown().Height() / float(_size.y);
     }
 
     /// Off the main thread, since it takes a moment; until it comes the picture shows what it had.
-    void DrawStill(float reach) {
-        const engine::Rect field = *_frozen;
-        const engine::Vec2 half = field.Size() / (2 * reach);
-        const engine::Rect part{field.Center() - half, field.Center() + half};
-        const engine::Vec2i pixels(engine::Vec2(_size) * stillDetail);
+    void DrawSharp(float reach, float detail) {
+        const engine::Rect shown = Shown();
+        const engine::Vec2 half = shown.Size() * (reach / 2);
+        const engine::Rect part{shown.Center() - half, shown.Center() + half};
+        const engine::Vec2i pixels = glm::max(engine::Vec2i(engine::Vec2(_size) * (reach * detail)), engine::Vec2i(1));
         _drawing = true;
         engine::Jobs::Run([pixels, part] { return DrawPanorama(pixels, part); })
-            .Then(engine::Bind(this, [this, stills = _stills, field, part, reach](const engine::Picture& picture) {
-                if (stills != _stills) return;
+            .Then(engine::Bind(this, [this, part](const engine::Picture& picture) {
                 _drawing = false;
-                if (picture.IsEmpty()) return;
-                const engine::Vec2 scale = engine::Vec2(1) / part.Size();
-                _still = Still{
-                    .texture = engine::Texture::FromPicture(picture, "camera still"),
-                    .view = {(field.min - part.min) * scale, (field.max - part.min) * scale},
-                    .reach = reach,
-                    .detail = stillDetail * reach,
-                };
+                if (!picture.IsEmpty()) _sharp = Detailed{engine::Texture::FromPicture(picture, "camera detail"), part};
             }));
     }
 
@@ -117,9 +128,11 @@ private:
     engine::TexturePtr _texture;
     bool _playing = false;
     std::optional<engine::Rect> _frozen; // the lens's field when it was paused
-    std::optional<Still> _still;
+    std::optional<Detailed> _sharp;
     bool _drawing = false;
-    int _stills = 0; // a still drawn for an earlier pause is not wanted
+    float _times = 1;
+    engine::Rect _lastField;
+    int _resting = 0; // frames for which the field has not moved
 };
 
 } // namespace
