@@ -1,9 +1,9 @@
 #include "engine/core/Jobs.h"
 #include "engine/ui/Image.h"
 #include "game/catching/BaseCreatureScene.h"
-#include "shell/kit/Kit.h"
 #include "phone/desktop/DesktopBackCamera.h"
 #include "phone/desktop/DesktopGyroscope.h"
+#include "shell/kit/Kit.h"
 #include "tests/shell/ShellTest.h"
 #include "tests/support/RenderTest.h"
 
@@ -25,9 +25,9 @@ protected:
         // The catching scene's picture, on a canvas of its own.
         GameObject& root = GameObject::Create("Scene");
         kit::Hud(kit::ScreenCanvas(root), {kit::Node("CameraPicture").Filling().Then([this](GameObject& object) {
-            object.Add<Image>().fit = Image::Fit::Cover;
-            picture = &object.Add<CameraAsBackground>();
-        })});
+                     object.Add<Image>().fit = Image::Fit::Cover;
+                     picture = &object.Add<CameraAsBackground>();
+                 })});
     }
     ~CameraPicture() override { Jobs::SetLockStep(false); }
 

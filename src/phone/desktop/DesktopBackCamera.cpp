@@ -100,7 +100,8 @@ private:
     bool IsSharp() const {
         if (!_sharp) return false;
         const engine::Rect shown = Shown(), part = _sharp->part.Grown(1e-6f);
-        return glm::all(glm::greaterThanEqual(shown.min, part.min)) && glm::all(glm::lessThanEqual(shown.max, part.max));
+        return glm::all(glm::greaterThanEqual(shown.min, part.min)) &&
+               glm::all(glm::lessThanEqual(shown.max, part.max));
     }
 
     /// Texels of the texture shown for each pixel of the screen.
@@ -117,11 +118,12 @@ private:
         const engine::Rect part{shown.Center() - half, shown.Center() + half};
         const engine::Vec2i pixels = glm::max(engine::Vec2i(engine::Vec2(_size) * (reach * detail)), engine::Vec2i(1));
         _drawing = true;
-        engine::Jobs::Run([pixels, part] { return DrawPanorama(pixels, part); })
-            .Then(engine::Bind(this, [this, part](const engine::Picture& picture) {
-                _drawing = false;
-                if (!picture.IsEmpty()) _sharp = Detailed{engine::Texture::FromPicture(picture, "camera detail"), part};
-            }));
+        engine::Jobs::Run([pixels, part] {
+            return DrawPanorama(pixels, part);
+        }).Then(engine::Bind(this, [this, part](const engine::Picture& picture) {
+            _drawing = false;
+            if (!picture.IsEmpty()) _sharp = Detailed{engine::Texture::FromPicture(picture, "camera detail"), part};
+        }));
     }
 
     engine::Vec2i _size;

@@ -91,7 +91,8 @@ public:
             const Vec2 from = ToPixels(min + Vec2(turn, 0)), to = ToPixels(max + Vec2(turn, 0));
             for (int y = FirstRow(from.y); y <= LastRow(to.y); ++y)
                 for (int x = FirstColumn(from.x); x <= LastColumn(to.x); ++x) {
-                    const float across = std::clamp(std::min(float(x) + 1, to.x) - std::max(float(x), from.x), 0.f, 1.f);
+                    const float across =
+                        std::clamp(std::min(float(x) + 1, to.x) - std::max(float(x), from.x), 0.f, 1.f);
                     const float down = std::clamp(std::min(float(y) + 1, to.y) - std::max(float(y), from.y), 0.f, 1.f);
                     Blend(x, y, color, across * down);
                 }
