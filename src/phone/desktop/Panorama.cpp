@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace phone {
 namespace {
@@ -145,16 +146,30 @@ void PaintSkyAndGround(Painter& paint, float horizon) {
     const Color skyTop = Color::Hex(0x5DB6F2), skyLow = Color::Hex(0xDDF2FF);
     const Color grassFar = Color::Hex(0x9ACD6A), grassNear = Color::Hex(0x5E9F3E);
     const float pixel = paint.Pixel(), ground = paint.Height() - horizon;
+    // Mown stripes that widen towards the viewer: the sine of a column's angle plus a row's, taken apart so that
+    // each angle's sine is reckoned once.
+    std::vector<Vec2> columns(size_t(paint.Columns()));
+    for (int x = 0; x < paint.Columns(); ++x) {
+        const float angle = paint.U(x) / paint.Width() * tau * 48;
+        columns[size_t(x)] = {std::sin(angle), std::cos(angle)};
+    }
+    // How far a stripe's edge turns from one pixel to the next, so that it is as soft as a pixel is wide.
+    const float turn = (tau * 48 / paint.Width() + 3 / ground) * pixel;
     for (int y = 0; y < paint.Rows(); ++y) {
         const float v = paint.V(y), near = std::clamp((v - horizon) / ground, 0.f, 1.f);
         const Color sky = Mix(skyTop, skyLow, std::pow(std::clamp(v / horizon, 0.f, 1.f), 1.6f));
         const Color grass = Mix(grassFar, grassNear, std::sqrt(near));
         const float land = std::clamp((v - horizon) / pixel + 0.5f, 0.f, 1.f);
+        const float rowSine = std::sin(near * 3), rowCosine = std::cos(near * 3);
         for (int x = 0; x < paint.Columns(); ++x) {
-            // Mown stripes that widen towards the viewer, their edges as soft as a pixel is wide.
-            const float phase = paint.U(x) / paint.Width() * tau * 48 + near * 3;
-            const float blur = std::abs(std::cos(phase)) * (tau * 48 / paint.Width() + 3 / ground) * pixel;
-            const float mown = std::clamp(0.5f + std::sin(phase) / std::max(blur, 1e-4f), 0.f, 1.f);
+            if (land == 0) {
+                paint.Blend(x, y, sky, 1);
+                continue;
+            }
+            const Vec2 column = columns[size_t(x)];
+            const float sine = column.x * rowCosine + column.y * rowSine;
+            const float blur = std::abs(column.y * rowCosine - column.x * rowSine) * turn;
+            const float mown = std::clamp(0.5f + sine / std::max(blur, 1e-4f), 0.f, 1.f);
             paint.Blend(x, y, Mix(sky, grass.Darker(0.04f * mown), land), 1);
         }
     }
