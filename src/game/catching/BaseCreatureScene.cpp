@@ -73,7 +73,8 @@ void CameraAsBackground::OnLateFrame() {
         if (_picture->Size().x < 100) return;
         _image->Object().Pose().SetLocalEuler({0, 0, float(-_picture->RotationAngle()) + (mirrored ? 180.f : 0.f)});
     }
-    // The paused picture is shown larger while a caught ball shakes; the camera may have more detail for that.
+    // How large it is shown, for a camera that can give it more detail: the paused picture grows while a caught ball
+    // shakes.
     _picture->ShowMagnified(Object().Pose().LocalScale().x);
     _image->SetTexture(_picture->Texture());
     Rect view = _picture->View();

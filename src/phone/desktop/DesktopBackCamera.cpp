@@ -38,6 +38,8 @@ constexpr float liveReach = 1.25f, stillReach = 1.05f;
 constexpr float enoughDetail = 0.9f;
 /// Frames that the lens must rest before its part is drawn.
 constexpr int restingFrames = 3;
+/// Pixels along the longer side of a part drawn again, which every graphics device we run on holds in a texture.
+constexpr int largestSide = 4096;
 
 class PanoramaPicture final : public CameraPicture, public engine::Tracked {
 public:
@@ -59,7 +61,10 @@ public:
         _resting = field == _lastField ? _resting + 1 : 0;
         _lastField = field;
         if (_drawing || Detail() >= enoughDetail || (_playing && _resting < restingFrames)) return;
-        DrawSharp(_playing ? liveReach : stillReach, _playing ? liveDetail : stillDetail);
+        const float reach = _playing ? liveReach : stillReach;
+        const engine::Vec2i pixels = PixelsFor(reach, _playing ? liveDetail : stillDetail);
+        // On a screen so large that the texture can hold no more, the picture is drawn again only where that helps.
+        if (float(pixels.y) / (reach * float(_size.y)) > Detail() * 1.2f) DrawSharp(reach, pixels);
     }
 
     void Play() override { _playing = true; }
@@ -111,12 +116,19 @@ private:
         return float(texels.y) / height * Shown().Height() / float(_size.y);
     }
 
+    /// The size of a part drawn `reach` times as large as what is shown, with `detail` texels for each pixel of the
+    /// screen, as far as a texture may be large.
+    engine::Vec2i PixelsFor(float reach, float detail) const {
+        const engine::Vec2 wanted = engine::Vec2(_size) * (reach * detail);
+        const float fits = std::min(1.f, float(largestSide) / std::max(wanted.x, wanted.y));
+        return glm::max(engine::Vec2i(wanted * fits), engine::Vec2i(1));
+    }
+
     /// Off the main thread, since it takes a moment; until it comes the picture shows what it had.
-    void DrawSharp(float reach, float detail) {
+    void DrawSharp(float reach, engine::Vec2i pixels) {
         const engine::Rect shown = Shown();
         const engine::Vec2 half = shown.Size() * (reach / 2);
         const engine::Rect part{shown.Center() - half, shown.Center() + half};
-        const engine::Vec2i pixels = glm::max(engine::Vec2i(engine::Vec2(_size) * (reach * detail)), engine::Vec2i(1));
         _drawing = true;
         engine::Jobs::Run([pixels, part] {
             return DrawPanorama(pixels, part);
