@@ -24,6 +24,10 @@ public:
     virtual int RotationAngle() const { return 0; }
     virtual bool IsVerticallyMirrored() const { return false; }
 
+    /// Told each frame how many times larger than the screen the picture is shown, about its middle. A camera with
+    /// more detail than its texture holds may give what is shown that detail, in a texture and view of their own.
+    virtual void ShowMagnified(float times) { (void)times; }
+
     virtual void Play() = 0;
     virtual void Pause() = 0;
     virtual void Stop() = 0;

@@ -63,6 +63,7 @@ const Case passing[] = {
     {"TheMonkey", "behave; start; monkey 150"},
     {"BackByTheBackKey", "start; tap Open; expect Dialog; back-to Count; expect-no Dialog"},
     {"AFigureWhileInView", "start; expect Statue; expect-no Faraway; tap Open; tap Darken; expect-no Statue"},
+    {"TwoThingsApart", "start; expect-apart Count Open"},
 };
 INSTANTIATE_TEST_SUITE_P(Pass, Scripts, testing::ValuesIn(passing), byName);
 
@@ -79,6 +80,9 @@ const Case failing[] = {
     {"StillThere", "start; expect-no Count", "Count is still there"},
     {"NoSuchText", "start; expect-text row 30", "no text holds"},
     {"WrongState", "start; expect-state Count disabled", "Count is not disabled"},
+    {"OneOverTheOther", R"(start; expect-apart Count "Count!")", R"(Count lies over "Count!")"},
+    {"ApartFromWhatIsCovered", "start; tap Open; tap Darken; expect-apart Open Count",
+     "Open is covered by /Screen/Dialog"},
     {"NoField", "start; type Ann", "no field"},
     {"LoggedError", "start; tap Error; wait 1", ":2: FAILED tap Error\n  logged: the roof leaks"},
     {"Exception", "start; tap Throw", "runtime_error: the floor gave way"},

@@ -67,9 +67,16 @@ void CameraAsBackground::StopCamera() {
 }
 
 void CameraAsBackground::OnLateFrame() {
-    if (!GameContext::i || !_picture || !_image || !_picture->IsPlaying() || _picture->Size().x < 100) return;
+    if (!GameContext::i || !_picture || !_image) return;
     const bool mirrored = _picture->IsVerticallyMirrored();
-    _image->Object().Pose().SetLocalEuler({0, 0, float(-_picture->RotationAngle()) + (mirrored ? 180.f : 0.f)});
+    if (_picture->IsPlaying()) {
+        if (_picture->Size().x < 100) return;
+        _image->Object().Pose().SetLocalEuler({0, 0, float(-_picture->RotationAngle()) + (mirrored ? 180.f : 0.f)});
+    }
+    // How large it is shown, for a camera that can give it more detail: the paused picture grows while a caught ball
+    // shakes.
+    _picture->ShowMagnified(Object().Pose().LocalScale().x);
+    _image->SetTexture(_picture->Texture());
     Rect view = _picture->View();
     if (mirrored) view = {{view.max.x, view.min.y}, {view.min.x, view.max.y}};
     _image->uv = view;

@@ -44,7 +44,8 @@ public:
     /// False when there is no camera picture to show.
     bool StartCamera();
     void StopCamera();
-    /// Follows the picture's turn, mirroring and the part of it that the lens sees.
+    /// Follows the picture's turn, mirroring and the part of it that the lens sees, and tells the picture how much
+    /// larger than the screen it is shown.
     void OnLateFrame() override;
 
 private:

@@ -8,6 +8,7 @@
 #include "shell/kit/Kit.h"
 #include "shell/kit/ModelView.h"
 #include "shell/resources/Prefabs.h"
+#include "shell/tabs/MultiScrollSnapRect.h"
 #include "shell/tabs/TabPanel.h"
 #include "shell/tabs/TabViews.h"
 #include "state/LocalizedText.h"
@@ -16,6 +17,8 @@ namespace KorvelithGo {
 namespace {
 
 constexpr float tileHeight = 516, artifactHeight = 576;
+/// The coin chip, with a step above and below it.
+constexpr float coinStripHeight = 84 + 2 * kit::step;
 constexpr const char* coin = "UI/Sprites/Common/coin_78x78";
 
 kit::Node PriceLine(ShopItemController& tile) {
@@ -149,9 +152,13 @@ void BuildShop(GameObject& root) {
                                             {"key.shop.tab.artifacts", Template("ShopArtifacts", BuildArtifactsPage)},
                                         },
                                         Bind(&shop, &ShopController::Hide));
+    // The player's coins, on a strip of their own under the tab titles: no offer ever lies under them.
+    GameObject& pager = shop.tabNavigator->pager->Object();
+    RectTransform& pages = RectTransform::Of(pager);
+    pages.SetOffsets(pages.OffsetMin(), pages.OffsetMax() - Vec2(0, coinStripHeight));
     kit::HudPill({kit::Price().Named("Coins").Into(shop.coinsText)})
-        .Pinned(anchor::bottomLeft, {kit::margin, kit::margin})
-        .BuildUnder(root);
+        .Pinned(anchor::topRight, {-kit::margin, -kit::tabBarHeight - kit::step})
+        .BuildUnder(*pager.Parent());
     GameObject& description = root.AddChild("ItemDescription", BuildDescription);
     description.SetActive(false);
     shop.itemDescription = description.Get<ShopItemDescription>();

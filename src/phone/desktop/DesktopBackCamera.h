@@ -37,7 +37,8 @@ private:
     std::vector<std::function<void(bool)>> _waiting;
 };
 
-/// The panorama: 360 degrees across, seamless at its two ends, with the horizon in the middle.
-engine::Picture DrawPanorama(engine::Vec2i size);
+/// The panorama: 360 degrees across, seamless at its two ends, with the horizon in the middle. `part` is in texture
+/// coordinates, and may reach beyond either end, where the panorama goes on round.
+engine::Picture DrawPanorama(engine::Vec2i size, engine::Rect part = {{0, 0}, {1, 1}});
 
 } // namespace phone

@@ -1,10 +1,12 @@
 // The desktop camera's view: a lawn in a park, ringed by a footpath and trees, with a street of houses behind a hedge
 // on one side. Everything is placed by its direction, and a shape that crosses the picture's edge goes on at the other,
-// so that the picture has no seam as the phone turns.
+// so that the picture has no seam as the phone turns. Any part of it can be drawn at any size, each time from the
+// shapes themselves, so that a close look finds edges and not pixels.
 #include "phone/desktop/DesktopBackCamera.h"
 
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace phone {
 namespace {
@@ -38,20 +40,33 @@ private:
     uint32_t _state;
 };
 
-/// Paints with soft edges on a picture that wraps around from left to right.
+/// The panorama's own units: whatever part is drawn, at whatever size, shapes are placed in these.
+constexpr Vec2 whole{4096, 1536};
+
+/// Paints with soft edges on a part of the panorama, at the picture's size. A shape that crosses the panorama's left
+/// or right end goes on at the other.
 class Painter {
 public:
-    explicit Painter(Picture& picture) : _picture(picture), _size(picture.Size()) {}
+    /// `area` in units, from the top left.
+    Painter(Picture& picture, engine::Rect area)
+        : _picture(picture), _size(picture.Size()), _area(area), _scale(Vec2(picture.Size()) / area.Size()) {}
 
-    int Width() const { return _size.x; }
-    int Height() const { return _size.y; }
-    /// Degrees of direction to a column.
-    float X(float degrees) const { return degrees / 360 * float(_size.x); }
+    float Width() const { return whole.x; }
+    float Height() const { return whole.y; }
+    /// Degrees of direction to units across.
+    float X(float degrees) const { return degrees / 360 * whole.x; }
+    /// The units that one pixel spans.
+    float Pixel() const { return 1 / _scale.y; }
+    int Columns() const { return _size.x; }
+    int Rows() const { return _size.y; }
+    /// The units at the middle of a column or a row.
+    float U(int x) const { return _area.min.x + (float(x) + 0.5f) / _scale.x; }
+    float V(int y) const { return _area.min.y + (float(y) + 0.5f) / _scale.y; }
+    /// The row that holds a height in units.
+    float Row(float v) const { return (v - _area.min.y) * _scale.y; }
 
     void Blend(int x, int y, Color color, float coverage) {
-        if (y < 0 || y >= _size.y || !(coverage > 0)) return;
-        x %= _size.x;
-        if (x < 0) x += _size.x;
+        if (x < 0 || x >= _size.x || y < 0 || y >= _size.y || !(coverage > 0)) return;
         uint8_t* pixel = _picture.Bytes().data() + (size_t(y) * size_t(_size.x) + size_t(x)) * 4;
         const float alpha = std::min(coverage, 1.f) * color.a;
         const float channels[3] = {color.r, color.g, color.b};
@@ -61,56 +76,101 @@ public:
     }
 
     void Ellipse(Vec2 centre, Vec2 radii, Color color) {
-        const int x0 = int(std::floor(centre.x - radii.x - 1)), x1 = int(std::ceil(centre.x + radii.x + 1));
-        const int y0 = int(std::floor(centre.y - radii.y - 1)), y1 = int(std::ceil(centre.y + radii.y + 1));
-        const float edge = 1 / std::min(radii.x, radii.y);
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) {
-                const Vec2 d = (Vec2(float(x), float(y)) + 0.5f - centre) / radii;
-                Blend(x, y, color, Smooth(1 + edge, 1 - edge, std::sqrt(d.x * d.x + d.y * d.y)));
-            }
+        EachTurn(centre.x - radii.x, centre.x + radii.x, [&](float turn) {
+            const Vec2 at = ToPixels(centre + Vec2(turn, 0)), reach = radii * _scale;
+            const float edge = 1 / std::min(reach.x, reach.y);
+            for (int y = FirstRow(at.y - reach.y - 1); y <= LastRow(at.y + reach.y + 1); ++y)
+                for (int x = FirstColumn(at.x - reach.x - 1); x <= LastColumn(at.x + reach.x + 1); ++x) {
+                    const Vec2 d = (Vec2(float(x), float(y)) + 0.5f - at) / reach;
+                    Blend(x, y, color, Smooth(1 + edge, 1 - edge, std::sqrt(d.x * d.x + d.y * d.y)));
+                }
+        });
     }
 
     void Box(Vec2 min, Vec2 max, Color color) {
-        for (int y = int(std::floor(min.y)); y < int(std::ceil(max.y)); ++y)
-            for (int x = int(std::floor(min.x)); x < int(std::ceil(max.x)); ++x) {
-                const float across = std::clamp(std::min(float(x) + 1, max.x) - std::max(float(x), min.x), 0.f, 1.f);
-                const float down = std::clamp(std::min(float(y) + 1, max.y) - std::max(float(y), min.y), 0.f, 1.f);
-                Blend(x, y, color, across * down);
-            }
+        EachTurn(min.x, max.x, [&](float turn) {
+            const Vec2 from = ToPixels(min + Vec2(turn, 0)), to = ToPixels(max + Vec2(turn, 0));
+            for (int y = FirstRow(from.y); y <= LastRow(to.y); ++y)
+                for (int x = FirstColumn(from.x); x <= LastColumn(to.x); ++x) {
+                    const float across =
+                        std::clamp(std::min(float(x) + 1, to.x) - std::max(float(x), from.x), 0.f, 1.f);
+                    const float down = std::clamp(std::min(float(y) + 1, to.y) - std::max(float(y), from.y), 0.f, 1.f);
+                    Blend(x, y, color, across * down);
+                }
+        });
     }
 
     /// A triangle pointing up, such as a roof: its apex and its base from left to right.
     void Roof(Vec2 apex, float left, float right, float base, Color color) {
-        for (int y = int(std::floor(apex.y)); y < int(std::ceil(base)); ++y) {
-            const float t = (float(y) + 0.5f - apex.y) / (base - apex.y);
-            const float from = apex.x + (left - apex.x) * t, to = apex.x + (right - apex.x) * t;
-            for (int x = int(std::floor(from)); x <= int(std::ceil(to)); ++x)
-                Blend(x, y, color, std::clamp(float(x) + 1 - from, 0.f, 1.f) * std::clamp(to - float(x), 0.f, 1.f));
-        }
+        EachTurn(left, right, [&](float turn) {
+            const Vec2 top = ToPixels(apex + Vec2(turn, 0));
+            const float from = ToPixels({left + turn, base}).x, to = ToPixels({right + turn, base}).x;
+            const float bottom = ToPixels({left, base}).y;
+            for (int y = FirstRow(top.y); y <= LastRow(bottom); ++y) {
+                const float t = (float(y) + 0.5f - top.y) / (bottom - top.y);
+                if (t < 0) continue;
+                const float start = top.x + (from - top.x) * t, end = top.x + (to - top.x) * t;
+                for (int x = FirstColumn(start); x <= LastColumn(end); ++x)
+                    Blend(x, y, color,
+                          std::clamp(float(x) + 1 - start, 0.f, 1.f) * std::clamp(end - float(x), 0.f, 1.f));
+            }
+        });
     }
 
 private:
+    Vec2 ToPixels(Vec2 units) const { return (units - _area.min) * _scale; }
+    int FirstColumn(float x) const { return std::max(0, int(std::floor(x))); }
+    int LastColumn(float x) const { return std::min(_size.x - 1, int(std::ceil(x))); }
+    int FirstRow(float y) const { return std::max(0, int(std::floor(y))); }
+    int LastRow(float y) const { return std::min(_size.y - 1, int(std::ceil(y))); }
+
+    /// Calls `draw` with each shift by a whole turn that brings units from `left` to `right` into the area.
+    template <class Draw>
+    void EachTurn(float left, float right, Draw draw) const {
+        for (const float turn : {-whole.x, 0.f, whole.x})
+            if (right + turn + 2 >= _area.min.x && left + turn - 2 <= _area.max.x) draw(turn);
+    }
+
     Picture& _picture;
     engine::Vec2i _size;
+    engine::Rect _area;
+    Vec2 _scale; // pixels a unit
 };
+
+/// How much of a pixel lies between two heights in units, for a pixel `pixel` units high centred at `v`.
+float Between(float v, float top, float bottom, float pixel) {
+    return std::clamp((v - top) / pixel + 0.5f, 0.f, 1.f) * std::clamp((bottom - v) / pixel + 0.5f, 0.f, 1.f);
+}
 
 void PaintSkyAndGround(Painter& paint, float horizon) {
     const Color skyTop = Color::Hex(0x5DB6F2), skyLow = Color::Hex(0xDDF2FF);
     const Color grassFar = Color::Hex(0x9ACD6A), grassNear = Color::Hex(0x5E9F3E);
-    for (int y = 0; y < paint.Height(); ++y) {
-        const float fy = float(y) + 0.5f;
-        for (int x = 0; x < paint.Width(); ++x) {
-            Color color;
-            if (fy < horizon) {
-                color = Mix(skyTop, skyLow, std::pow(fy / horizon, 1.6f));
-            } else {
-                const float near = (fy - horizon) / (float(paint.Height()) - horizon);
-                // Mown stripes that widen towards the viewer.
-                const float stripe = std::sin(float(x) / float(paint.Width()) * tau * 48 + near * 3);
-                color = Mix(grassFar, grassNear, std::sqrt(near)).Darker(stripe > 0 ? 0.04f : 0);
+    const float pixel = paint.Pixel(), ground = paint.Height() - horizon;
+    // Mown stripes that widen towards the viewer: the sine of a column's angle plus a row's, taken apart so that
+    // each angle's sine is reckoned once.
+    std::vector<Vec2> columns(size_t(paint.Columns()));
+    for (int x = 0; x < paint.Columns(); ++x) {
+        const float angle = paint.U(x) / paint.Width() * tau * 48;
+        columns[size_t(x)] = {std::sin(angle), std::cos(angle)};
+    }
+    // How far a stripe's edge turns from one pixel to the next, so that it is as soft as a pixel is wide.
+    const float turn = (tau * 48 / paint.Width() + 3 / ground) * pixel;
+    for (int y = 0; y < paint.Rows(); ++y) {
+        const float v = paint.V(y), near = std::clamp((v - horizon) / ground, 0.f, 1.f);
+        const Color sky = Mix(skyTop, skyLow, std::pow(std::clamp(v / horizon, 0.f, 1.f), 1.6f));
+        const Color grass = Mix(grassFar, grassNear, std::sqrt(near));
+        const float land = std::clamp((v - horizon) / pixel + 0.5f, 0.f, 1.f);
+        const float rowSine = std::sin(near * 3), rowCosine = std::cos(near * 3);
+        for (int x = 0; x < paint.Columns(); ++x) {
+            if (land == 0) {
+                paint.Blend(x, y, sky, 1);
+                continue;
             }
-            paint.Blend(x, y, color, 1);
+            const Vec2 column = columns[size_t(x)];
+            const float sine = column.x * rowCosine + column.y * rowSine;
+            const float blur = std::abs(column.y * rowCosine - column.x * rowSine) * turn;
+            const float mown = std::clamp(0.5f + sine / std::max(blur, 1e-4f), 0.f, 1.f);
+            paint.Blend(x, y, Mix(sky, grass.Darker(0.04f * mown), land), 1);
         }
     }
 }
@@ -137,14 +197,20 @@ void PaintClouds(Painter& paint, float horizon, Dice& dice) {
 
 /// Two ranges of hills, each a sum of whole waves round the circle.
 void PaintHills(Painter& paint, float horizon) {
+    const float pixel = paint.Pixel();
     const auto range = [&](float height, float phase, Color color) {
-        for (int x = 0; x < paint.Width(); ++x) {
-            const float u = float(x) / float(paint.Width()) * tau;
-            const float top =
-                horizon - height * (1 + 0.5f * std::sin(2 * u + phase) + 0.3f * std::sin(5 * u + 2 * phase) +
-                                    0.15f * std::sin(13 * u + phase));
-            for (int y = int(std::floor(top)); y <= int(horizon) + 1; ++y)
-                paint.Blend(x, y, color, std::clamp(float(y) + 1 - top, 0.f, 1.f));
+        const auto top = [&](float units) {
+            const float u = units / paint.Width() * tau;
+            return horizon - height * (1 + 0.5f * std::sin(2 * u + phase) + 0.3f * std::sin(5 * u + 2 * phase) +
+                                       0.15f * std::sin(13 * u + phase));
+        };
+        for (int x = 0; x < paint.Columns(); ++x) {
+            const float u = paint.U(x), crest = top(u);
+            // Measured across the slope, so that a steep flank is as smooth as a flat top.
+            const float slope = (top(u + pixel) - top(u - pixel)) / (2 * pixel);
+            const float across = pixel * std::sqrt(1 + slope * slope);
+            for (int y = std::max(0, int(paint.Row(crest)) - 2); y < paint.Rows() && paint.V(y) < horizon + 2; ++y)
+                paint.Blend(x, y, color, Between(paint.V(y), crest, horizon + 1, across));
         }
     };
     range(70, 0.7f, Color::Hex(0xA9CFD8));
@@ -196,15 +262,17 @@ void PaintStreet(Painter& paint, float horizon) {
 
 /// A footpath that rings the lawn, drawn as a band that widens towards the viewer.
 void PaintPath(Painter& paint, float horizon) {
-    const float top = horizon + 56, bottom = horizon + 118;
-    for (int x = 0; x < paint.Width(); ++x) {
-        const float u = float(x) / float(paint.Width()) * tau;
+    const float top = horizon + 56, bottom = horizon + 118, pixel = paint.Pixel();
+    for (int x = 0; x < paint.Columns(); ++x) {
+        const float u = paint.U(x) / paint.Width() * tau;
         const float wave = 14 * std::sin(3 * u + 0.4f);
         const float from = top + wave, to = bottom + wave * 1.4f;
-        for (int y = int(from); y <= int(to) + 1; ++y) {
-            const float coverage = std::clamp(float(y) + 1 - from, 0.f, 1.f) * std::clamp(to - float(y), 0.f, 1.f);
-            paint.Blend(x, y, Color::Hex(0xF1E6C8), coverage);
-            if (y < int(from) + 3 || y > int(to) - 2) paint.Blend(x, y, Color::Hex(0xC9B98E), coverage * 0.8f);
+        for (int y = std::max(0, int(paint.Row(from)) - 1); y < paint.Rows() && paint.V(y) < to + pixel; ++y) {
+            const float v = paint.V(y);
+            paint.Blend(x, y, Color::Hex(0xF1E6C8), Between(v, from, to, pixel));
+            // Its kerbs, darker.
+            const float kerb = std::max(Between(v, from, from + 3, pixel), Between(v, to - 2, to, pixel));
+            paint.Blend(x, y, Color::Hex(0xC9B98E), kerb * 0.8f);
         }
     }
 }
@@ -253,11 +321,13 @@ void PaintFlowers(Painter& paint, float horizon, Dice& dice) {
 
 } // namespace
 
-Picture DrawPanorama(engine::Vec2i size) {
+Picture DrawPanorama(engine::Vec2i size, engine::Rect part) {
     Picture picture(size, engine::colors::white);
-    Painter paint(picture);
+    // From the top left, as the picture's rows run.
+    Painter paint(picture, {{part.min.x * whole.x, (1 - part.max.y) * whole.y},
+                            {part.max.x * whole.x, (1 - part.min.y) * whole.y}});
     Dice dice(7);
-    const float horizon = float(size.y) / 2;
+    const float horizon = whole.y / 2;
     PaintSkyAndGround(paint, horizon);
     PaintSun(paint, horizon);
     PaintClouds(paint, horizon, dice);

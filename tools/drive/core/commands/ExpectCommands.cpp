@@ -77,6 +77,26 @@ void ExpectState(Session& session, Words& words) {
         [&] { return IsShown(target) ? fmt::format("{} is not {}", target.Word(), state) : target.Absence(); });
 }
 
+/// Empty when both are shown and no part of one lies over a part of the other.
+std::string Overlap(const Target& first, const Target& second) {
+    const Sight sight;
+    const std::vector<GameObject*> these = first.Shown(sight), those = second.Shown(sight);
+    if (these.empty()) return first.Absence();
+    if (those.empty()) return second.Absence();
+    for (const GameObject* one : these)
+        for (const GameObject* other : those) {
+            const Element *a = sight.Find(*one), *b = sight.Find(*other);
+            if (a && b && a->rect.Overlaps(b->rect)) return fmt::format("{} lies over {}", first.Word(), second.Word());
+        }
+    return {};
+}
+
+void ExpectApart(Session& session, Words& words) {
+    const Target first(words.Word()), second(words.Word());
+    words.End();
+    session.Expect([&] { return Overlap(first, second).empty(); }, [&] { return Overlap(first, second); });
+}
+
 void ExpectError(Session& session, Words& words) {
     const std::string text = words.Text();
     session.Expect([&] { return session.faults.Claim(text); }, [] { return "there was no such error"; });
@@ -95,6 +115,7 @@ void AddExpectCommands(CommandTable& table) {
     table.Add({"expect-text", "TEXT", "a visible text holds this one", ExpectText});
     table.Add({"expect-no-text", "TEXT", "no visible text does", ExpectNoText});
     table.Add({"expect-state", "TARGET STATE", "the control is on, off, enabled or disabled", ExpectState});
+    table.Add({"expect-apart", "TARGET TARGET", "both are shown, and neither lies over the other", ExpectApart});
     table.Add({"expect-error", "TEXT", "errors that hold this text came; they are forgiven", ExpectError, anytime});
     table.Add({"expect-quit", "", "the game has asked to end", ExpectQuit, anytime});
 }
