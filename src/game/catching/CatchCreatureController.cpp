@@ -154,7 +154,8 @@ void CatchCreatureController::OnFrame() {
 
 void CatchCreatureController::UpdateArrows() {
     bool left = false, right = false;
-    if (IsArScene() && gyroCameraTracker) {
+    // While the ball catches the phone steers nothing, and the camera's own turns would raise them.
+    if (IsArScene() && gyroCameraTracker && gyroCameraTracker->isArEnabled) {
         const float yaw = gyroCameraTracker->Pose().Euler().y;
         left = 30 < yaw && yaw < 180;
         right = 180 <= yaw && yaw < 330;
@@ -416,6 +417,7 @@ void CatchCreatureController::OnHitReply(int throwNumber, Ptr<FCatchCreatureResu
 // -------------------------------------------------------------------------------------------------
 
 Routine CatchCreatureController::CaughtAnimation() {
+    const int throwNumber = _throwNumber;
     Show(exitButton, false);
     SoundManager::PlaySound(SoundResources::monster_captured);
     if (IsArScene()) {
@@ -441,8 +443,8 @@ Routine CatchCreatureController::CaughtAnimation() {
         FadeNotification::ShowError(Localized("key.error.internet.notReachable"));
     }
     // Hidden while the run-away offer waits for its answer, and for good once the creature is caught: the reward
-    // panel leads on from there, and the back key is its own.
-    Show(exitButton, !_offerOpen && !(_gotchaResult && _gotchaResult->caught));
+    // panel leads on from there, and the back key is its own. Left alone while the next ball catches.
+    if (throwNumber == _throwNumber) Show(exitButton, !_offerOpen && !(_gotchaResult && _gotchaResult->caught));
 }
 
 Routine CatchCreatureController::CreatureShrink(Vec3 viewportPoint) {
@@ -614,14 +616,14 @@ Routine CatchCreatureController::FreeSequence(bool prepareNextBall) {
         _model->SetActive(true);
     }
     if (prepareNextBall) {
-        ShowThrowingInterface(true);
         // With the bag's button, not after it: a button that comes back under the bag would take its back key.
         Show(exitButton, true);
-        ball->Reset(true);
+        // Of the kind that is left, and before the camera draws back: a ball that the player flicks at once flies
+        // on, and is not put back in the hand when the camera has arrived.
+        PrepareBall(_currentBallType);
     }
     co_await CameraMove(MainCamera().Pose().Position());
-    ball->SetActive(false);
-    if (prepareNextBall) PrepareBall(_currentBallType);
+    if (!prepareNextBall) ball->SetActive(false);
     co_await NextFrame();
 }
 

@@ -245,6 +245,15 @@ CatchBall& AddBall(GameObject& parent) {
     return ball;
 }
 
+void AddFloor(GameObject& parent, CatchBall& ball) {
+    // Apart from the sceneries, which the camera view hides. Wide enough for a ball that flies far past the creature.
+    auto& floor = parent.AddChild("Floor").Add<BoxCollider>();
+    floor.size = {400, 1, 400};
+    floor.center = {0, -0.5f, 0};
+    floor.SetEnabled(false);
+    ball.ground = &floor;
+}
+
 void BuildSightRing(GameObject& root) {
     auto& sight = root.Add<SightComponent>();
     // A ring of quads, open in the middle, facing -z like a billboard.

@@ -43,6 +43,7 @@ void BuildThrowPractice(GameObject& root) {
     container.Add<BlobShadow>(0.45f).groundHeight = 0;
     practice.creatureContainer = &container;
     practice.ball = &scenery::AddBall(world);
+    scenery::AddFloor(world, *practice.ball);
     practice.sightTemplate = Prefabs::particles.catchCreature.Get();
     // A creature that ships with the game, so that the scene needs no download.
     if (ModelPtr model = Model::Load("monsters/models/MONSTER_FIRE_2"))
