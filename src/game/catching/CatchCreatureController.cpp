@@ -619,7 +619,9 @@ Routine CatchCreatureController::FreeSequence(bool prepareNextBall) {
         // With the bag's button, not after it: a button that comes back under the bag would take its back key.
         Show(exitButton, true);
         // Of the kind that is left, and before the camera draws back: a ball that the player flicks at once flies
-        // on, and is not put back in the hand when the camera has arrived.
+        // on, and is not put back in the hand when the camera has arrived. The camera turns from the opened ball
+        // first, as its move would in this frame, so that the hand is where the camera then looks.
+        MainCamera().Pose().LookAt(LookAtPoint());
         PrepareBall(_currentBallType);
     }
     co_await CameraMove(MainCamera().Pose().Position());
