@@ -90,6 +90,17 @@ void Show(const Ref<GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
+/// Turns its camera to the falling ball once the ball has moved in the frame, its glide between the physics steps
+/// included, so that the ball holds still in the picture.
+class LookAtBall final : public Component {
+public:
+    void OnLateFrame() override {
+        if (ball) Pose().LookAt(ball->Pose().Position());
+    }
+
+    Ref<GameObject> ball;
+};
+
 } // namespace
 
 void CatchCreatureController::StartCatching(Ptr<FWildCreature> wildCreature) {
@@ -476,14 +487,15 @@ Routine CatchCreatureController::BallFallAndShake() {
     ball->Pose().SetRotation(Quat());
     ball->Pose().RotateAround(Vec3(0), axis::up, float(Random::Shared().Int(-180, 180)));
     camera.Pose().LookAt(ball->Pose().Position());
+    const Ref<LookAtBall> lookAt = &camera.Object().Add<LookAtBall>();
     co_await WaitForSeconds(0.6);
 
+    lookAt->ball = &ball->Object();
     if (ball->rb) ball->rb->useGravity = true;
     Physics::Get().gravity = {0, -15, 0};
-    co_await WaitUntil([this, &camera] {
-        camera.Pose().LookAt(ball->Pose().Position());
-        return ball->Pose().Position().y <= 0.3f;
-    });
+    co_await WaitUntil([this] { return ball->Pose().Position().y <= 0.3f; });
+    lookAt->ball = nullptr;
+    lookAt->Remove();
 
     for (const double began = Time::Game(); Time::Game() - began <= 2; co_await NextFrame())
         if (backgroundImg) backgroundImg->Object().Pose().SetLocalScale(1 + float(Time::Game() - began) * 1.3f * 0.5f);
