@@ -19,6 +19,7 @@
 #include "game/catching/CreatureBehavior.h"
 #include "game/catching/CreatureFeedReaction.h"
 #include "game/catching/GotchaPanel.h"
+#include "game/catching/LookAtTarget.h"
 #include "game/catching/SightComponent.h"
 #include "game/collection/bag/ItemsController.h"
 #include "game/collection/storage/CreaturePanel.h"
@@ -89,17 +90,6 @@ Camera& MainCamera() {
 void Show(const Ref<GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
-
-/// Turns its camera to the falling ball once the ball has moved in the frame, its glide between the physics steps
-/// included, so that the ball holds still in the picture.
-class LookAtBall final : public Component {
-public:
-    void OnLateFrame() override {
-        if (ball) Pose().LookAt(ball->Pose().Position());
-    }
-
-    Ref<GameObject> ball;
-};
 
 } // namespace
 
@@ -487,14 +477,14 @@ Routine CatchCreatureController::BallFallAndShake() {
     ball->Pose().SetRotation(Quat());
     ball->Pose().RotateAround(Vec3(0), axis::up, float(Random::Shared().Int(-180, 180)));
     camera.Pose().LookAt(ball->Pose().Position());
-    const Ref<LookAtBall> lookAt = &camera.Object().Add<LookAtBall>();
+    const Ref<LookAtTarget> lookAt = &camera.Object().Add<LookAtTarget>();
     co_await WaitForSeconds(0.6);
 
-    lookAt->ball = &ball->Object();
+    lookAt->target = &ball->Object();
     if (ball->rb) ball->rb->useGravity = true;
     Physics::Get().gravity = {0, -15, 0};
     co_await WaitUntil([this] { return ball->Pose().Position().y <= 0.3f; });
-    lookAt->ball = nullptr;
+    lookAt->target = nullptr;
     lookAt->Remove();
 
     for (const double began = Time::Game(); Time::Game() - began <= 2; co_await NextFrame())
