@@ -2,6 +2,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
@@ -11,6 +12,7 @@
 #include "game/catching/CatchingScenery.h"
 #include "game/catching/CreatureBehavior.h"
 #include "game/catching/GotchaShadowProjector.h"
+#include "game/catching/LookAtTarget.h"
 #include "game/catching/SightComponent.h"
 #include "protocol/messages/FCatchingConfig.h"
 #include "protocol/messages/FCatchingCreature.h"
@@ -120,6 +122,74 @@ TEST_F(CatchingParts, ALateMissOfADestroyedBallIsNeverAnnounced) {
     RunSeconds(4);
     EXPECT_EQ(outcomes, whenKept);
     EventBus::GOTCHA_CREATURE_HIT.Unsubscribe(heard);
+}
+
+// A ground that held the ball in the hand too would rub the spin off a circling swipe (the journey "spin").
+TEST_F(CatchingParts, TheGroundHoldsAThrownBallThoughTheFingerDrewItIntoTheGround) {
+    UserProfile::config->yVelocityFactor = UserProfile::config->xVelocityFactor = 0.022f;
+    Camera& camera = scenery::AddCamera(GameObject::Create("Camera"));
+    camera.Pose().SetPosition({0, 1.6f, -1.6f});
+    camera.Pose().LookAt({0, 0.45f, 3.2f});
+    container.Pose().SetPosition({0, 0, 3.2f});
+    auto catching = New<FCatchingConfig>();
+    catching->flyTime = 0.7f;
+    catching->maxHeight = 2.2f;
+    GameObject& world = GameObject::Create("World");
+    CatchBall& ball = scenery::AddBall(world);
+    scenery::AddFloor(world, ball);
+    ball.Init(ItemType::MAGIC_BALL_SIMPLE, catching, container, nullptr, nullptr);
+    ball.Reset(false);
+    RunFrames(2);
+
+    // Down until the ball dips into the ground, as the lowest turn of a circling swipe may take it.
+    const Vec2 held(camera.WorldToScreen(ball.Pose().Position() + Vec3(0, 0.12f, 0)));
+    Input::FeedTouch(0, held, true);
+    RunFrames(1);
+    Vec2 low = held;
+    while (ball.Pose().Position().y > -0.06f && low.y > 0) {
+        low.y -= 10;
+        Input::FeedTouch(0, low, true);
+        RunFrames(1);
+    }
+    ASSERT_LT(ball.Pose().Position().y, -0.06f);
+
+    // A flick from there: the ball rises through the ground, which ends nothing, and its flight ends on it.
+    int outcomes = 0;
+    const auto heard = [&](const HitInfo&) { ++outcomes; };
+    EventBus::GOTCHA_CREATURE_HIT.Subscribe(heard);
+    for (int step = 1; step <= 6; ++step) {
+        Input::FeedTouch(0, low + Vec2(0, 110 * step), true);
+        RunFrames(1);
+    }
+    Input::FeedTouch(0, low + Vec2(0, 660), false);
+    RunFrames(1);
+    ASSERT_TRUE(ball.IsThrown());
+    RunSeconds(1.5);
+    EXPECT_EQ(outcomes, 0) << "the miss is told 1.1 s after the landing";
+    RunSeconds(1.5);
+    EXPECT_EQ(outcomes, 1);
+    EXPECT_NEAR(ball.Pose().Position().y, 0, 0.05f) << "at rest on the ground";
+    EventBus::GOTCHA_CREATURE_HIT.Unsubscribe(heard);
+}
+
+TEST_F(CatchingParts, ACameraThatFollowsTheFallingBallHoldsItInTheMiddleOfThePicture) {
+    Camera& camera = scenery::AddCamera(GameObject::Create("Camera"));
+    camera.Pose().SetPosition({0, 3, -0.5f});
+    // Shown gliding between the physics steps, as the thrown ball is.
+    GameObject& ball = GameObject::Create("Ball");
+    ball.Pose().SetPosition({1.5f, 4, 2});
+    ball.Add<SphereCollider>().radius = 0.12f;
+    auto& body = ball.Add<RigidBody>();
+    body.continuous = true;
+    camera.Object().Add<LookAtTarget>().target = &ball;
+    Physics::Get().gravity = {0, -15, 0};
+    for (int frame = 0; frame < 60 && ball.Pose().Position().y > 0.3f; ++frame) {
+        RunFrames(1);
+        const Vec3 seen = camera.WorldToViewport(ball.Pose().Position());
+        ASSERT_NEAR(seen.x, 0.5f, 1e-3f) << "frame " << frame;
+        ASSERT_NEAR(seen.y, 0.5f, 1e-3f) << "frame " << frame;
+    }
+    EXPECT_LE(ball.Pose().Position().y, 0.3f);
 }
 
 TEST_F(CatchingParts, TheBallsShadowLiesOnTheGroundUnderItAndGrowsWithItsModelWhileTheBallShows) {

@@ -64,6 +64,7 @@ const Case passing[] = {
     {"BackByTheBackKey", "start; tap Open; expect Dialog; back-to Count; expect-no Dialog"},
     {"AFigureWhileInView", "start; expect Statue; expect-no Faraway; tap Open; tap Darken; expect-no Statue"},
     {"TwoThingsApart", "start; expect-apart Count Open"},
+    {"AFigureThroughout", "start; expect-throughout Statue 3; tap Open; expect-no-throughout Dialog 1.5"},
 };
 INSTANTIATE_TEST_SUITE_P(Pass, Scripts, testing::ValuesIn(passing), byName);
 
@@ -78,6 +79,9 @@ const Case failing[] = {
     {"WrongAncestor", "start; expect List/Count", "there is no List/Count"},
     {"NotInTheList", R"(start; scroll-to "row 61")", R"(there is no "row 61")"},
     {"StillThere", "start; expect-no Count", "Count is still there"},
+    {"HiddenPartWay", "start; tap Open; tap Darken; back; tap Open; expect-throughout Statue 3",
+     "after 1.90 of 3 s: Statue is out of view"},
+    {"ShownPartWay", "start; tap Open; expect-no-throughout Dialog 3", "after 1.90 of 3 s: Dialog is there"},
     {"NoSuchText", "start; expect-text row 30", "no text holds"},
     {"WrongState", "start; expect-state Count disabled", "Count is not disabled"},
     {"OneOverTheOther", R"(start; expect-apart Count "Count!")", R"(Count lies over "Count!")"},

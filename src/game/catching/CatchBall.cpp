@@ -274,8 +274,16 @@ void CatchBall::ShowNumbers(const ThrowSetup& setup, const ThrowPlan& plan, floa
 }
 
 void CatchBall::OnPhysicsStep() {
+    UpdateGround();
     if (!isThrown || collided || !rb || !IsSpinGood(throwAngularVelocity)) return;
     rb->AddAcceleration(MainCamera().Pose().Right() * _angularVelocity * Config().ballCurve);
+}
+
+void CatchBall::UpdateGround() {
+    if (!ground) return;
+    // The ball stands on its lowest point.
+    const bool solid = isThrown && (ground->IsEnabled() || Pose().Position().y > 0);
+    if (solid != ground->IsEnabled()) ground->SetEnabled(solid);
 }
 
 void CatchBall::OnCollision(const Collision& collision) {

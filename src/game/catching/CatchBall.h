@@ -47,6 +47,9 @@ public:
     Ref<RigidBody> rb;
     PowerCurves curves = PowerCurves::Standard();
     Ref<Text> powerLabel; ///< optional: the numbers of the last throw
+    /// What the ball lands on, solid only under a thrown ball that has risen above it: the finger may draw a ball in
+    /// the hand below it, which it must neither push nor stop once thrown.
+    Ref<Collider> ground;
 
 private:
     GameObject* ActiveModel() const;
@@ -58,6 +61,7 @@ private:
     void Throw();
     void ShowNumbers(const ThrowSetup& setup, const ThrowPlan& plan, float horizontalFactor, float deltaHeight);
     void PutInHand();
+    void UpdateGround();
     void ScheduleMiss();
     void ShowMissEffect();
     void AnnounceMiss();

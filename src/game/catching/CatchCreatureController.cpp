@@ -19,6 +19,7 @@
 #include "game/catching/CreatureBehavior.h"
 #include "game/catching/CreatureFeedReaction.h"
 #include "game/catching/GotchaPanel.h"
+#include "game/catching/LookAtTarget.h"
 #include "game/catching/SightComponent.h"
 #include "game/collection/bag/ItemsController.h"
 #include "game/collection/storage/CreaturePanel.h"
@@ -154,7 +155,8 @@ void CatchCreatureController::OnFrame() {
 
 void CatchCreatureController::UpdateArrows() {
     bool left = false, right = false;
-    if (IsArScene() && gyroCameraTracker) {
+    // While the ball catches the phone steers nothing, and the camera's own turns would raise them.
+    if (IsArScene() && gyroCameraTracker && gyroCameraTracker->isArEnabled) {
         const float yaw = gyroCameraTracker->Pose().Euler().y;
         left = 30 < yaw && yaw < 180;
         right = 180 <= yaw && yaw < 330;
@@ -416,6 +418,7 @@ void CatchCreatureController::OnHitReply(int throwNumber, Ptr<FCatchCreatureResu
 // -------------------------------------------------------------------------------------------------
 
 Routine CatchCreatureController::CaughtAnimation() {
+    const int throwNumber = _throwNumber;
     Show(exitButton, false);
     SoundManager::PlaySound(SoundResources::monster_captured);
     if (IsArScene()) {
@@ -441,8 +444,8 @@ Routine CatchCreatureController::CaughtAnimation() {
         FadeNotification::ShowError(Localized("key.error.internet.notReachable"));
     }
     // Hidden while the run-away offer waits for its answer, and for good once the creature is caught: the reward
-    // panel leads on from there, and the back key is its own.
-    Show(exitButton, !_offerOpen && !(_gotchaResult && _gotchaResult->caught));
+    // panel leads on from there, and the back key is its own. Left alone while the next ball catches.
+    if (throwNumber == _throwNumber) Show(exitButton, !_offerOpen && !(_gotchaResult && _gotchaResult->caught));
 }
 
 Routine CatchCreatureController::CreatureShrink(Vec3 viewportPoint) {
@@ -474,14 +477,15 @@ Routine CatchCreatureController::BallFallAndShake() {
     ball->Pose().SetRotation(Quat());
     ball->Pose().RotateAround(Vec3(0), axis::up, float(Random::Shared().Int(-180, 180)));
     camera.Pose().LookAt(ball->Pose().Position());
+    const Ref<LookAtTarget> lookAt = &camera.Object().Add<LookAtTarget>();
     co_await WaitForSeconds(0.6);
 
+    lookAt->target = &ball->Object();
     if (ball->rb) ball->rb->useGravity = true;
     Physics::Get().gravity = {0, -15, 0};
-    co_await WaitUntil([this, &camera] {
-        camera.Pose().LookAt(ball->Pose().Position());
-        return ball->Pose().Position().y <= 0.3f;
-    });
+    co_await WaitUntil([this] { return ball->Pose().Position().y <= 0.3f; });
+    lookAt->target = nullptr;
+    lookAt->Remove();
 
     for (const double began = Time::Game(); Time::Game() - began <= 2; co_await NextFrame())
         if (backgroundImg) backgroundImg->Object().Pose().SetLocalScale(1 + float(Time::Game() - began) * 1.3f * 0.5f);
@@ -614,14 +618,16 @@ Routine CatchCreatureController::FreeSequence(bool prepareNextBall) {
         _model->SetActive(true);
     }
     if (prepareNextBall) {
-        ShowThrowingInterface(true);
         // With the bag's button, not after it: a button that comes back under the bag would take its back key.
         Show(exitButton, true);
-        ball->Reset(true);
+        // Of the kind that is left, and before the camera draws back: a ball that the player flicks at once flies
+        // on, and is not put back in the hand when the camera has arrived. The camera turns from the opened ball
+        // first, as its move would in this frame, so that the hand is where the camera then looks.
+        MainCamera().Pose().LookAt(LookAtPoint());
+        PrepareBall(_currentBallType);
     }
     co_await CameraMove(MainCamera().Pose().Position());
-    ball->SetActive(false);
-    if (prepareNextBall) PrepareBall(_currentBallType);
+    if (!prepareNextBall) ball->SetActive(false);
     co_await NextFrame();
 }
 

@@ -128,6 +128,18 @@ Camera& AddCamera(GameObject& parent) {
     camera.farPlane = 200;
     camera.background = day.horizon;
     camera.fog = {.enabled = true, .color = day.fog, .start = 9, .end = 45};
+    // The creature, the ball and their effects come after the scenery, which never hides them: the ball in the hand
+    // lies below the ground while the camera stands close to the creature, and is still the ball to throw.
+    const LayerMask front = LayerMask::Of({"Gotcha"});
+    camera.layers = ~front;
+    auto& over = object.AddChild("FrontCamera").Add<Camera>();
+    over.fieldOfView = camera.fieldOfView;
+    over.nearPlane = camera.nearPlane;
+    over.farPlane = camera.farPlane;
+    over.fog = camera.fog;
+    over.layers = front;
+    over.order = camera.order + 1;
+    over.background.reset();
     return camera;
 }
 
@@ -175,8 +187,10 @@ CatchEnvironment& AddEnvironment(GameObject& parent, Camera& camera) {
         sky->SetColor("_Zenith", look.zenith);
         if (!camera) return;
         camera->background = look.horizon;
-        camera->fog.color = look.fog;
-        camera->lighting = look.lighting;
+        for (Camera* each : camera->Object().FindAllInChildren<Camera>(Search::IncludeInactive)) {
+            each->fog.color = look.fog;
+            each->lighting = look.lighting;
+        }
     };
     environment.Show(CatchEnvironment::Look::Day, 0);
     return environment;
@@ -243,6 +257,15 @@ CatchBall& AddBall(GameObject& parent) {
     spawn.SetActive(false);
     ball.ballSpawn = &spawn;
     return ball;
+}
+
+void AddFloor(GameObject& parent, CatchBall& ball) {
+    // Apart from the sceneries, which the camera view hides. Wide enough for a ball that flies far past the creature.
+    auto& floor = parent.AddChild("Floor").Add<BoxCollider>();
+    floor.size = {400, 1, 400};
+    floor.center = {0, -0.5f, 0};
+    floor.SetEnabled(false);
+    ball.ground = &floor;
 }
 
 void BuildSightRing(GameObject& root) {

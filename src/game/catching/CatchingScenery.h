@@ -17,6 +17,9 @@ Camera& AddCamera(GameObject& parent);
 CatchEnvironment& AddEnvironment(GameObject& parent, Camera& camera);
 /// The ball with its three models, its touch area, its spin and spawn effects and its shadow.
 CatchBall& AddBall(GameObject& parent);
+/// What the ball lands on and bounces from: the ground at height 0, in the drawn sceneries and in the camera's
+/// picture alike.
+void AddFloor(GameObject& parent, CatchBall& ball);
 /// The sight ring, as the template "Particles/FX_target" builds it.
 void BuildSightRing(GameObject& root);
 /// Sparks that burst from the spot where a creature vanishes, or where a ball lands.

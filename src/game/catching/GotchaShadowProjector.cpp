@@ -19,7 +19,8 @@ void GotchaShadowProjector::OnLateFrame() {
     Pose().SetPosition({followed.x, 0, followed.z});
     Pose().SetLocalScale(catchBall ? _startScale * catchBall->BallScale() / _ballStartScale : _startScale);
     if (!shadowMesh) return;
-    shadowMesh->SetEnabled(checkFirst ? Container->IsActive() : catchBall && catchBall->IsVisible());
+    // The ball in the hand may lie below the ground while the camera stands close, and casts no shadow up to it.
+    shadowMesh->SetEnabled(checkFirst ? Container->IsActive() : catchBall && catchBall->IsVisible() && followed.y >= 0);
 }
 
 } // namespace KorvelithGo

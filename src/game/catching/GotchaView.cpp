@@ -91,27 +91,6 @@ kit::Node Notice(CatchCreatureController& scene) {
         .Into(scene.infoTextContainer);
 }
 
-kit::Node ThrowingBar(CatchCreatureController& scene) {
-    const kit::Node balls = kit::HudPill({kit::Picture(60).Named("BallPicture").Into(scene.ballsPicture),
-                                          kit::Heading().Named("BallCount").Into(scene.ballsQuantity)})
-                                .Into(scene.ballsQuantityContainer);
-    return kit::Area({
-                         kit::GlyphButton("briefcase")
-                             .Named("Bag")
-                             .OnClick(Bind(&scene, &CatchCreatureController::ShowItems))
-                             .Into(scene.itemsButton)
-                             .Pinned(anchor::bottomLeft, {kit::margin, kit::margin}),
-                         balls.Pinned(anchor::bottomRight, {-kit::margin, kit::margin}),
-                         kit::GlyphButton("clipboard-text")
-                             .Named("Quests")
-                             .OnClick(Bind(&scene, &CatchCreatureController::OpenQuests))
-                             .Into(scene.QuestBtn)
-                             .Pinned(anchor::topRight, {-kit::margin, -17 * kit::step}),
-                     })
-        .Filling()
-        .Into(scene.catchUi);
-}
-
 /// The switch between the scenery and the camera picture: a camera beside a track whose knob slides.
 kit::Node ViewSwitch(CatchCreatureController& scene) {
     const kit::Node knob = kit::Node("Knob")
@@ -143,6 +122,29 @@ kit::Node ViewSwitch(CatchCreatureController& scene) {
             switcher.onClick = Bind(&scene, [&scene] { scene.SwitchCatchScene(); });
             scene.sceneTypeSwitcher = &switcher;
         });
+}
+
+kit::Node ThrowingBar(CatchCreatureController& scene) {
+    const kit::Node balls = kit::HudPill({kit::Picture(60).Named("BallPicture").Into(scene.ballsPicture),
+                                          kit::Heading().Named("BallCount").Into(scene.ballsQuantity)})
+                                .Into(scene.ballsQuantityContainer);
+    return kit::Area({
+                         kit::GlyphButton("briefcase")
+                             .Named("Bag")
+                             .OnClick(Bind(&scene, &CatchCreatureController::ShowItems))
+                             .Into(scene.itemsButton)
+                             .Pinned(anchor::bottomLeft, {kit::margin, kit::margin}),
+                         balls.Pinned(anchor::bottomRight, {-kit::margin, kit::margin}),
+                         kit::GlyphButton("clipboard-text")
+                             .Named("Quests")
+                             .OnClick(Bind(&scene, &CatchCreatureController::OpenQuests))
+                             .Into(scene.QuestBtn)
+                             .Pinned(anchor::topRight, {-kit::margin, -17 * kit::step}),
+                         // Under the ball while it catches; and a switch then would move the camera from it.
+                         ViewSwitch(scene),
+                     })
+        .Filling()
+        .Into(scene.catchUi);
 }
 
 /// The chosen food, where the ball was: a tap throws it to the creature.
@@ -251,6 +253,7 @@ void BuildGotchaScreen(GameObject& root) {
     scene.creatureContainer = &container;
     scene.gyroCameraTracker = &camera.Object().Add<GyroCamera>();
     scene.ball = &scenery::AddBall(world);
+    scenery::AddFloor(world, *scene.ball);
     scene.ballShadow = scene.ball->Object().Find("Shadow");
     scene.sightTemplate = Prefabs::particles.catchCreature.Get();
     scene.runAwayParticle = Template::Find(catchingTemplates::runAway);
@@ -266,7 +269,6 @@ void BuildGotchaScreen(GameObject& root) {
         {
             Caption(scene),
             ThrowingBar(scene),
-            ViewSwitch(scene),
             FoodButton(scene),
             TurnArrows("LeftArrows", "chevron-left", anchor::left, scene.leftArrows),
             TurnArrows("RightArrows", "chevron-right", anchor::right, scene.rightArrows),

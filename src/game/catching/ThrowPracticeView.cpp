@@ -43,10 +43,14 @@ void BuildThrowPractice(GameObject& root) {
     container.Add<BlobShadow>(0.45f).groundHeight = 0;
     practice.creatureContainer = &container;
     practice.ball = &scenery::AddBall(world);
+    scenery::AddFloor(world, *practice.ball);
     practice.sightTemplate = Prefabs::particles.catchCreature.Get();
     // A creature that ships with the game, so that the scene needs no download.
-    if (ModelPtr model = Model::Load("monsters/models/MONSTER_FIRE_2"))
-        CreatureTemplate(model).Instantiate(&container).Pose().SetLocalEuler({0, 180, 0}); // to face the player
+    if (ModelPtr model = Model::Load("monsters/models/MONSTER_FIRE_2")) {
+        GameObject& creature = CreatureTemplate(model).Instantiate(&container);
+        creature.Pose().SetLocalEuler({0, 180, 0}); // to face the player
+        creature.SetLayerOfTree(Layer("Gotcha"));   // with the ball, over the scenery
+    }
 
     GameObject& canvas = kit::ScreenCanvas(root);
     ThrowBallController* p = &practice;

@@ -134,6 +134,11 @@ private:
     }
 
     void AddWorld() {
+        // A picture that the world draws over, as a camera's picture behind a scene: it hides none of the figures.
+        GameObject& backdrop = GameObject::Create("Backdrop");
+        backdrop.Add<Canvas>(-10);
+        Place(backdrop, "Picture", {540, 960}, {1080, 1920}).Add<Box>().SetColor(Color::Hex(0x335577));
+
         GameObject& camera = GameObject::Create("Camera");
         camera.SetTag("MainCamera");
         camera.Add<Camera>();

@@ -90,25 +90,27 @@ Sight::Sight() {
     for (GameObject* object : _named)
         if (const std::optional<Rect> rect = object ? ScreenRectOf(*object) : std::nullopt)
             _figures.push_back({object, *rect});
+    const Camera* camera = Camera::Main();
     for (Canvas* canvas : Canvas::All()) {
         LayoutPass::Rebuild(canvas->Object());
-        Collect(canvas->Object(), ScreenBounds(), 1);
+        // A canvas of the same order draws after the camera.
+        Collect(canvas->Object(), ScreenBounds(), 1, !camera || canvas->Order() >= camera->order);
     }
     for (size_t i = 0; i < _elements.size(); ++i)
         MarkWhatIsBehind(i);
 }
 
-void Sight::Collect(GameObject& object, Rect clip, float alpha) {
+void Sight::Collect(GameObject& object, Rect clip, float alpha, bool overWorld) {
     const auto* frame = object.IsActive() ? object.TryGet<RectTransform>() : nullptr;
     if (const auto* group = object.TryGet<GroupAlpha>(); group && group->IsLive()) alpha *= group->alpha;
     if (!frame || alpha < invisible) return;
 
     const Rect rect = frame->ScreenRect().Intersection(clip);
     const size_t index = _elements.size();
-    _elements.push_back({&object, rect, alpha, 0});
+    _elements.push_back({.object = &object, .rect = rect, .alpha = alpha, .end = 0, .overWorld = overWorld});
     if (const auto* mask = object.TryGet<Mask>(); mask && mask->IsLive()) clip = rect;
     for (GameObject& child : object.Children())
-        if (!clip.IsEmpty() && !child.TryGet<Canvas>()) Collect(child, clip, alpha);
+        if (!clip.IsEmpty() && !child.TryGet<Canvas>()) Collect(child, clip, alpha, overWorld);
 
     _elements[index].end = _elements.size();
     if (rect.IsEmpty() && _elements.size() == index + 1) _elements.pop_back();
@@ -128,8 +130,8 @@ void Sight::MarkWhatIsBehind(size_t backdrop) {
         element.behind = owner;
         element.hidden |= hides;
     }
-    // The world lies under the whole interface.
-    if (hides)
+    // The world lies under the whole interface, but for a picture that is drawn behind it.
+    if (hides && front.overWorld)
         std::erase_if(_figures, [&](const Figure& figure) {
             return figure.rect.Intersection(front.rect.Grown(1)) == figure.rect;
         });

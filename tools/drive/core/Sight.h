@@ -18,6 +18,8 @@ struct Element {
     /// The last large backdrop that lies over all of it, and whether any such backdrop lets nothing shine through.
     const engine::GameObject* behind = nullptr;
     bool hidden = false;
+    /// Its canvas draws after the main camera, as the interface does, and not behind the world.
+    bool overWorld = true;
 };
 
 /// A thing of the 3D world that a journey may look for though nothing taps it, such as a battle's fighter.
@@ -44,7 +46,7 @@ public:
     std::vector<std::string> Texts() const;
 
 private:
-    void Collect(engine::GameObject& object, engine::Rect clip, float alpha);
+    void Collect(engine::GameObject& object, engine::Rect clip, float alpha, bool overWorld);
     void MarkWhatIsBehind(size_t backdrop);
 
     std::vector<Element> _elements;

@@ -1,6 +1,6 @@
 // The way into a battle while the dialogs that lead there are still to come: it asks the sandbox for the offered
-// encounter, the player's best fighter against it, and the fight, as the encounter dialog will. And where the
-// fighters stand on the screen.
+// encounter, the player's best fighter against it, and the fight, as the encounter dialog will. And which objects
+// hold the fighters.
 
 #include "engine/core/Scene.h"
 #include "game/battle/Battle.h"
@@ -13,7 +13,6 @@
 #include "service/Services.h"
 #include "tools/drive/core/Failure.h"
 #include "tools/drive/core/Session.h"
-#include "tools/drive/core/Sight.h"
 #include "tools/drive/game/Commands.h"
 
 namespace drive {
@@ -46,20 +45,15 @@ void FightEncounter(Session& session, Words&) {
     if (!refused->empty()) Fail("the sandbox refused the encounter: {}", *refused);
 }
 
-/// The anchors of both sides, which hold the fighting creatures' models.
-std::vector<engine::GameObject*> Fighters() {
+} // namespace
+
+std::vector<engine::GameObject*> BattleFighters() {
     std::vector<engine::GameObject*> fighters;
     for (engine::GameObject* root : engine::Scene::Current().Roots())
         if (const auto* battle = root->FindInChildren<BattleController>())
             for (const Ref<engine::GameObject>& anchor : {battle->attackerPos, battle->defenderPos})
                 if (anchor) fighters.push_back(anchor.Get());
     return fighters;
-}
-
-} // namespace
-
-void ShowBattleFighters() {
-    SetFigureSource(Fighters);
 }
 
 void AddBattleCommands(CommandTable& table) {

@@ -1,7 +1,10 @@
 // The commands that know the game, one file a topic. Client::AddCommands calls each.
 #pragma once
 
+#include "engine/Forward.h"
 #include "tools/drive/core/CommandTable.h"
+
+#include <vector>
 
 namespace drive {
 
@@ -28,8 +31,10 @@ void ApplyAdConsent();
 /// What the last `terms` said, or accepted.
 void ApplyTermsSetting();
 
-/// The battle's fighters are then figures, which `tree` lists and `expect` finds while they can be seen.
-void ShowBattleFighters();
+/// The anchors of both sides of a battle, which hold the fighting creatures' models.
+std::vector<engine::GameObject*> BattleFighters();
+/// The ball and the creature of the catching or the throw-practice scene, in flight, on the ground or in the hand.
+std::vector<engine::GameObject*> CatchingFigures();
 
 /// A script's English texts then stand for those of the language that the game speaks.
 void TranslateScripts();

@@ -43,6 +43,28 @@ void ExpectNo(Session& session, Words& words) {
     session.Expect([&] { return !IsShown(target); }, [&] { return target.Word() + " is still there"; });
 }
 
+/// Frame by frame, so that a moment between two looks is caught.
+void Throughout(Session& session, Words& words, bool shown) {
+    const Target target(words.Word());
+    const double seconds = words.Seconds();
+    words.End();
+    const auto complaint = [&] { return shown ? target.Absence() : target.Word() + " is there"; };
+    session.Expect([&] { return IsShown(target) == shown; }, complaint);
+    for (int frame = 1; frame <= RoundToInt(seconds / Session::frameSeconds); ++frame) {
+        session.RunFrame();
+        if (IsShown(target) != shown)
+            Fail("after {:.2f} of {} s: {}", frame * Session::frameSeconds, seconds, complaint());
+    }
+}
+
+void ExpectThroughout(Session& session, Words& words) {
+    Throughout(session, words, true);
+}
+
+void ExpectNoneThroughout(Session& session, Words& words) {
+    Throughout(session, words, false);
+}
+
 void ExpectText(Session& session, Words& words) {
     const std::string part = words.Text();
     const std::vector<Pieces> wanted = WantedText(part);
@@ -112,6 +134,10 @@ void AddExpectCommands(CommandTable& table) {
     constexpr auto anytime = Command::Kind::Anytime;
     table.Add({"expect", "TARGET", "it is shown; every expectation waits for up to 30 seconds", Expect});
     table.Add({"expect-no", "TARGET", "it is not shown", ExpectNo});
+    table.Add({"expect-throughout", "TARGET SECONDS", "once it is shown, it stays so at every frame for that long",
+               ExpectThroughout});
+    table.Add({"expect-no-throughout", "TARGET SECONDS", "once it is not shown, it stays away for that long",
+               ExpectNoneThroughout});
     table.Add({"expect-text", "TEXT", "a visible text holds this one", ExpectText});
     table.Add({"expect-no-text", "TEXT", "no visible text does", ExpectNoText});
     table.Add({"expect-state", "TARGET STATE", "the control is on, off, enabled or disabled", ExpectState});
