@@ -186,12 +186,38 @@ void CreatureDetailsPanel::UpdateStatsImpl(Ptr<FUserCreature> creature, bool upd
         Price(evolveCandiesPrice, price, candies >= price);
         SetInteractable(evolveButton, !shown.isArenaDefender && candies >= price && !shown.IsDead());
     }
+    if (growthNote) {
+        growthNote->SetText(GrowthNote(shown));
+        growthNote->Object().SetActive(!growthNote->GetText().empty());
+    }
 
     if (updateBg)
         for (const auto& [element, background] : backgrounds)
             if (background) background->Object().SetActive(element == shown.elementType);
     for (const auto& [element, badge] : _elements)
         if (badge) badge->SetActive(element == shown.elementType);
+}
+
+std::optional<std::string_view> CreatureDetailsPanel::PowerUpRefusal(const FUserCreature& creature) {
+    const int levelCap = UserProfile::config ? UserProfile::config->monsterMaxLevel : 0;
+    return PowerUpRules::PowerUpRefusal(creature, *UserProfile::avaUpdate, levelCap, GetMaxMonsterLevel());
+}
+
+std::string CreatureDetailsPanel::GrowthNote(const FUserCreature& creature) {
+    const FAvaUpdate& player = *UserProfile::avaUpdate;
+    if (const auto refusal = PowerUpRefusal(creature)) {
+        const float perLevel = UserProfile::config ? UserProfile::config->monsterLevelPerUserLevel : 0;
+        if (*refusal == "key.error.creatureHasMaxLevelForUser")
+            if (const auto level = PowerUpRules::PlayerLevelToPowerUp(creature.level, perLevel))
+                return Localized("key.creature.details.powerUpFromLevel", *level);
+        return Localized(*refusal);
+    }
+    if (creature.possibleEvolutions.empty()) return {};
+    const auto refusal = PowerUpRules::EvolveRefusal(creature, player);
+    if (!refusal) return {};
+    if (*refusal != "key.error.notEnoughResourcesForEnhance") return Localized(*refusal);
+    return Localized("key.creature.details.evolveCandiesShort",
+                     GetNextEvolution(creature).second - creature.GetCandyCount(player));
 }
 
 void CreatureDetailsPanel::BuildModel(const FUserCreature& creature) {
@@ -364,10 +390,7 @@ void CreatureDetailsPanel::OnResistDetails() {
 
 void CreatureDetailsPanel::OnCreaturePowerUp() {
     if (IsEnhancing() || !_creature) return;
-    const int levelCap = UserProfile::config ? UserProfile::config->monsterMaxLevel : 0;
-    if (const auto refusal =
-            PowerUpRules::PowerUpRefusal(*_creature, *UserProfile::avaUpdate, levelCap, GetMaxMonsterLevel()))
-        Refuse(*refusal);
+    if (const auto refusal = PowerUpRefusal(*_creature)) Refuse(*refusal);
     const std::string id = _creature->id;
     ModalDialog::Show(Localized("key.modal.doYouWantToPowerUpThisCreature"), Bind(this, [this, id] {
                           EnableInteractablesAndSwiping(false);

@@ -22,7 +22,9 @@
 namespace KorvelithGo {
 namespace {
 
-constexpr float modelHeight = 400; // leaves room for the evolution row above the screen's buttons
+constexpr float modelHeight = 310; // leaves room for the growth card's rows and note above the screen's buttons
+/// The element's colour reaches down to the health bar, under the model's stage.
+constexpr float backgroundHeight = 790;
 constexpr float candySize = 48;
 
 kit::Node Background(Ref<CreatureDetailBackground>& field, Color element) {
@@ -212,6 +214,7 @@ kit::Node Growth(CreatureDetailsPanel& panel) {
             .Spacing(kit::gap)
             .Named("EvolveRow")
             .Into(panel.evolveRow),
+        kit::Caption().Lines(2).Named("GrowthNote").Into(panel.growthNote),
     });
 }
 
@@ -242,7 +245,7 @@ CreatureDetailsPanel& BuildPanel(GameObject& parent, CreatureDetailsScreen& scre
                                 Background(panel.backgroundFire, kit::fire),
                                 Background(panel.backgroundDungeon, kit::dungeon),
                             })
-                      .Filling({0, 0, 0, 1920 - 880}),
+                      .Filling({0, 0, 0, 1920 - backgroundHeight}),
                   kit::Column({
                                   Header(panel).Named("Header"),
                                   Stage(panel),
