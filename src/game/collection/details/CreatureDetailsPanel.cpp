@@ -389,11 +389,12 @@ void CreatureDetailsPanel::OnResistDetails() {
 }
 
 void CreatureDetailsPanel::OnCreaturePowerUp() {
-    if (IsEnhancing() || !_creature) return;
+    if (IsEnhancing() || _growing || !_creature) return;
     if (const auto refusal = PowerUpRefusal(*_creature)) Refuse(*refusal);
     const std::string id = _creature->id;
     ModalDialog::Show(Localized("key.modal.doYouWantToPowerUpThisCreature"), Bind(this, [this, id] {
                           EnableInteractablesAndSwiping(false);
+                          _growing = true;
                           Services::userCreature.EnhanceCreature(id)
                               .OnSuccess(Bind(this, &CreatureDetailsPanel::OnPoweredUp))
                               .OnFail(Bind(this, &CreatureDetailsPanel::OnGrowthFailed));
@@ -401,6 +402,7 @@ void CreatureDetailsPanel::OnCreaturePowerUp() {
 }
 
 void CreatureDetailsPanel::OnPoweredUp(const Ptr<FUserCreatureUpdate>& reply) {
+    _growing = false;
     UpdateHandlers::Handle(reply->avaUpdate);
     if (GameContext::i->lootController) GameContext::i->lootController->ShowGroupedDelayedLootResult(reply->loot);
     UpdateStatsImpl(reply->creature, true);
@@ -411,12 +413,13 @@ void CreatureDetailsPanel::OnPoweredUp(const Ptr<FUserCreatureUpdate>& reply) {
 }
 
 void CreatureDetailsPanel::OnGrowthFailed(const Ptr<FServiceError>& error) {
+    _growing = false;
     UpdateStatsImpl(_creature, true);
     FadeNotification::ShowError(error);
 }
 
 void CreatureDetailsPanel::OnCreatureEvolve() {
-    if (IsEnhancing() || !_creature) return;
+    if (IsEnhancing() || _growing || !_creature) return;
     if (_creature->possibleEvolutions.empty()) throw StopInvocationException();
     if (const auto refusal = PowerUpRules::EvolveRefusal(*_creature, *UserProfile::avaUpdate)) Refuse(*refusal);
     const Ptr<FUserCreature> before = _creature;
@@ -424,6 +427,7 @@ void CreatureDetailsPanel::OnCreatureEvolve() {
     ModalDialog::Show(
         Localized("key.modal.doYouWantToEvolveThisCreature"), Bind(this, [this, before, target] {
             EnableInteractablesAndSwiping(false);
+            _growing = true;
             Services::userCreature.EvolveCreature(before->id, target)
                 .OnSuccess(
                     Bind(this, [this, before](const Ptr<FUserCreatureUpdate>& reply) { OnEvolved(before, reply); }))
@@ -432,6 +436,7 @@ void CreatureDetailsPanel::OnCreatureEvolve() {
 }
 
 void CreatureDetailsPanel::OnEvolved(const Ptr<FUserCreature>& before, const Ptr<FUserCreatureUpdate>& reply) {
+    _growing = false;
     UpdateHandlers::Handle(reply->avaUpdate);
     if (GameContext::i->lootController) GameContext::i->lootController->ShowGroupedDelayedLootResult(reply->loot);
     UpdateStatsImpl(reply->creature, true);

@@ -118,6 +118,9 @@ private:
     CloseHandler _onClose;
     bool _sendUpdateOnTransfer = false;
     Ref<GameObject> sightPlaceholder;
+    /// A power-up or an evolution has been asked for and not yet answered: its greyed buttons, which still click to say
+    /// why not, then ask nothing, so that one growth is never sent twice.
+    bool _growing = false;
     /// Set by a tap on the bestiary link, and spent by the first copy of the bestiary that comes.
     bool _creadexAsked = false;
 };
