@@ -10,6 +10,7 @@
 #include "shell/resources/Prefabs.h"
 #include "shell/tabs/TabPanel.h"
 #include "shell/tabs/TabViews.h"
+#include "shell/widgets/InteractiveButton.h"
 #include "state/LocalizedText.h"
 
 namespace KorvelithGo {
@@ -132,8 +133,10 @@ void BuildDescription(GameObject& root) {
                     .OnBackKey()
                     .OnClick(Bind(&panel, &ShopItemDescription::Close)),
                 kit::PrimaryButton("key.button.buy")
+                    .As<InteractiveButton>()
                     .Named("Buy")
                     .Into(panel.BuyBottonText)
+                    .Into(panel.buyButton)
                     .OnClick(Bind(&panel, &ShopItemDescription::DoConfirm)),
             }),
         });
