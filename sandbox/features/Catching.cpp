@@ -33,6 +33,8 @@ struct CatchRules {
     /// What a catch of each tier pays, as a factor of the dust, the candies and the experience of the catch itself.
     std::map<int, float> tierReward;
     float qualityBonus = 0, spinBonus = 0, catchChanceFood = 0, fleeChance = 0;
+    /// The most that a creature met in the wild has; below the player's own cap it has less.
+    int mostWildLevel = 1;
     int feedSeconds = 0, dust = 0, moreDust = 0, candies = 0, moreCandies = 0;
     int experienceNew = 0, experienceKnown = 0, experienceSpin = 0;
     /// The experience of an aimed throw, by the praise that the configuration gives its quality.
@@ -46,6 +48,7 @@ struct CatchRules {
         field("spinBonus", spinBonus);
         field("catchChanceFood", catchChanceFood);
         field("fleeChance", fleeChance);
+        field("mostWildLevel", mostWildLevel);
         field("feedSeconds", feedSeconds);
         field("dust", dust);
         field("moreDust", moreDust);
@@ -168,13 +171,20 @@ Ptr<FCatchingCreature> Describe(Call& call, const Encounter& encounter) {
     return catching;
 }
 
+/// A level that leaves its catcher room to power it up at least once: a new player's first creatures are not already
+/// stronger than the player may raise them.
+int WildLevel(Call& call) {
+    const int highest = std::clamp(CreatureLevelCap(call) - 1, 1, Rules().mostWildLevel);
+    return call.random.Int(1, highest + 1);
+}
+
 /// A creature that the map shows, found where its id says it is.
 std::optional<Encounter> FromTheMap(Call& call, const std::string& id) {
     const std::optional<maps::Coordinates> near = WhereWildIs(call, id);
     if (!near) return std::nullopt;
     for (const Ptr<FWildCreature>& wild : WildCreaturesNear(call, *near, 2000))
         if (wild->id == id) {
-            Encounter encounter{.id = id, .creature = MakeCreature(wild->name, call.random.Int(1, 20), call.random)};
+            Encounter encounter{.id = id, .creature = MakeCreature(wild->name, WildLevel(call), call.random)};
             encounter.creature.ancient = wild->ancient;
             encounter.first = wild->isFirstCreature;
             return encounter;
@@ -314,7 +324,7 @@ void OpenWild(Call& call, Words& words) {
     const bool aggressive = words.Accept("aggressive");
     const bool calm = words.Accept("calm");
     const auto type = words.Member<CreatureType>();
-    encounter.creature = MakeCreature(type, words.IntOr(call.random.Int(1, 20)), call.random);
+    encounter.creature = MakeCreature(type, words.IntOr(WildLevel(call)), call.random);
     encounter.creature.ancient = ancient;
     encounter.aggressive = aggressive;
     encounter.calm = calm;

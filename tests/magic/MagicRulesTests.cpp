@@ -94,6 +94,21 @@ TEST_F(TraderPrice, ItemsCountFromTheBagAndIncubatorsOnlyWhenFreeAndKnown) {
     EXPECT_TRUE(CanPay(offer, holdings));
 }
 
+TEST_F(TraderPrice, EachLackingPartOfThePriceIsNamedApart) {
+    offer.items["RUNE_6"] = 2;
+    offer.items["RUNE_5"] = 1;
+    offer.items["RUNE_OF_TOMORROW"] = 1;
+    items[ItemType::RUNE_6] = 2;
+    holdings.dust = 299;
+    owned = {};
+    const Shortfall lacking = Lacking(offer, holdings);
+    EXPECT_TRUE(lacking.exchanged);
+    EXPECT_TRUE(lacking.dust);
+    EXPECT_FALSE(lacking.coins);
+    EXPECT_THAT(lacking.items, testing::ElementsAre("RUNE_5", "RUNE_OF_TOMORROW"));
+    EXPECT_FALSE(CanPay(offer, holdings));
+}
+
 TEST_F(TraderPrice, AnItemOfNoKnownTypeMakesTheOfferUnaffordable) {
     offer.items["RUNE_OF_TOMORROW"] = 1;
     EXPECT_FALSE(CanPay(offer, holdings));

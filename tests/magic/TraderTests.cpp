@@ -6,10 +6,13 @@
 #include "game/magic/Register.h"
 #include "protocol/messages/DungeonShopOffer.h"
 #include "protocol/messages/FArtifactsUpdate.h"
+#include "protocol/messages/FAvaUpdate.h"
 #include "protocol/messages/FDungeonShopDetails.h"
 #include "protocol/messages/GeoCoords.h"
+#include "shell/kit/Theme.h"
 #include "shell/resources/Prefabs.h"
 #include "shell/widgets/InteractiveButton.h"
+#include "state/UserProfile.h"
 #include "tests/shop/ShopTest.h"
 
 #include <gmock/gmock.h>
@@ -59,6 +62,20 @@ TEST_F(Trader, APurchaseOnItsWayIgnoresPressesAndARefusalAllowsAnother) {
     offer.BuyArtifact();
     RunSeconds(2);
     EXPECT_EQ(Calls("PlayerService.buyArtifactInDungeonShop").size(), 2u);
+}
+
+TEST_F(Trader, WhatThePlayerLacksIsRedBeforeThePressWhichThenSendsNothing) {
+    ASSERT_TRUE(offer.CanBuy());
+    EXPECT_EQ(offer.CoinsPrice->GetColor(), kit::ink);
+    UserProfile::avaUpdate->coins = 49; // the offer asks 50
+    offer.UpdateButton();
+    EXPECT_EQ(offer.CoinsPrice->GetColor(), kit::danger);
+    EXPECT_EQ(offer.DustPrice->GetColor(), kit::ink);
+    EXPECT_EQ(offer.ArtifactNamePrice->GetColor(), kit::ink);
+    EXPECT_FALSE(offer.BuyButton->IsInteractable());
+    offer.BuyArtifact();
+    RunSeconds(2);
+    EXPECT_THAT(Calls("PlayerService.buyArtifactInDungeonShop"), testing::IsEmpty());
 }
 
 TEST_F(Trader, AnAnswerAfterThePanelsClosedNeitherFlashesNorSounds) {

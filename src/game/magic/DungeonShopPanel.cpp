@@ -36,6 +36,7 @@
 #include "shell/audio/SoundManager.h"
 #include "shell/creatures/Creatures.h"
 #include "shell/dialogs/FadeNotification.h"
+#include "shell/kit/Theme.h"
 #include "shell/resources/Prefabs.h"
 #include "shell/resources/Sprites.h"
 #include "shell/resources/TextureResources.h"
@@ -82,11 +83,13 @@ void DungeonShopOfferPanel::Show(Ptr<FDungeonShopDetails> details, Callback<void
     DustPrice->SetText(fmt::format("{}", offer.dust));
     CoinsPrice->SetText(fmt::format("{}", offer.coins));
     GameObjectEx::ClearChildren(*ItemsPriceContainer);
+    _itemPrices.clear();
     for (const auto& [name, count] : offer.items) {
         GameObject& row = GameObjectEx::InstantiateChild(*ItemsPriceContainer, ItemPriceTemplate);
         row.FindInChildren<Image>(Search::IncludeInactive)->SetTexture(Sprites::GetItemByName(name));
-        row.FindInChildren<Text>(Search::IncludeInactive)
-            ->SetText(fmt::format("{}\n{}", count, LocalizedTitles::ItemForCount(name, count)));
+        Text& price = *row.FindInChildren<Text>(Search::IncludeInactive);
+        price.SetText(fmt::format("{}\n{}", count, LocalizedTitles::ItemForCount(name, count)));
+        _itemPrices.emplace_back(name, price);
         row.SetActive(true);
     }
     Services::userCreature.GetHatchingInfo()
@@ -103,11 +106,10 @@ void DungeonShopOfferPanel::UpdateHatchingInfo(Ptr<FUserHatchingInfo> info) {
     UpdateButton();
 }
 
-bool DungeonShopOfferPanel::CanBuy() const {
-    if (!_details || !_details->offer || isTooFar()) return false;
+MagicRules::Holdings DungeonShopOfferPanel::PlayerHoldings() const {
     const FAvaUpdate& player = *UserProfile::avaUpdate;
     const Ptr<FUserHatchingInfo> hatching = _hatchingInfo;
-    const MagicRules::Holdings holdings{
+    return {
         .owns = [&player](
                     ArtifactName name) { return std::ranges::find(player.artifacts, name) != player.artifacts.end(); },
         .itemCount =
@@ -124,11 +126,26 @@ bool DungeonShopOfferPanel::CanBuy() const {
         .dust = player.dust,
         .coins = player.coins,
     };
-    return MagicRules::CanPay(*_details->offer, holdings);
+}
+
+bool DungeonShopOfferPanel::CanBuy() const {
+    if (!_details || !_details->offer || isTooFar()) return false;
+    return MagicRules::CanPay(*_details->offer, PlayerHoldings());
 }
 
 void DungeonShopOfferPanel::UpdateButton() {
     BuyButton->SetInteractable(!_buying && CanBuy());
+    if (!_details || !_details->offer) return;
+    // What the player lacks is red before the press, which then only says so.
+    const MagicRules::Shortfall lacking = MagicRules::Lacking(*_details->offer, PlayerHoldings());
+    const auto mark = [](const Ref<Text>& text, bool isShort, Color usual) {
+        if (text) text->SetColor(isShort ? kit::danger : usual);
+    };
+    mark(ArtifactNamePrice, lacking.exchanged, kit::ink);
+    mark(DustPrice, lacking.dust, kit::ink);
+    mark(CoinsPrice, lacking.coins, kit::ink);
+    for (const auto& [name, text] : _itemPrices)
+        mark(text, lacking.items.contains(name), kit::softInk);
 }
 
 void DungeonShopOfferPanel::BuyArtifact() {

@@ -4,6 +4,7 @@
 
 #include "engine/Forward.h"
 #include "engine/core/Template.h"
+#include "game/magic/MagicRules.h"
 #include "protocol/Forward.h"
 #include "shell/dialogs/DialogBehaviour.h"
 
@@ -29,12 +30,15 @@ public:
     void Close();
 
 private:
+    MagicRules::Holdings PlayerHoldings() const;
     void OnBought(Ptr<FArtifactsUpdate> update);
     void OnBuyFailed(Ptr<FServiceError> error);
 
     Callback<void(Ptr<FArtifactsUpdate>)> _onSuccess;
     Ptr<FDungeonShopDetails> _details;
     Ptr<FUserHatchingInfo> _hatchingInfo;
+    /// The price's item rows, by the offer's names of their items.
+    std::vector<std::pair<std::string, Ref<Text>>> _itemPrices;
     /// A purchase is on its way: presses are ignored until its answer, whatever the button shows.
     bool _buying = false;
 };

@@ -39,19 +39,26 @@ double TooFarKilometres(double metres) {
     return std::max(metres / 1000, 0.1);
 }
 
-bool CanPay(const DungeonShopOffer& offer, const Holdings& holdings) {
-    if (holdings.owns(offer.artifactName) || !holdings.owns(offer.prevArtifactName)) return false;
+Shortfall Lacking(const DungeonShopOffer& offer, const Holdings& holdings) {
+    Shortfall lacking{.exchanged = !holdings.owns(offer.prevArtifactName),
+                      .dust = holdings.dust < offer.dust,
+                      .coins = holdings.coins < offer.coins};
     for (const auto& [name, count] : offer.items) {
         const std::optional<ItemType> type = ParseEnum<ItemType>(name);
-        if (!type) return false;
-        if (ItemTypeEx::IsIncubator(*type)) {
+        bool enough = false;
+        if (type && ItemTypeEx::IsIncubator(*type)) {
             const std::optional<int> free = holdings.freeIncubators(*type);
-            if (!free || *free < count) return false;
-        } else if (holdings.itemCount(*type) < count) {
-            return false;
+            enough = free && *free >= count;
+        } else if (type) {
+            enough = holdings.itemCount(*type) >= count;
         }
+        if (!enough) lacking.items.insert(name);
     }
-    return holdings.dust >= offer.dust && holdings.coins >= offer.coins;
+    return lacking;
+}
+
+bool CanPay(const DungeonShopOffer& offer, const Holdings& holdings) {
+    return !holdings.owns(offer.artifactName) && !Lacking(offer, holdings).Any();
 }
 
 int PageCount(int creatures) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,17 @@ struct Holdings {
     std::function<std::optional<int>(ItemType)> freeIncubators;
     int dust = 0, coins = 0;
 };
-/// An item named by no known type makes the offer unaffordable.
+/// The parts of an offer's price that the player lacks, each apart, so that the offer can show them.
+struct Shortfall {
+    bool exchanged = false;      ///< the artifact given up in exchange
+    std::set<std::string> items; ///< by the offer's own names
+    bool dust = false, coins = false;
+
+    bool Any() const { return exchanged || !items.empty() || dust || coins; }
+};
+/// An item named by no known type is lacking.
+Shortfall Lacking(const DungeonShopOffer& offer, const Holdings& holdings);
+/// Also false for an artifact that the player owns already.
 bool CanPay(const DungeonShopOffer& offer, const Holdings& holdings);
 
 // The radar

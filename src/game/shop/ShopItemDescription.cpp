@@ -1,5 +1,6 @@
 #include "game/shop/ShopItemDescription.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
@@ -15,6 +16,7 @@
 #include "shell/creatures/CreaturePlacing.h"
 #include "shell/creatures/CreatureWrapper.h"
 #include "shell/creatures/Creatures.h"
+#include "shell/kit/Theme.h"
 #include "shell/resources/Prefabs.h"
 #include "shell/resources/Sprites.h"
 #include "shell/resources/TextureResources.h"
@@ -67,6 +69,7 @@ void ShopItemDescription::ShowSaleSet(const SaleSetConfig& saleSet, TexturePtr p
     BasePrepareToShow();
     SwitchIconView(true);
     price->SetText(std::to_string(saleSet.price));
+    _coinPrice = saleSet.price;
     icon->SetTexture(std::move(picture));
     SetIconSize(largePicture);
     title->SetText(titleText);
@@ -86,6 +89,7 @@ void ShopItemDescription::ShowLot(const ShopOffer& offer, TexturePtr picture, co
     BasePrepareToShow();
     SwitchIconView(true);
     price->SetText(std::to_string(offer.lot->price));
+    _coinPrice = offer.lot->price;
     icon->SetTexture(std::move(picture));
     title->SetText(titleText);
     if (offer.shopItemType == ShopItemType::UPGRADE) {
@@ -107,6 +111,7 @@ void ShopItemDescription::ShowForItemCreature(const ShopOffer& offer, const std:
     BalanceRow->SetActive(false);
     PriceCoinImg->SetActive(false);
     price->SetText(offer.free ? LocalizationManager::GetLocalizedValue("key.shop.donate.free") : priceText);
+    _coinPrice = std::nullopt;
     const Ptr<FItemCreatureGroup>& group = offer.itemCreatureGroup;
     const bool inThreeD = group && group->creature && CreatureContainer;
     SwitchIconView(!inThreeD);
@@ -124,6 +129,8 @@ void ShopItemDescription::ShowForRemove(ArtifactName artifact, Action onConfirm)
     const int dust =
         ArtifactDust(UserProfile::config->artifactSellPrice.at(artifact), UserProfile::avaUpdate->artifactDustFactor);
     price->SetText(std::to_string(dust));
+    _coinPrice = std::nullopt;
+    ShowAffordability();
     SetIconSize(largePicture);
     const std::string name(EnumName(artifact));
     Prefabs::textures().LoadArtifactByName(name, Bind(this, [this](TexturePtr texture) { icon->SetTexture(texture); }));
@@ -136,8 +143,15 @@ void ShopItemDescription::ShowForRemove(ArtifactName artifact, Action onConfirm)
 void ShopItemDescription::Open(std::string buttonKey, Action onConfirm) {
     BuyBottonText->key = std::move(buttonKey);
     BuyBottonText->Localize();
+    ShowAffordability();
     Object().SetActive(true);
     _onConfirm = std::move(onConfirm);
+}
+
+void ShopItemDescription::ShowAffordability() {
+    const bool coinsShort = _coinPrice && UserProfile::avaUpdate && UserProfile::avaUpdate->coins < *_coinPrice;
+    price->SetColor(coinsShort ? kit::danger : kit::ink);
+    if (buyButton) buyButton->SetInteractable(!coinsShort);
 }
 
 void ShopItemDescription::DoConfirm() {
@@ -154,6 +168,7 @@ bool ShopItemDescription::IsOpen() const {
 
 void ShopItemDescription::SetBalance(int coins) {
     balance->SetText(std::to_string(coins));
+    ShowAffordability();
 }
 
 } // namespace KorvelithGo

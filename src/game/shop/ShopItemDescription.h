@@ -8,6 +8,8 @@
 #include "engine/render/Texture.h"
 #include "game/shop/ShopOffer.h"
 
+#include <optional>
+
 namespace KorvelithGo {
 
 class CreatureWrapper;
@@ -39,13 +41,19 @@ public:
     Ref<Image> icon;
     Ref<LayoutElement> iconSize;
     Ref<LocalizedText> BuyBottonText;
+    /// Greyed while the player's coins fall short of the price; it still clicks, so that the refusal is told.
+    Ref<Button> buyButton;
     Template saleItemTemplate;
 
 private:
     void Open(std::string buttonKey, Action onConfirm);
     void SetIconSize(float side);
+    /// The price in red and the confirm button greyed while the coins do not cover it.
+    void ShowAffordability();
 
     Action _onConfirm;
+    /// Of the view shown, when it is paid in coins.
+    std::optional<int> _coinPrice;
     Ref<CreatureWrapper> _creatureModel;
 };
 

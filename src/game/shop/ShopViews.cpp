@@ -11,6 +11,7 @@
 #include "shell/tabs/MultiScrollSnapRect.h"
 #include "shell/tabs/TabPanel.h"
 #include "shell/tabs/TabViews.h"
+#include "shell/widgets/InteractiveButton.h"
 #include "state/LocalizedText.h"
 
 namespace KorvelithGo {
@@ -135,8 +136,10 @@ void BuildDescription(GameObject& root) {
                     .OnBackKey()
                     .OnClick(Bind(&panel, &ShopItemDescription::Close)),
                 kit::PrimaryButton("key.button.buy")
+                    .As<InteractiveButton>()
                     .Named("Buy")
                     .Into(panel.BuyBottonText)
+                    .Into(panel.buyButton)
                     .OnClick(Bind(&panel, &ShopItemDescription::DoConfirm)),
             }),
         });

@@ -68,6 +68,25 @@ TEST(PowerUpRules, EachBlockedCreatureGetsTheNoticeOfTheFirstRuleThatStopsIt) {
     }
 }
 
+TEST(PowerUpRules, TheLevelNamedForTheNextPowerUpIsTheFirstWhoseCapIsAboveTheCreature) {
+    const struct {
+        int creatureLevel;
+        float perPlayerLevel;
+        std::optional<int> expected;
+    } cases[] = {
+        {24, 2, 13}, // the cap of 24 at level 12 holds it; 26 at 13 does not
+        {25, 2, 13},
+        {1, 2, 1},     // below the first level's cap already
+        {10, 1.5f, 8}, // level 7's cap of 10.5 truncates to 10, which still holds it
+        {0, 0, std::nullopt},
+        {30, -1, std::nullopt},
+        {30, 1e-30f, std::nullopt}, // no level that a player reaches
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(PowerUpRules::PlayerLevelToPowerUp(each.creatureLevel, each.perPlayerLevel), each.expected)
+            << each.creatureLevel << " at " << each.perPlayerLevel;
+}
+
 TEST(PowerUpRules, AnEvolutionIsPricedByTheFirstOfTheServersEvolutions) {
     auto creature = New<FUserCreature>();
     creature->candyType = CreatureType::MONSTER_WATER_1;

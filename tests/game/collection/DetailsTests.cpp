@@ -7,6 +7,7 @@
 #include "game/collection/details/CreatureDetailsScreen.h"
 #include "game/collection/loot/LootController.h"
 #include "game/collection/loot/LootViews.h"
+#include "game/collection/powerup/EvolveStage.h"
 #include "protocol/messages/FCreadex.h"
 #include "protocol/messages/FCreadexEntry.h"
 #include "protocol/messages/FLoot.h"
@@ -77,6 +78,33 @@ TEST_F(Details, ASwipeDuringTheEvolveShowMovesNothingAndTheShowEndsOnTheSameCrea
     EXPECT_EQ(Shown(), list[0]->id);
     Swipe(0.6f);
     EXPECT_EQ(Shown(), list[1]->id);
+}
+
+TEST_F(Details, AnEvolutionHandedOverTwiceBuildsUpAndRevealsOnceAndAnotherWaitsForTheStage) {
+    const Ptr<FUserCreature> first = list.at(0);
+    const auto becoming = [](const Ptr<FUserCreature>& from, const Ptr<FUserCreature>& like) {
+        auto to = New<FUserCreature>(*from);
+        to->name = like->name;
+        to->alias = like->alias;
+        return to;
+    };
+    const Ptr<FUserCreature> second = becoming(first, list.at(1)), third = becoming(second, list.at(2));
+    const Text& caption = *screen->evolveStage->caption;
+    const std::string revealed = Localized("key.evolve.done", first->GetDisplayName(), second->GetDisplayName());
+
+    screen->StartRoutine(CreatureDetailsScreen::ShowEvolve(screen, first, second, nullptr));
+    RunSeconds(10);
+    ASSERT_EQ(caption.GetText(), revealed);
+    // The same reply once more, and then the creature's next evolution, while the first still stands on the stage.
+    screen->StartRoutine(CreatureDetailsScreen::ShowEvolve(screen, first, second, nullptr));
+    screen->StartRoutine(CreatureDetailsScreen::ShowEvolve(screen, second, third, nullptr));
+    RunSeconds(1);
+    EXPECT_EQ(caption.GetText(), revealed);
+    RunSeconds(9);
+    EXPECT_EQ(caption.GetText(), Localized("key.evolve.happening", second->GetDisplayName()));
+    RunSeconds(19);
+    EXPECT_FALSE(screen->IsShowingEvolve());
+    EXPECT_THAT(log.TakeFaults(), IsEmpty());
 }
 
 TEST_F(Details, ATransferAfterASwipeGivesAwayTheCreatureShownAndClosesWithNothing) {

@@ -186,12 +186,38 @@ void CreatureDetailsPanel::UpdateStatsImpl(Ptr<FUserCreature> creature, bool upd
         Price(evolveCandiesPrice, price, candies >= price);
         SetInteractable(evolveButton, !shown.isArenaDefender && candies >= price && !shown.IsDead());
     }
+    if (growthNote) {
+        growthNote->SetText(GrowthNote(shown));
+        growthNote->Object().SetActive(!growthNote->GetText().empty());
+    }
 
     if (updateBg)
         for (const auto& [element, background] : backgrounds)
             if (background) background->Object().SetActive(element == shown.elementType);
     for (const auto& [element, badge] : _elements)
         if (badge) badge->SetActive(element == shown.elementType);
+}
+
+std::optional<std::string_view> CreatureDetailsPanel::PowerUpRefusal(const FUserCreature& creature) {
+    const int levelCap = UserProfile::config ? UserProfile::config->monsterMaxLevel : 0;
+    return PowerUpRules::PowerUpRefusal(creature, *UserProfile::avaUpdate, levelCap, GetMaxMonsterLevel());
+}
+
+std::string CreatureDetailsPanel::GrowthNote(const FUserCreature& creature) {
+    const FAvaUpdate& player = *UserProfile::avaUpdate;
+    if (const auto refusal = PowerUpRefusal(creature)) {
+        const float perLevel = UserProfile::config ? UserProfile::config->monsterLevelPerUserLevel : 0;
+        if (*refusal == "key.error.creatureHasMaxLevelForUser")
+            if (const auto level = PowerUpRules::PlayerLevelToPowerUp(creature.level, perLevel))
+                return Localized("key.creature.details.powerUpFromLevel", *level);
+        return Localized(*refusal);
+    }
+    if (creature.possibleEvolutions.empty()) return {};
+    const auto refusal = PowerUpRules::EvolveRefusal(creature, player);
+    if (!refusal) return {};
+    if (*refusal != "key.error.notEnoughResourcesForEnhance") return Localized(*refusal);
+    return Localized("key.creature.details.evolveCandiesShort",
+                     GetNextEvolution(creature).second - creature.GetCandyCount(player));
 }
 
 void CreatureDetailsPanel::BuildModel(const FUserCreature& creature) {
@@ -363,14 +389,12 @@ void CreatureDetailsPanel::OnResistDetails() {
 }
 
 void CreatureDetailsPanel::OnCreaturePowerUp() {
-    if (IsEnhancing() || !_creature) return;
-    const int levelCap = UserProfile::config ? UserProfile::config->monsterMaxLevel : 0;
-    if (const auto refusal =
-            PowerUpRules::PowerUpRefusal(*_creature, *UserProfile::avaUpdate, levelCap, GetMaxMonsterLevel()))
-        Refuse(*refusal);
+    if (IsEnhancing() || _growing || !_creature) return;
+    if (const auto refusal = PowerUpRefusal(*_creature)) Refuse(*refusal);
     const std::string id = _creature->id;
     ModalDialog::Show(Localized("key.modal.doYouWantToPowerUpThisCreature"), Bind(this, [this, id] {
                           EnableInteractablesAndSwiping(false);
+                          _growing = true;
                           Services::userCreature.EnhanceCreature(id)
                               .OnSuccess(Bind(this, &CreatureDetailsPanel::OnPoweredUp))
                               .OnFail(Bind(this, &CreatureDetailsPanel::OnGrowthFailed));
@@ -378,6 +402,7 @@ void CreatureDetailsPanel::OnCreaturePowerUp() {
 }
 
 void CreatureDetailsPanel::OnPoweredUp(const Ptr<FUserCreatureUpdate>& reply) {
+    _growing = false;
     UpdateHandlers::Handle(reply->avaUpdate);
     if (GameContext::i->lootController) GameContext::i->lootController->ShowGroupedDelayedLootResult(reply->loot);
     UpdateStatsImpl(reply->creature, true);
@@ -388,12 +413,13 @@ void CreatureDetailsPanel::OnPoweredUp(const Ptr<FUserCreatureUpdate>& reply) {
 }
 
 void CreatureDetailsPanel::OnGrowthFailed(const Ptr<FServiceError>& error) {
+    _growing = false;
     UpdateStatsImpl(_creature, true);
     FadeNotification::ShowError(error);
 }
 
 void CreatureDetailsPanel::OnCreatureEvolve() {
-    if (IsEnhancing() || !_creature) return;
+    if (IsEnhancing() || _growing || !_creature) return;
     if (_creature->possibleEvolutions.empty()) throw StopInvocationException();
     if (const auto refusal = PowerUpRules::EvolveRefusal(*_creature, *UserProfile::avaUpdate)) Refuse(*refusal);
     const Ptr<FUserCreature> before = _creature;
@@ -401,6 +427,7 @@ void CreatureDetailsPanel::OnCreatureEvolve() {
     ModalDialog::Show(
         Localized("key.modal.doYouWantToEvolveThisCreature"), Bind(this, [this, before, target] {
             EnableInteractablesAndSwiping(false);
+            _growing = true;
             Services::userCreature.EvolveCreature(before->id, target)
                 .OnSuccess(
                     Bind(this, [this, before](const Ptr<FUserCreatureUpdate>& reply) { OnEvolved(before, reply); }))
@@ -409,6 +436,7 @@ void CreatureDetailsPanel::OnCreatureEvolve() {
 }
 
 void CreatureDetailsPanel::OnEvolved(const Ptr<FUserCreature>& before, const Ptr<FUserCreatureUpdate>& reply) {
+    _growing = false;
     UpdateHandlers::Handle(reply->avaUpdate);
     if (GameContext::i->lootController) GameContext::i->lootController->ShowGroupedDelayedLootResult(reply->loot);
     UpdateStatsImpl(reply->creature, true);

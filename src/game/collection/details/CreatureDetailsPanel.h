@@ -8,6 +8,8 @@
 #include "shell/dialogs/DialogBehaviour.h"
 
 #include <map>
+#include <optional>
+#include <string_view>
 
 namespace KorvelithGo {
 
@@ -75,6 +77,8 @@ public:
     Ref<Text> cpValue, attackValue, healthValue, creatureName, candyType, hpValue, mainSkillName, mainSkillDps,
         mainSkillEps, chargedSkillName, chargedSkillDps, resistName, resistValue, totalDustValue, totalCandiesValue,
         powerUpDustPrice, powerUpCandiesPrice, evolveCandiesPrice;
+    /// Why a power-up or an evolution cannot be had now, said before the player taps for it.
+    Ref<Text> growthNote;
     Ref<Box> cpFiller, hpFiller;
     Ref<Button> creatureNameButton, healButton, resistDetailsButton, powerUpButton, evolveButton, closeButton,
         menuButton;
@@ -99,6 +103,8 @@ public:
 private:
     bool IsEnhancing() const { return enhanceEffect && enhanceEffect->IsActive(); }
     void BuildModel(const FUserCreature& creature);
+    static std::optional<std::string_view> PowerUpRefusal(const FUserCreature& creature);
+    static std::string GrowthNote(const FUserCreature& creature);
     void OnModelLoaded(GameObject& model, bool loaded);
     /// Runs whether or not a panel is still there.
     static void OnRenamedAnywhere(Ptr<FUserCreature> updated);
@@ -112,6 +118,9 @@ private:
     CloseHandler _onClose;
     bool _sendUpdateOnTransfer = false;
     Ref<GameObject> sightPlaceholder;
+    /// A power-up or an evolution has been asked for and not yet answered: its greyed buttons, which still click to say
+    /// why not, then ask nothing, so that one growth is never sent twice.
+    bool _growing = false;
     /// Set by a tap on the bestiary link, and spent by the first copy of the bestiary that comes.
     bool _creadexAsked = false;
 };

@@ -128,6 +128,10 @@ void CreatureDetailsScreen::SetShowing(bool evolving) {
 Routine CreatureDetailsScreen::ShowEvolve(Ref<CreatureDetailsScreen> screen, Ptr<FUserCreature> fromCreature,
                                           Ptr<FUserCreature> toCreature, Ptr<FCreadex> creadex) {
     if (!screen) co_return;
+    // Each evolution shows once: handed over again, it is on the stage already; another waits for the stage.
+    if (!screen->_evolutionsShown.emplace(toCreature->id, toCreature->name).second) co_return;
+    if (screen->_evolving) co_await WaitUntil([screen] { return !screen || !screen->_evolving; });
+    if (!screen) co_return;
     screen->SetShowing(true);
     co_await screen->evolveStage->StartRoutine(screen->evolveStage->Play(fromCreature, toCreature));
     if (!screen) co_return;

@@ -7,6 +7,9 @@
 #include "shell/dialogs/ScreenBehavior.h"
 
 #include <optional>
+#include <set>
+#include <string>
+#include <utility>
 
 namespace KorvelithGo {
 
@@ -89,6 +92,8 @@ private:
     CloseHandler _onCreatureClose;
     bool _sendUpdateOnTransfer = false;
     bool _evolving = false;
+    /// Each by the creature's id and the species it became.
+    std::set<std::pair<std::string, CreatureType>> _evolutionsShown;
     Ref<CreatureDetailsPanel> _swipingPanel;
     bool _blockDrag = false;
     bool _startedDrag = false;

@@ -22,7 +22,12 @@
 namespace KorvelithGo {
 namespace {
 
-constexpr float modelHeight = 400; // leaves room for the evolution row above the screen's buttons
+constexpr float modelHeight = 310; // leaves room for the growth card's rows and note above the screen's buttons
+/// The element's colour reaches down to the health bar, under the model's stage.
+constexpr float backgroundHeight = 790;
+constexpr float headerHeight = 180, pageTop = 3 * kit::step;
+/// Below the top of the model's stage, on its right.
+constexpr float favouritesDrop = 96;
 constexpr float candySize = 48;
 
 kit::Node Background(Ref<CreatureDetailBackground>& field, Color element) {
@@ -71,7 +76,6 @@ kit::Node Stage(CreatureDetailsPanel& panel) {
                                        })
                                .Pinned(anchor::topLeft),
                            TierBadge(panel.tierController).Pinned(anchor::topRight),
-                           FavoriteGroupStack(panel.favoriteSelector).Pinned(anchor::topRight, {0, -96}),
                            BuffColumn<BuffControllerInCreature>().Pinned(anchor::topLeft, {0, -150}),
                        })
         .Height(modelHeight);
@@ -212,6 +216,7 @@ kit::Node Growth(CreatureDetailsPanel& panel) {
             .Spacing(kit::gap)
             .Named("EvolveRow")
             .Into(panel.evolveRow),
+        kit::Caption().Lines(2).Named("GrowthNote").Into(panel.growthNote),
     });
 }
 
@@ -242,9 +247,9 @@ CreatureDetailsPanel& BuildPanel(GameObject& parent, CreatureDetailsScreen& scre
                                 Background(panel.backgroundFire, kit::fire),
                                 Background(panel.backgroundDungeon, kit::dungeon),
                             })
-                      .Filling({0, 0, 0, 1920 - 880}),
+                      .Filling({0, 0, 0, 1920 - backgroundHeight}),
                   kit::Column({
-                                  Header(panel).Named("Header"),
+                                  Header(panel).Height(headerHeight).Named("Header"),
                                   Stage(panel),
                                   NameAndHealth(panel).Padding({0, 0, 0, 0}).Named("NameAndHealth"),
                                   Ratings(panel).Named("Ratings"),
@@ -252,8 +257,11 @@ CreatureDetailsPanel& BuildPanel(GameObject& parent, CreatureDetailsScreen& scre
                                   Growth(panel).Named("Growth"),
                               })
                       .Spacing(kit::gap)
-                      .Padding({kit::margin, 3 * kit::step, kit::margin, kit::footerHeight})
+                      .Padding({kit::margin, pageTop, kit::margin, kit::footerHeight})
                       .Filling(),
+                  // Over the rows, which the open stack reaches down across, and which would take its taps.
+                  FavoriteGroupStack(panel.favoriteSelector)
+                      .Pinned(anchor::topRight, {-kit::margin, -(pageTop + headerHeight + kit::gap + favouritesDrop)}),
               })
         .Backed(kit::paper, 0)
         .Blocking()

@@ -14,5 +14,8 @@ std::optional<std::string_view> PowerUpRefusal(const FUserCreature& creature, co
                                                int playerCap);
 /// For a creature that can evolve at all.
 std::optional<std::string_view> EvolveRefusal(const FUserCreature& creature, const FAvaUpdate& player);
+/// The player's level from which a creature of `creatureLevel` may be powered up again, where each of the player's
+/// levels lets creatures reach `levelsPerPlayerLevel` more, truncated as the cap is; none when no level does.
+std::optional<int> PlayerLevelToPowerUp(int creatureLevel, float levelsPerPlayerLevel);
 
 } // namespace KorvelithGo::PowerUpRules
