@@ -5,6 +5,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Box.h"
 #include "engine/ui/Canvas.h"
+#include "game/collection/details/DetailsViews.h"
 #include "game/collection/heal/BaseUseBottlePanel.h"
 #include "game/collection/powerup/EvolveStage.h"
 #include "game/collection/register/RegisterCreatureScreen.h"
@@ -60,7 +61,7 @@ void CreatureDetailsScreen::ShowGained(Ptr<FUserCreature> creature, Ptr<FLoot> l
 
 void CreatureDetailsScreen::OnEnable() {
     // What a catch or a growth brings shows beside the picture, not over the stats and the moves.
-    LootController::SetLifted(*this, true);
+    LootController::SetLifted(*this, true, DetailsPictureFoot());
 }
 
 void CreatureDetailsScreen::OnDisable() {

@@ -305,6 +305,10 @@ void BuildDetailsScreen(GameObject& root) {
 
 } // namespace
 
+float DetailsPictureFoot() {
+    return pageTop + headerHeight + kit::gap + modelHeight;
+}
+
 kit::Node TurnableModel(Ref<GameObject>& container, Action onClick) {
     return kit::ModelView(container, 1.25f)
         .Named("Model")

@@ -163,13 +163,16 @@ void LootController::Cover(const Component& by, bool covered) {
     UpdateTransparent();
 }
 
-void LootController::SetLifted(const Component& by, bool lifted) {
-    if (GameContext::i && GameContext::i->lootController) GameContext::i->lootController->Lift(by, lifted);
+void LootController::SetLifted(const Component& by, bool lifted, std::optional<float> footFromTop) {
+    if (GameContext::i && GameContext::i->lootController) GameContext::i->lootController->Lift(by, lifted, footFromTop);
 }
 
-void LootController::Lift(const Component& by, bool lifted) {
+void LootController::Lift(const Component& by, bool lifted, std::optional<float> footFromTop) {
     std::erase(_liftedBy, &by);
-    if (lifted) _liftedBy.push_back(&by);
+    if (lifted) {
+        _liftedBy.push_back(&by);
+        _liftedFoot = footFromTop;
+    }
     if (!container) return;
     auto& rect = container->Get<RectTransform>();
     if (_liftedBy.empty()) {
@@ -178,7 +181,7 @@ void LootController::Lift(const Component& by, bool lifted) {
         // The screens that lift it lay their picture from the top down, so a taller phone must not lower the rows.
         rect.SetAnchors(anchor::topLeft, anchor::topLeft);
         rect.SetPivot(anchor::bottomLeft);
-        rect.SetAnchoredPosition(liftedOffset);
+        rect.SetAnchoredPosition({liftedOffset.x, _liftedFoot ? -*_liftedFoot : liftedOffset.y});
     }
     UpdateTransparent();
 }

@@ -46,9 +46,9 @@ public:
     /// has and those that come meanwhile are kept out of sight with their time stopped, and show, for their full time,
     /// once the last that covers it is gone. Covering twice by one is covering once.
     static void SetCovered(const Component& by, bool covered);
-    /// While a screen whose middle is taken stands under the feed, the rows lie higher, at `liftedOffset` from the top,
-    /// clear of it.
-    static void SetLifted(const Component& by, bool lifted);
+    /// While a screen whose middle is taken stands under the feed, the rows lie higher, clear of it: their foot at
+    /// `liftedOffset` from the top, or as far below the top as the screen says its picture ends.
+    static void SetLifted(const Component& by, bool lifted, std::optional<float> footFromTop = std::nullopt);
     /// The caller has applied it to the bag.
     void AddUIitemOnDropClick(const Ptr<FBaseLootItem>& item);
 
@@ -74,9 +74,11 @@ private:
 
     float _unchangedTime = 0, _unchangedTotalTime = 0;
     std::vector<const Component*> _coveredBy, _liftedBy;
+    /// Where the latest screen to lift the rows says its picture ends.
+    std::optional<float> _liftedFoot;
 
     void Cover(const Component& by, bool covered);
-    void Lift(const Component& by, bool lifted);
+    void Lift(const Component& by, bool lifted, std::optional<float> footFromTop);
     Ptr<FLoot> groupedLoot;
 };
 

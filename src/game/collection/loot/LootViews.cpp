@@ -48,7 +48,8 @@ void BuildLootFeed(GameContext& context) {
     controller.itemViewLifeTime = 1;
     controller.hideAllDelay = 4;
     // Four rows fit between the stop panel's card and its too-far warning. Lifted, they rise from the foot of a
-    // creature's picture, which its details lay from the top down, so that two stand beside it, above its name.
+    // creature's picture, which its details lay from the top down and say where it ends, so that two stand beside it,
+    // above its name; a screen that says nothing has them rise from a little above the middle.
     controller.restOffset = {kit::margin, 2 * kit::margin};
     controller.liftedOffset = {kit::margin, -53 * kit::step};
     kit::Column()
