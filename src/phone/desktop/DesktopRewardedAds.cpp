@@ -69,15 +69,27 @@ void DesktopRewardedAds::RequestConsentInfoUpdate(bool, AdAnswer onAnswer) {
 }
 
 void DesktopRewardedAds::AskConsent(std::string title, AdAnswer onDismissed) {
+    // A form that is still up is not put up a second time: whoever asks meanwhile waits for its answer.
+    {
+        const std::scoped_lock lock(_lock);
+        _awaitingConsent.push_back(std::move(onDismissed));
+        if (_awaitingConsent.size() > 1) return;
+    }
     Get<DesktopSheets>().Present({
         .title = std::move(title),
         .text = "May the simulated advertiser use your data to choose the adverts you see?",
         .choices = {"Consent", "Do not consent"},
         .onAnswer =
-            [this, onDismissed](size_t choice) {
+            [this](size_t choice) {
                 consent = choice == 0;
                 engine::Settings::SetInt(consentKey, *consent ? 1 : 0);
-                FromServiceThread([&] { onDismissed(std::nullopt); });
+                std::vector<AdAnswer> dismissed;
+                {
+                    const std::scoped_lock lock(_lock);
+                    dismissed.swap(_awaitingConsent);
+                }
+                for (const AdAnswer& onDismissed : dismissed)
+                    FromServiceThread([&] { onDismissed(std::nullopt); });
             },
     });
 }
