@@ -25,9 +25,9 @@ public:
     void Show(std::function<void(std::string, double)> onReward) override {
         _shown = true;
         Get<DesktopSheets>().Present({
-            .title = "Simulated advert",
-            .text = "A short video plays here. How does it end?",
-            .choices = {"Watch to the end", "Tap the advert", "Fail to show", "Close early"},
+            .title = "phone.advert.title",
+            .text = "phone.advert.text",
+            .choices = {"phone.advert.watched", "phone.advert.clicked", "phone.advert.failed", "phone.advert.closed"},
             // The advert lasts until its video has ended, though a new load replaces it meanwhile.
             .onAnswer = [self = shared_from_this(),
                          onReward](size_t choice) { self->End(DesktopRewardedAds::Ending(choice), onReward); },
@@ -77,8 +77,8 @@ void DesktopRewardedAds::AskConsent(std::string title, AdAnswer onDismissed) {
     }
     Get<DesktopSheets>().Present({
         .title = std::move(title),
-        .text = "May the simulated advertiser use your data to choose the adverts you see?",
-        .choices = {"Consent", "Do not consent"},
+        .text = "phone.consent.text",
+        .choices = {"phone.consent.given", "phone.consent.refused"},
         .onAnswer =
             [this](size_t choice) {
                 consent = choice == 0;
@@ -100,7 +100,7 @@ void DesktopRewardedAds::LoadAndShowConsentFormIfRequired(AdAnswer onDismissed) 
         FromServiceThread([&] { onDismissed(std::nullopt); });
         return;
     }
-    AskConsent("Adverts and your data", std::move(onDismissed));
+    AskConsent("phone.consent.title", std::move(onDismissed));
 }
 
 bool DesktopRewardedAds::CanRequestAds() const {
@@ -108,7 +108,7 @@ bool DesktopRewardedAds::CanRequestAds() const {
 }
 
 void DesktopRewardedAds::ShowPrivacyOptionsForm(AdAnswer onDismissed) {
-    AskConsent("Privacy options", std::move(onDismissed));
+    AskConsent("phone.privacy.title", std::move(onDismissed));
 }
 
 ConsentStatus DesktopRewardedAds::GetConsentStatus() const {
