@@ -118,7 +118,8 @@ void AddPhoneCommands(CommandTable& table) {
     table.Add({"phone opener", "PROGRAM|none",
                "the program that is handed each link, as xdg-open is in a window; none, the start, only records them",
                SetOpener, setting});
-    table.Add({"phone answer", "CHOICE", "answers the phone's next sheet unseen", Answer, Command::Kind::Anytime});
+    table.Add({"phone answer", "CHOICE", "answers the phone's next sheet unseen, by its English words", Answer,
+               Command::Kind::Anytime});
     table.Add({"expect-link", "TEXT", "a link that holds this text was opened", ExpectLink});
     table.Add({"expect-shared", "TEXT", "a text that holds this one was shared", ExpectShared});
     table.Add({"expect-buzz", "", "the phone has vibrated since the last time", ExpectBuzz});
