@@ -294,8 +294,9 @@ int HeldOf(Call& call, BuildingType type) {
     return held;
 }
 
+/// Asked only of a player who may use arenas: a side of a game that is still closed to them is no choice yet.
 Ptr<FAllianceChooseRequest> AllianceRequest(Call& call) {
-    if (call.Own<Profile>().alliance) return nullptr;
+    if (call.Own<Profile>().alliance || call.Own<Player>().level < Rules().minUseLevel) return nullptr;
     int red = 0, blue = 0;
     for (const auto& [id, state] : call.Own<ArenaBook>().arenas)
         if (state.owner) ++(*state.owner == AllianceType::RED ? red : blue);

@@ -2,9 +2,20 @@
 
 #include "phone/desktop/DesktopSheets.h"
 #include "shell/kit/Kit.h"
+#include "state/LocalizationManager.h"
 
 namespace KorvelithGo {
 namespace {
+
+std::string Said(const std::string& key, const phone::Sheet& sheet) {
+    return LocalizationManager::GetLocalizedValue(
+        key, std::vector<engine::FormatArg>(sheet.arguments.begin(), sheet.arguments.end()));
+}
+
+/// A choice that no text names is a name, as an account's.
+std::string Chosen(const std::string& choice) {
+    return LocalizationManager::GetLocalizedValueOrNull(choice).value_or(choice);
+}
 
 void BuildSheet(GameObject& root, const phone::Sheet& sheet) {
     kit::Nodes choices;
@@ -13,7 +24,7 @@ void BuildSheet(GameObject& root, const phone::Sheet& sheet) {
         const kit::Node button = declines     ? kit::TextButton()
                                  : index == 0 ? kit::PrimaryButton()
                                               : kit::SecondaryButton();
-        choices.push_back(button.Says(sheet.choices[index])
+        choices.push_back(button.Says(Chosen(sheet.choices[index]))
                               .Named(fmt::format("Choice{}", index))
                               .OnClick([&root, index, answer = sheet.onAnswer] {
                                   root.Destroy();
@@ -23,7 +34,8 @@ void BuildSheet(GameObject& root, const phone::Sheet& sheet) {
     kit::Sheet(kit::ScreenCanvas(root, "Canvas", kit::order::phone),
                {
                    kit::Badge(kit::softInk, "phone.simulated"),
-                   kit::Header(kit::Title().Says(sheet.title), {kit::Body().Says(sheet.text).Inked(kit::softInk)}),
+                   kit::Header(kit::Title().Says(Said(sheet.title, sheet)),
+                               {kit::Body().Says(Said(sheet.text, sheet)).Inked(kit::softInk)}),
                    kit::Column(choices),
                });
 }

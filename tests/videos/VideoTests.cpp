@@ -90,7 +90,7 @@ TEST_F(Videos, AVideoIsReportedStepByStepAndARewardAfterTheCloseKeepsTheVideoItC
     const std::string shown = Last("READY").impression;
 
     ads.rewardAfterClose = true;
-    Watch("duel", "Watch to the end");
+    Watch("duel", "phone.advert.watched");
     EXPECT_THAT(Statuses(), ElementsAre("INITIALIZATION_FINISHED", "LOADING", "READY", "SHOW_REWARDED_VIDEO_USER_AGREE",
                                         "STARTED duel", "CLOSED duel", "LOADING", "READY", "REWARDED duel"));
     EXPECT_EQ(Last("REWARDED").impression, shown);
@@ -102,7 +102,7 @@ TEST_F(Videos, AVideoIsReportedStepByStepAndARewardAfterTheCloseKeepsTheVideoItC
 TEST_F(Videos, AVideoThatFailsToShowIsLoadedAgain) {
     ReachReady();
     const std::string failed = Last("READY").impression;
-    Watch("duel", "Fail to show");
+    Watch("duel", "phone.advert.failed");
     EXPECT_THAT(log.TakeWarnings(), testing::Contains(HasSubstr("Failed to display rewarded video")));
     EXPECT_NE(Last("READY").impression, failed);
     EXPECT_TRUE(RewardedVideoManager::i->IsReady());
@@ -156,7 +156,7 @@ TEST_F(Videos, TheRunAwayOfferAnswersOnceAlsoWhenNoVideoIsReady) {
 
     ReachReady();
     offer.ShowDialog(creature, [&](bool watches) { answers.push_back(watches); });
-    phone::Get<phone::DesktopSheets>().AnswerNext("Watch to the end");
+    phone::Get<phone::DesktopSheets>().AnswerNext("phone.advert.watched");
     offer.ShowRewardedVideo();
     RunSeconds(2);
     EXPECT_THAT(answers, ElementsAre(false, true));
@@ -285,7 +285,7 @@ TEST_F(Videos, WatchingADefenderBuffAgainWithoutItsBuildingReportsTheResultsRefe
     ASSERT_TRUE(dialog.Object().IsActive());
     EXPECT_EQ(dialog.watchButtonLargeLabel->GetText(), "1/3");
 
-    phone::Get<phone::DesktopSheets>().AnswerNext("Close early");
+    phone::Get<phone::DesktopSheets>().AnswerNext("phone.advert.closed");
     dialog.ShowRewardedVideo();
     RunSeconds(2);
     EXPECT_EQ(Last("STARTED").rewardId, Reward::DEFENDER_CP_BUFF);
@@ -299,7 +299,7 @@ TEST_F(Videos, WatchingADefenderBuffAgainWithoutItsBuildingReportsTheResultsRefe
     panel.ShowRewardedVideoResult(result);
     RunFrames();
     panel.WatchAgain();
-    phone::Get<phone::DesktopSheets>().AnswerNext("Close early");
+    phone::Get<phone::DesktopSheets>().AnswerNext("phone.advert.closed");
     dialog.ShowRewardedVideo();
     RunSeconds(2);
     EXPECT_EQ(Last("STARTED").rewardId, Reward::DEFENDER_CP_BUFF);

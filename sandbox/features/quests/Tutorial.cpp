@@ -95,6 +95,8 @@ Ptr<FTutorQuestUpdate> BuildTutorial(Call& call) {
     Tutorial& tutorial = call.Own<Tutorial>();
     OpenStage(call, tutorial);
     auto update = New<FTutorQuestUpdate>();
+    // What is still to do, or to be rewarded, comes before what is over, each in the table's order.
+    std::vector<Ptr<FTutorQuest>> over;
     for (const TutorTask& task : Table<QuestTables>().tutorial) {
         const auto state = tutorial.tasks.find(task.name);
         if (state == tutorial.tasks.end()) continue;
@@ -110,8 +112,9 @@ Ptr<FTutorQuestUpdate> BuildTutorial(Call& call) {
         quest->rewardAckTime = state->second.rewardAckTime;
         quest->rewardConfig = Promise(task.reward);
         quest->showOnCaptureScreen = task.showOnCaptureScreen;
-        update->tutorQuests.push_back(quest);
+        (quest->IsRewarded() ? over : update->tutorQuests).push_back(quest);
     }
+    update->tutorQuests.insert(update->tutorQuests.end(), over.begin(), over.end());
     tutorial.changed = false;
     return update;
 }

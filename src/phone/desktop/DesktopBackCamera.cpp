@@ -173,9 +173,9 @@ bool DesktopBackCamera::HasCameraPermission(std::function<void(bool granted)> on
     _waiting.push_back(std::move(onAnswer));
     if (_waiting.size() > 1) return false;
     Get<DesktopSheets>().Present({
-        .title = "Camera",
-        .text = "Allow KorvelithGo to take pictures and record video? It shows the creatures in the room around you.",
-        .choices = {"While using the app", "Don't allow"},
+        .title = "phone.camera.title",
+        .text = "phone.camera.text",
+        .choices = {"phone.camera.allowed", "phone.camera.refused"},
         .onAnswer =
             [camera = engine::Ref<DesktopBackCamera>(this)](size_t choice) {
                 if (!camera) return;

@@ -66,9 +66,10 @@ void DesktopLinks::SayUnopened(const std::string& url) {
     const bool isMail = url.starts_with(mail);
     const std::string shown = isMail ? url.substr(mail.size(), url.find('?') - mail.size()) : url;
     Get<DesktopSheets>().Present({
-        .title = "Nothing on this computer opens links",
-        .text = (isMail ? "A phone would write a mail to " : "A phone would open ") + shown + " here.",
-        .choices = {"OK"},
+        .title = "phone.links.title",
+        .text = isMail ? "phone.links.mail" : "phone.links.page",
+        .arguments = {shown},
+        .choices = {"key.button.ok"},
         .onAnswer = [](size_t) {},
     });
 }

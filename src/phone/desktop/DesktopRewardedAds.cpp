@@ -25,9 +25,9 @@ public:
     void Show(std::function<void(std::string, double)> onReward) override {
         _shown = true;
         Get<DesktopSheets>().Present({
-            .title = "Simulated advert",
-            .text = "A short video plays here. How does it end?",
-            .choices = {"Watch to the end", "Tap the advert", "Fail to show", "Close early"},
+            .title = "phone.advert.title",
+            .text = "phone.advert.text",
+            .choices = {"phone.advert.watched", "phone.advert.clicked", "phone.advert.failed", "phone.advert.closed"},
             // The advert lasts until its video has ended, though a new load replaces it meanwhile.
             .onAnswer = [self = shared_from_this(),
                          onReward](size_t choice) { self->End(DesktopRewardedAds::Ending(choice), onReward); },
@@ -69,15 +69,27 @@ void DesktopRewardedAds::RequestConsentInfoUpdate(bool, AdAnswer onAnswer) {
 }
 
 void DesktopRewardedAds::AskConsent(std::string title, AdAnswer onDismissed) {
+    // A form that is still up is not put up a second time: whoever asks meanwhile waits for its answer.
+    {
+        const std::scoped_lock lock(_lock);
+        _awaitingConsent.push_back(std::move(onDismissed));
+        if (_awaitingConsent.size() > 1) return;
+    }
     Get<DesktopSheets>().Present({
         .title = std::move(title),
-        .text = "May the simulated advertiser use your data to choose the adverts you see?",
-        .choices = {"Consent", "Do not consent"},
+        .text = "phone.consent.text",
+        .choices = {"phone.consent.given", "phone.consent.refused"},
         .onAnswer =
-            [this, onDismissed](size_t choice) {
+            [this](size_t choice) {
                 consent = choice == 0;
                 engine::Settings::SetInt(consentKey, *consent ? 1 : 0);
-                FromServiceThread([&] { onDismissed(std::nullopt); });
+                std::vector<AdAnswer> dismissed;
+                {
+                    const std::scoped_lock lock(_lock);
+                    dismissed.swap(_awaitingConsent);
+                }
+                for (const AdAnswer& onDismissed : dismissed)
+                    FromServiceThread([&] { onDismissed(std::nullopt); });
             },
     });
 }
@@ -88,7 +100,7 @@ void DesktopRewardedAds::LoadAndShowConsentFormIfRequired(AdAnswer onDismissed) 
         FromServiceThread([&] { onDismissed(std::nullopt); });
         return;
     }
-    AskConsent("Adverts and your data", std::move(onDismissed));
+    AskConsent("phone.consent.title", std::move(onDismissed));
 }
 
 bool DesktopRewardedAds::CanRequestAds() const {
@@ -96,7 +108,7 @@ bool DesktopRewardedAds::CanRequestAds() const {
 }
 
 void DesktopRewardedAds::ShowPrivacyOptionsForm(AdAnswer onDismissed) {
-    AskConsent("Privacy options", std::move(onDismissed));
+    AskConsent("phone.privacy.title", std::move(onDismissed));
 }
 
 ConsentStatus DesktopRewardedAds::GetConsentStatus() const {

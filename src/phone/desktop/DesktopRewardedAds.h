@@ -40,6 +40,7 @@ private:
     void AskConsent(std::string title, AdAnswer onDismissed);
 
     mutable std::mutex _lock;
+    std::vector<AdAnswer> _awaitingConsent; ///< the dismissals of the consent form that is up
 };
 
 } // namespace phone

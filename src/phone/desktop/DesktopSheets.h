@@ -11,10 +11,13 @@
 
 namespace phone {
 
+/// Its words are keys of the game's texts, so that it speaks the game's language as a phone speaks its owner's.
 struct Sheet {
     std::string title;
     std::string text;
-    std::vector<std::string> choices; ///< the last one declines, and is also what the back key gives
+    std::vector<std::string> arguments; ///< what fills the placeholders of the title and the text
+    /// Keys too, or names that stand for themselves. The last one declines, and is also what the back key gives.
+    std::vector<std::string> choices;
     engine::Callback<void(size_t choice)> onAnswer;
 };
 
@@ -23,14 +26,14 @@ public:
     /// Draws a sheet over everything, marked as simulated, and sees to it that it is answered, across a session reset
     /// too. Without a presenter every sheet is declined.
     engine::Callback<void(const Sheet&)> presenter;
-    /// The titles of all sheets so far.
+    /// The titles' keys of all sheets so far.
     std::vector<std::string> presented;
     /// Set by the presenter while its sheet is shown: takes it off the screen without answering.
     engine::Action withdraw;
 
     /// The answer may come inside this call. Only the first one counts.
     void Present(Sheet sheet);
-    /// The next sheet is not shown, but answered with the choice of that text.
+    /// The next sheet is not shown, but answered with the choice of that key or name.
     void AnswerNext(std::string choice) { _answers.push_back(std::move(choice)); }
 
     /// Whether a presented sheet still waits for its answer. The back key then declines it, as a phone's own window

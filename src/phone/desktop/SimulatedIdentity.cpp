@@ -25,9 +25,10 @@ void SimulatedIdentity::Ask(engine::Callback<void(Outcome)> onOutcome) {
         Remember(accounts.at(choice));
         onOutcome(Outcome::SignedIn);
     };
-    Get<DesktopSheets>().Present({.title = "Sign in with " + _provider,
-                                  .text = "Choose a made-up account. Nothing is sent to " + _provider + ".",
-                                  .choices = {accounts[0], accounts[1], "Fail", "Cancel"},
+    Get<DesktopSheets>().Present({.title = "phone.signIn.title",
+                                  .text = "phone.signIn.text",
+                                  .arguments = {_provider},
+                                  .choices = {accounts[0], accounts[1], "phone.signIn.fail", "key.button.cancel.pure"},
                                   .onAnswer = engine::Bind(this, onAnswer)});
 }
 

@@ -74,7 +74,7 @@ TEST_F(DesktopMotion, TheCameraAsksOnceAndKeepsTheAnswer) {
 }
 
 TEST_F(DesktopMotion, ARefusalForGoodIsAnsweredAtOnceWithNoQuestion) {
-    Get<DesktopSheets>().AnswerNext("Don't allow");
+    Get<DesktopSheets>().AnswerNext("phone.camera.refused");
     std::vector<bool> answers;
     EXPECT_FALSE(camera.HasCameraPermission([&](bool granted) { answers.push_back(granted); }));
     EXPECT_FALSE(camera.HasCameraPermission([&](bool granted) { answers.push_back(granted); }));

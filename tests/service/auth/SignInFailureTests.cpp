@@ -86,7 +86,7 @@ TEST_F(SignInFailureTest, AProviderThatFailsOrIsCancelledAlwaysCallsBackAndChang
     for (const Attempt attempt :
          {&AuthController::SwitchToGoogle, &AuthController::SwitchToFacebook, &AuthController::SwitchToApple,
           &AuthController::GoogleLink, &AuthController::FacebookLink, &AuthController::AppleLink})
-        for (const char* choice : {"Fail", "Cancel"}) {
+        for (const char* choice : {"phone.signIn.fail", "key.button.cancel.pure"}) {
             Choose(choice);
             std::invoke(attempt, *auth, Note(choice));
             Settle();

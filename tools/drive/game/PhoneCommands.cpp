@@ -1,3 +1,5 @@
+#include "engine/format/Json.h"
+#include "engine/storage/Resources.h"
 #include "phone/desktop/DesktopDevice.h"
 #include "phone/desktop/DesktopLinks.h"
 #include "phone/desktop/DesktopPushNotifications.h"
@@ -46,8 +48,17 @@ void SetOpener(Session&, Words& words) {
     Get<DesktopLinks>().opener = program == "none" ? "" : program;
 }
 
+/// A sheet's choice, named by its English words: the key of the phone's text that says them, or a name as it stands.
+std::string ChoiceOf(const std::string& words) {
+    static const engine::json::Object english =
+        engine::json::ReadObject(engine::Resources::ReadText("Text/English.json").value_or("{}"));
+    for (const auto& [key, text] : english)
+        if (key.starts_with("phone.") && text == words) return key;
+    return words;
+}
+
 void Answer(Session&, Words& words) {
-    Get<DesktopSheets>().AnswerNext(words.Text());
+    Get<DesktopSheets>().AnswerNext(ChoiceOf(words.Text()));
 }
 
 /// Takes the entry off the record, so that it meets no second expectation.
@@ -107,7 +118,8 @@ void AddPhoneCommands(CommandTable& table) {
     table.Add({"phone opener", "PROGRAM|none",
                "the program that is handed each link, as xdg-open is in a window; none, the start, only records them",
                SetOpener, setting});
-    table.Add({"phone answer", "CHOICE", "answers the phone's next sheet unseen", Answer, Command::Kind::Anytime});
+    table.Add({"phone answer", "CHOICE", "answers the phone's next sheet unseen, by its English words", Answer,
+               Command::Kind::Anytime});
     table.Add({"expect-link", "TEXT", "a link that holds this text was opened", ExpectLink});
     table.Add({"expect-shared", "TEXT", "a text that holds this one was shared", ExpectShared});
     table.Add({"expect-buzz", "", "the phone has vibrated since the last time", ExpectBuzz});
