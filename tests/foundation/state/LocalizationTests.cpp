@@ -7,6 +7,7 @@
 #include "protocol/ItemTypeEx.h"
 #include "state/EventBus.h"
 #include "state/LocalizationManager.h"
+#include "state/LocalizedTitles.h"
 #include "state/TimeSpanEx.h"
 #include "state/UserProfile.h"
 #include "tests/support/SceneTest.h"
@@ -217,6 +218,25 @@ TEST_F(Localization, ASentenceWithACountHasAFormForEachCountInEveryLanguage) {
             for (const auto& [category, form] : engine::strings::PluralForms(*forms))
                 EXPECT_EQ(placeholders(form), placeholders(*text)) << ToString(language) << " " << key << " " << form;
         }
+    }
+    LocalizationManager::SetLanguage(Language::English);
+}
+
+TEST_F(Localization, AQuestsTaskAndAPriceAgreeWithTheirCountInTheShippedTexts) {
+    const std::tuple<Language, int, const char*, const char*> cases[] = {
+        {Language::English, 1, "Spin 1 stop.", "1 coin"},
+        {Language::English, 3, "Spin 3 stops.", "3 coins"},
+        {Language::Polish, 3, "Zakręć 3 przystankami.", "3 monety"},
+        {Language::Polish, 12, "Zakręć 12 przystankami.", "12 monet"},
+        {Language::Russian, 22, "Посетите 22 привала.", "22 монеты"},
+        {Language::Russian, 11, "Посетите 11 привалов.", "11 монет"},
+        {Language::Slovenian, 2, "Zavrti 2 postaji.", "2 kovanca"},
+        {Language::Japanese, 1, "スポットを1回回す。", "1コイン"},
+    };
+    for (const auto& [language, count, task, price] : cases) {
+        LocalizationManager::SetLanguage(language);
+        EXPECT_EQ(LocalizedTitles::QuestDesc("USE_PILLAR", count), task);
+        EXPECT_EQ(LocalizedTitles::DonateCoins(count), price);
     }
     LocalizationManager::SetLanguage(Language::English);
 }
