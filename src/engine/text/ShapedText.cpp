@@ -33,6 +33,8 @@ std::vector<ShapedCharacter> SplitCharacters(std::string_view text, Font font) {
             const bool withinAWord = (IsHangul(first) && IsHangul(previous)) ||
                                      (!phrases.empty() && !std::ranges::binary_search(phrases, bounds[i]));
             character.before = withinAWord ? Break::BetweenSyllables : Break::BetweenWords;
+        } else if (OpensABracket(previous) || ClosesABracket(first)) {
+            character.before = Break::BesideABracket;
         }
         character.hyphenBefore = TakesHyphen(previous) && TakesHyphen(first);
         previous = first;

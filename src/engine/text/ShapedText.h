@@ -10,6 +10,7 @@ namespace engine {
 
 /// Whether a line may end before a character, from the worst place to the best.
 enum class Break : uint8_t {
+    BesideABracket, ///< a cut right after an opening bracket or right before a closing one, when nothing else fits
     InWord,
     BetweenSyllables, ///< Korean and Japanese allow it, but read better broken at Korean blanks and Japanese phrases
     BetweenWords,
