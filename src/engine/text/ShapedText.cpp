@@ -14,6 +14,23 @@ constexpr float tabWidth = 1;
 
 int64_t shapingCount = 0;
 
+/// A word cut after its first character, or before its last, leaves that one alone on a line.
+void MarkCutsThatStrandALetter(std::span<ShapedCharacter> characters) {
+    for (size_t start = 0; start < characters.size();) {
+        size_t end = start + 1;
+        while (end < characters.size() && characters[end].before <= Break::InWord)
+            ++end;
+        size_t last = end; // after the stretch's last character that is not blank
+        while (last > start + 1 && characters[last - 1].isBlank)
+            --last;
+        if (start + 1 < last) {
+            characters[start + 1].before = Break::PoorCut;
+            characters[last - 1].before = Break::PoorCut;
+        }
+        start = end;
+    }
+}
+
 /// Leaves the offsets in `text` and the glyphs to come. A character without a face has none.
 std::vector<ShapedCharacter> SplitCharacters(std::string_view text, Font font) {
     const std::vector<size_t> bounds = CharacterBounds(text), chances = LineBreakChances(text);
@@ -34,7 +51,7 @@ std::vector<ShapedCharacter> SplitCharacters(std::string_view text, Font font) {
                                      (!phrases.empty() && !std::ranges::binary_search(phrases, bounds[i]));
             character.before = withinAWord ? Break::BetweenSyllables : Break::BetweenWords;
         } else if (OpensABracket(previous) || ClosesABracket(first)) {
-            character.before = Break::BesideABracket;
+            character.before = Break::PoorCut;
         }
         character.hyphenBefore = TakesHyphen(previous) && TakesHyphen(first);
         previous = first;
@@ -43,6 +60,7 @@ std::vector<ShapedCharacter> SplitCharacters(std::string_view text, Font font) {
         if (!codes.empty()) character.face = FontLibrary::Get().FaceFor(font, codes);
         if (first == '\t') character.advance = tabWidth;
     }
+    MarkCutsThatStrandALetter(characters);
     return characters;
 }
 

@@ -57,9 +57,10 @@ TEST_F(TextTest, BreaksLinesWhereEachScriptAllows) {
         {"ルーン1つに融合します。", "ルーン1つに融合", {"ルーン1つに", "融合します。"}},
         {"알을 부화하세요", "알을 부화하세", {"알을 ", "부화하세요"}},
         {"부화하세요", "부화하", {"부화하", "세요"}},
-        // A word cut for want of room keeps its brackets with it.
+        // A word cut for want of room keeps its brackets with it, and leaves no letter alone.
         {"ЯЙЦА)", "ЯЙЦА", {"ЯЙЦ", "А)"}, true},
         {"mm(ii", "mm(", {"mm", "(ii"}, true},
+        {"Сверхзрение", "Сверхзрени-", {"Сверхзрен", "ие"}, true},
     };
     for (const auto& [text, roomFor, lines, spills] : cases) {
         Text& label = Label(text, {WidthOf(roomFor), 1000});
