@@ -136,6 +136,7 @@ std::optional<std::string> LocalizationManager::GetCountedValueOrNull(std::strin
 
 std::optional<std::string> LocalizationManager::GetValueOrNull(std::string_view key) {
     if (const auto own = texts.find(key); own != texts.end()) return own->second;
+    if (!UserProfile::config) return std::nullopt; // the server's come with the configuration
     const auto& serverTexts = UserProfile::config->clientTexts;
     const auto found = serverTexts.find(std::string(key));
     return found != serverTexts.end() ? std::optional(found->second) : std::nullopt;
