@@ -47,9 +47,14 @@ std::vector<ShapedCharacter> SplitCharacters(std::string_view text, Font font) {
         character.isBlank = IsBlank(first);
         character.endsParagraph = codes.back() == '\n';
         if (std::ranges::binary_search(chances, bounds[i])) {
-            const bool withinAWord = (IsHangul(first) && IsHangul(previous)) ||
-                                     (!phrases.empty() && !std::ranges::binary_search(phrases, bounds[i]));
-            character.before = withinAWord ? Break::BetweenSyllables : Break::BetweenWords;
+            const bool withinAPhrase = !phrases.empty() && !std::ranges::binary_search(phrases, bounds[i]);
+            // A word in katakana, "ブースター", is cut like a word of an alphabet: only when nothing else fits.
+            if (withinAPhrase && IsKatakana(first) && IsKatakana(previous))
+                character.before = Break::InWord;
+            else if (withinAPhrase || (IsHangul(first) && IsHangul(previous)))
+                character.before = Break::BetweenSyllables;
+            else
+                character.before = Break::BetweenWords;
         } else if (OpensABracket(previous) || ClosesABracket(first)) {
             character.before = Break::PoorCut;
         }

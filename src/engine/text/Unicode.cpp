@@ -90,6 +90,10 @@ bool IsKana(char32_t code) {
     return uscript_hasScript(UChar32(code), USCRIPT_HIRAGANA) || uscript_hasScript(UChar32(code), USCRIPT_KATAKANA);
 }
 
+bool IsKatakana(char32_t code) {
+    return uscript_hasScript(UChar32(code), USCRIPT_KATAKANA);
+}
+
 bool OpensABracket(char32_t code) {
     return u_getIntPropertyValue(UChar32(code), UCHAR_LINE_BREAK) == U_LB_OPEN_PUNCTUATION;
 }

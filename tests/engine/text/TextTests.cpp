@@ -125,6 +125,16 @@ TEST_F(TextTest, ShrinksNoFurtherThanItMust) {
     EXPECT_TRUE(squeezed.Spills());
 }
 
+TEST_F(TextTest, AWordInKatakanaShrinksRatherThanBreakWhereItMay) {
+    const std::string text = "経験値ブースター";
+    const float width = WidthOf("経験値ブ");
+    EXPECT_EQ(LinesOf(Label(text, {width, 1000})), (Lines{"経験値", "ブース", "ター"})) << "with no room to shrink";
+    Text& shrunk = Label(text, {width, 1000}, {.minSize = 20});
+    EXPECT_EQ(LinesOf(shrunk), (Lines{"経験値", "ブースター"}));
+    EXPECT_LT(shrunk.Layout().FontSize(), 42);
+    EXPECT_FALSE(shrunk.Spills());
+}
+
 TEST_F(TextTest, AWordCutForWantOfRoomEndsItsLineInAHyphen) {
     const std::string word = "Zuckerpflaume";
     const uint32_t hyphen = Label("-").Layout().Glyphs()[0].index;
