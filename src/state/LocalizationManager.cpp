@@ -112,8 +112,31 @@ std::optional<std::string> LocalizationManager::GetLocalizedValueOrNull(std::str
     }
 }
 
+std::string LocalizationManager::GetCountedValue(std::string_view key, int64_t count,
+                                                 const std::vector<FormatArg>& args) {
+    if (std::optional<std::string> text = GetCountedValueOrNull(key, count, args)) return std::move(*text);
+    onMissingKey.Invoke(key);
+    return fmt::format("<{}>", key);
+}
+
+std::optional<std::string> LocalizationManager::GetCountedValueOrNull(std::string_view key, int64_t count,
+                                                                      const std::vector<FormatArg>& args) {
+    const std::string formsKey = fmt::format("{}.plural", key);
+    const std::optional<std::string> forms = GetValueOrNull(formsKey);
+    if (!forms) return GetLocalizedValueOrNull(key, args);
+    const std::string form = strings::PluralForm(*forms, count, LocaleOf(currentLanguage));
+    try {
+        return FormatList(form, args);
+    } catch (const FormatError& error) {
+        Log::e(fmt::format("Failed to format localization for key {0}: value={1}, error={2}", formsKey, form,
+                           error.what()));
+        return GetLocalizedValueOrNull(key, args);
+    }
+}
+
 std::optional<std::string> LocalizationManager::GetValueOrNull(std::string_view key) {
     if (const auto own = texts.find(key); own != texts.end()) return own->second;
+    if (!UserProfile::config) return std::nullopt; // the server's come with the configuration
     const auto& serverTexts = UserProfile::config->clientTexts;
     const auto found = serverTexts.find(std::string(key));
     return found != serverTexts.end() ? std::optional(found->second) : std::nullopt;

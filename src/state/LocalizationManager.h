@@ -5,6 +5,7 @@
 #include "phone/Language.h"
 #include "util/Prelude.h"
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -40,6 +41,16 @@ public:
     }
     static std::optional<std::string> GetLocalizedValueOrNull(std::string_view key, const std::vector<FormatArg>& args);
 
+    /// The text in the form that `count` takes in the language's grammar, from the forms by plural category under
+    /// "<key>.plural" ("one: Spin {0} stop. | other: Spin {0} stops."); the text under the key where there are none.
+    template <class... Args>
+    static std::string GetCountedValue(std::string_view key, int64_t count, const Args&... args) {
+        return GetCountedValue(key, count, std::vector<FormatArg>{FormatArg(args)...});
+    }
+    static std::string GetCountedValue(std::string_view key, int64_t count, const std::vector<FormatArg>& args);
+    static std::optional<std::string> GetCountedValueOrNull(std::string_view key, int64_t count,
+                                                            const std::vector<FormatArg>& args);
+
     /// As it is written.
     static std::optional<std::string> GetValueOrNull(std::string_view key);
     /// By the rules of the language in force.
@@ -57,6 +68,12 @@ public:
 template <class... Args>
 std::string Localized(std::string_view key, const Args&... args) {
     return LocalizationManager::GetLocalizedValue(key, args...);
+}
+
+/// Short for LocalizationManager::GetCountedValue.
+template <class... Args>
+std::string LocalizedCount(std::string_view key, int64_t count, const Args&... args) {
+    return LocalizationManager::GetCountedValue(key, count, args...);
 }
 
 } // namespace KorvelithGo

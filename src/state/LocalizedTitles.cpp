@@ -60,9 +60,7 @@ std::string Item(ItemType item) {
 }
 
 std::string ItemForCount(std::string_view item, int count) {
-    const std::optional<std::string> forms =
-        LocalizationManager::GetValueOrNull(fmt::format("key.item.{}.plural", item));
-    return forms ? strings::PluralForm(*forms, count, LocaleOf(LocalizationManager::CurrentLanguage())) : Item(item);
+    return LocalizedCount(fmt::format("key.item.{}", item), count);
 }
 
 std::string ItemCount(ItemType item, int count) {
@@ -104,7 +102,7 @@ std::string QuestTitle(std::string_view quest) {
 }
 
 std::string QuestDesc(std::string_view quest, int count) {
-    return Localized(fmt::format("quest.desc.{}", quest), count);
+    return LocalizedCount(fmt::format("quest.desc.{}", quest), count, count);
 }
 
 std::string TutorQuestName(std::string_view questName, const std::vector<FormatArg>& args) {
@@ -116,7 +114,7 @@ std::string TutorQuestDesc(std::string_view questName, const std::vector<FormatA
 }
 
 std::string DonateCoins(int qty) {
-    return Localized("key.shop.donate.coins", qty);
+    return LocalizedCount("key.shop.donate.coins", qty, qty);
 }
 
 std::string SaleSet(SaleSetType saleSetType) {

@@ -28,6 +28,19 @@ FormatArg ToFormatArg(const WireValue& value) {
                       value.Content());
 }
 
+/// The first argument where it is a whole number, as the letters of a name too long, that the text's words agree with.
+std::optional<int64_t> CountOf(const std::vector<WireValue>& args) {
+    if (args.empty()) return std::nullopt;
+    return std::visit(
+        []<class T>(const T& content) -> std::optional<int64_t> {
+            if constexpr (std::is_integral_v<T> && !std::same_as<T, bool>)
+                return int64_t(content);
+            else
+                return std::nullopt;
+        },
+        args.front().Content());
+}
+
 Milliseconds ToMilliseconds(const WireValue& value) {
     return std::visit(
         []<class T>(const T& content) -> Milliseconds {
@@ -73,6 +86,7 @@ std::string FServiceError::GetLocalizedMessage() const {
 
     std::vector<FormatArg> arguments;
     std::ranges::transform(args, std::back_inserter(arguments), ToFormatArg);
+    if (const std::optional<int64_t> count = CountOf(args)) return LocalizedCount(key, *count, arguments);
     return Localized(key, arguments);
 }
 

@@ -29,6 +29,11 @@ def placeholders(text):
     return Counter(PLACEHOLDER.findall(text))
 
 
+def placeholders_of_each_form(text):
+    """Those of every form of a text of forms by count ("one: {0} coin | other: {0} coins"), which each form keeps."""
+    return {frozenset(placeholders(form.partition(":")[2])) for form in text.split("|")}
+
+
 def braces_balance(text):
     """Single braces only as placeholders: what is left after removing them and doubled ones."""
     rest = PLACEHOLDER.sub("", text.replace("{{", "").replace("}}", ""))
@@ -49,6 +54,8 @@ class Translations(unittest.TestCase):
     def test_the_placeholder_reading_itself(self):
         self.assertEqual(placeholders("{0} of {1:F0}, {0}"), Counter({"0": 2, "1:F0": 1}))
         self.assertEqual(placeholders("{{0}} {2}"), Counter({"2": 1}))
+        self.assertEqual(placeholders_of_each_form("one: {0} coin | other: {0} coins"), {frozenset({"0"})})
+        self.assertEqual(len(placeholders_of_each_form("one: a coin | other: {0} coins")), 2)
         self.assertTrue(braces_balance("a {{b}} {0:D2}"))
         self.assertFalse(braces_balance("a {b"))
 
@@ -81,7 +88,10 @@ class Translations(unittest.TestCase):
                     source, text = english[key], translated[key]
                     self.assertIsInstance(text, str)
                     self.assertTrue(text.strip() or not source.strip(), "an empty text")
-                    self.assertEqual(placeholders(text), placeholders(source), text)
+                    if key.endswith(".plural"):
+                        self.assertEqual(placeholders_of_each_form(text), placeholders_of_each_form(source), text)
+                    else:
+                        self.assertEqual(placeholders(text), placeholders(source), text)
                     self.assertTrue(braces_balance(text), text)
                     self.assertEqual(text.startswith("@"), source.startswith("@"), "a reference stays one")
                     if source.startswith("@"):

@@ -13,7 +13,7 @@ TextLine NextLine(std::span<const ShapedCharacter> characters, size_t begin, flo
         const ShapedCharacter& character = characters[i];
         if (character.endsParagraph) return {begin, i + 1, Clamp(maxWidth, inkEnd, pen)};
         if (i > begin && !character.isBlank) {
-            const bool cuts = character.before == Break::InWord, hyphen = cuts && character.hyphenBefore;
+            const bool cuts = character.before <= Break::InWord, hyphen = cuts && character.hyphenBefore;
             std::optional<TextLine>& chance = latest[size_t(character.before)];
             // A cut whose hyphen would not fit gives way to an earlier one, unless there is none.
             if (!hyphen || inkEnd + hyphenWidth <= maxWidth || !chance)

@@ -14,6 +14,23 @@ constexpr float tabWidth = 1;
 
 int64_t shapingCount = 0;
 
+/// A word cut after its first character, or before its last, leaves that one alone on a line.
+void MarkCutsThatStrandALetter(std::span<ShapedCharacter> characters) {
+    for (size_t start = 0; start < characters.size();) {
+        size_t end = start + 1;
+        while (end < characters.size() && characters[end].before <= Break::InWord)
+            ++end;
+        size_t last = end; // after the stretch's last character that is not blank
+        while (last > start + 1 && characters[last - 1].isBlank)
+            --last;
+        if (start + 1 < last) {
+            characters[start + 1].before = Break::PoorCut;
+            characters[last - 1].before = Break::PoorCut;
+        }
+        start = end;
+    }
+}
+
 /// Leaves the offsets in `text` and the glyphs to come. A character without a face has none.
 std::vector<ShapedCharacter> SplitCharacters(std::string_view text, Font font) {
     const std::vector<size_t> bounds = CharacterBounds(text), chances = LineBreakChances(text);
@@ -30,9 +47,16 @@ std::vector<ShapedCharacter> SplitCharacters(std::string_view text, Font font) {
         character.isBlank = IsBlank(first);
         character.endsParagraph = codes.back() == '\n';
         if (std::ranges::binary_search(chances, bounds[i])) {
-            const bool withinAWord = (IsHangul(first) && IsHangul(previous)) ||
-                                     (!phrases.empty() && !std::ranges::binary_search(phrases, bounds[i]));
-            character.before = withinAWord ? Break::BetweenSyllables : Break::BetweenWords;
+            const bool withinAPhrase = !phrases.empty() && !std::ranges::binary_search(phrases, bounds[i]);
+            // A word in katakana, "ブースター", is cut like a word of an alphabet: only when nothing else fits.
+            if (withinAPhrase && IsKatakana(first) && IsKatakana(previous))
+                character.before = Break::InWord;
+            else if (withinAPhrase || (IsHangul(first) && IsHangul(previous)))
+                character.before = Break::BetweenSyllables;
+            else
+                character.before = Break::BetweenWords;
+        } else if (OpensABracket(previous) || ClosesABracket(first)) {
+            character.before = Break::PoorCut;
         }
         character.hyphenBefore = TakesHyphen(previous) && TakesHyphen(first);
         previous = first;
@@ -41,6 +65,7 @@ std::vector<ShapedCharacter> SplitCharacters(std::string_view text, Font font) {
         if (!codes.empty()) character.face = FontLibrary::Get().FaceFor(font, codes);
         if (first == '\t') character.advance = tabWidth;
     }
+    MarkCutsThatStrandALetter(characters);
     return characters;
 }
 

@@ -10,6 +10,8 @@ namespace engine {
 
 /// Whether a line may end before a character, from the worst place to the best.
 enum class Break : uint8_t {
+    /// A cut that leaves a bracket, or a single character of its word, apart from the rest: when nothing else fits.
+    PoorCut,
     InWord,
     BetweenSyllables, ///< Korean and Japanese allow it, but read better broken at Korean blanks and Japanese phrases
     BetweenWords,

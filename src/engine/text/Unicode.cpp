@@ -90,6 +90,19 @@ bool IsKana(char32_t code) {
     return uscript_hasScript(UChar32(code), USCRIPT_HIRAGANA) || uscript_hasScript(UChar32(code), USCRIPT_KATAKANA);
 }
 
+bool IsKatakana(char32_t code) {
+    return uscript_hasScript(UChar32(code), USCRIPT_KATAKANA);
+}
+
+bool OpensABracket(char32_t code) {
+    return u_getIntPropertyValue(UChar32(code), UCHAR_LINE_BREAK) == U_LB_OPEN_PUNCTUATION;
+}
+
+bool ClosesABracket(char32_t code) {
+    const auto kind = u_getIntPropertyValue(UChar32(code), UCHAR_LINE_BREAK);
+    return kind == U_LB_CLOSE_PUNCTUATION || kind == U_LB_CLOSE_PARENTHESIS;
+}
+
 bool TakesHyphen(char32_t code) {
     switch (u_getIntPropertyValue(UChar32(code), UCHAR_LINE_BREAK)) {
     case U_LB_ALPHABETIC:

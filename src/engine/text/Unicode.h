@@ -25,6 +25,12 @@ bool IsBlank(char32_t code);
 bool IsHangul(char32_t code);
 /// Hiragana or katakana, which only Japanese writes.
 bool IsKana(char32_t code);
+/// Katakana, with the long vowel mark and the middle dot that it shares with hiragana.
+bool IsKatakana(char32_t code);
+/// "(", "（", "«" and the like, after which a line should not end.
+bool OpensABracket(char32_t code);
+/// ")", "）", "»" and the like, before which a line should not end.
+bool ClosesABracket(char32_t code);
 /// A letter or digit of an alphabet, whose words end a line in a hyphen where they are cut; Chinese characters,
 /// kana and Hangul take none.
 bool TakesHyphen(char32_t code);

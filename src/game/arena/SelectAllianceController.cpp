@@ -36,7 +36,8 @@ void SelectAllianceController::Show(Ptr<FAllianceChooseRequest> chooseRequest, C
     HeaderText->SetText(Localized("fraction.text.chooseYourAlliance"));
 
     const ArenaRules::AllianceButtons buttons = ArenaRules::AllianceButtonsFor(*chooseRequest);
-    const std::string bonus = Localized("fraction.text.youWilLGetBonus", chooseRequest->bonus);
+    const std::string bonus =
+        LocalizedCount("fraction.text.youWilLGetBonus", chooseRequest->bonus, chooseRequest->bonus);
     RedBonusText->SetText(bonus);
     BlueBonusText->SetText(bonus);
     ShowText(*RedBonusText, buttons.redBonus);

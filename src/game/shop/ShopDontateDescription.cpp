@@ -16,9 +16,9 @@ Ref<ModalDialog> shown;
 
 void ShopDontateDescription::Show(const Ptr<FShopConfig>&, int itemPrice) {
     const int balance = UserProfile::avaUpdate ? UserProfile::avaUpdate->coins : 0;
-    shown =
-        &ModalDialog::Show(Localized("key.shop.donate.notEnough", std::to_string(itemPrice), std::to_string(balance)),
-                           RewardedVideoButton::ShowRewardedVideoPanel);
+    shown = &ModalDialog::Show(
+        LocalizedCount("key.shop.donate.notEnough", itemPrice, std::to_string(itemPrice), std::to_string(balance)),
+        RewardedVideoButton::ShowRewardedVideoPanel);
 }
 
 void ShopDontateDescription::Close() {

@@ -68,7 +68,7 @@ void RewardedVideoDialogPanel::ShowDialog(Reward reward, Action onWatch, Texture
         radarImage->SetActive(true);
         radarText->SetText(fmt::format("+{}", ExtraAt<int>(reward, 0)));
         watchButton->SetActive(true);
-        description->SetText(LocalizationManager::GetLocalizedValue(standard, ExtraAt<int>(reward, 1)));
+        description->SetText(LocalizedCount(standard, ExtraAt<int>(reward, 1), ExtraAt<int>(reward, 1)));
     } else if (id == Reward::FREE_SPIN || id == Reward::DUEL) {
         (id == Reward::DUEL ? duelImage : freeSpinImage)->SetActive(true);
         watchButton->SetActive(true);

@@ -38,7 +38,7 @@ void PutBuildingDialog::OnToggleChanged() {
 
 void PutBuildingDialog::OnApply() {
     if (sharedCheckbox->IsOn() && IsPasswordTooShort(passwordInputField->GetText())) {
-        FadeNotification::ShowError(LocalizationManager::GetLocalizedValue("key.altar.pass.error", PasswordMinLength));
+        FadeNotification::ShowError(LocalizedCount("key.altar.pass.error", PasswordMinLength, PasswordMinLength));
         return;
     }
     onApplyAction();

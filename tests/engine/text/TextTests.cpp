@@ -57,6 +57,10 @@ TEST_F(TextTest, BreaksLinesWhereEachScriptAllows) {
         {"ルーン1つに融合します。", "ルーン1つに融合", {"ルーン1つに", "融合します。"}},
         {"알을 부화하세요", "알을 부화하세", {"알을 ", "부화하세요"}},
         {"부화하세요", "부화하", {"부화하", "세요"}},
+        // A word cut for want of room keeps its brackets with it, and leaves no letter alone.
+        {"ЯЙЦА)", "ЯЙЦА", {"ЯЙЦ", "А)"}, true},
+        {"mm(ii", "mm(", {"mm", "(ii"}, true},
+        {"Сверхзрение", "Сверхзрени-", {"Сверхзрен", "ие"}, true},
     };
     for (const auto& [text, roomFor, lines, spills] : cases) {
         Text& label = Label(text, {WidthOf(roomFor), 1000});
@@ -119,6 +123,16 @@ TEST_F(TextTest, ShrinksNoFurtherThanItMust) {
     Text& squeezed = Label(word, {width / 3, 200}, {.minSize = 20});
     EXPECT_EQ(squeezed.Layout().FontSize(), 20);
     EXPECT_TRUE(squeezed.Spills());
+}
+
+TEST_F(TextTest, AWordInKatakanaShrinksRatherThanBreakWhereItMay) {
+    const std::string text = "経験値ブースター";
+    const float width = WidthOf("経験値ブ");
+    EXPECT_EQ(LinesOf(Label(text, {width, 1000})), (Lines{"経験値", "ブース", "ター"})) << "with no room to shrink";
+    Text& shrunk = Label(text, {width, 1000}, {.minSize = 20});
+    EXPECT_EQ(LinesOf(shrunk), (Lines{"経験値", "ブースター"}));
+    EXPECT_LT(shrunk.Layout().FontSize(), 42);
+    EXPECT_FALSE(shrunk.Spills());
 }
 
 TEST_F(TextTest, AWordCutForWantOfRoomEndsItsLineInAHyphen) {

@@ -7,6 +7,7 @@
 #include "protocol/ItemTypeEx.h"
 #include "state/EventBus.h"
 #include "state/LocalizationManager.h"
+#include "state/LocalizedTitles.h"
 #include "state/TimeSpanEx.h"
 #include "state/UserProfile.h"
 #include "tests/support/SceneTest.h"
@@ -128,6 +129,17 @@ TEST_F(Localization, TheBuildFillsGapsFromEnglishAndRefusesDuplicates) {
     EXPECT_THAT(Merge({{"Germen/a.json", "{}"}}), Optional(HasSubstr("not a supported language")));
 }
 
+/// The categories of a text of forms, which must take in every count that the language's grammar tells apart.
+void ExpectAFormForEachCount(Language language, const std::string& key, const std::string& forms) {
+    std::set<std::string> categories;
+    for (const auto& [category, form] : engine::strings::PluralForms(forms))
+        categories.insert(category);
+    ASSERT_FALSE(categories.empty()) << ToString(language) << " " << key;
+    for (int count = 0; count <= 200; ++count)
+        EXPECT_TRUE(categories.contains(engine::strings::PluralCategory(count, LocaleOf(language))))
+            << ToString(language) << " " << key << " " << count;
+}
+
 TEST_F(Localization, WhatIsSoldByTheCountHasAFormForEachCountInEveryLanguage) {
     const auto soldByTheCount = [](ItemType type) {
         using enum ItemType;
@@ -139,19 +151,107 @@ TEST_F(Localization, WhatIsSoldByTheCountHasAFormForEachCountInEveryLanguage) {
         LocalizationManager::SetLanguage(language);
         for (const ItemType type : EnumValues<ItemType>()) {
             if (!soldByTheCount(type)) continue;
-            const std::optional<std::string> forms =
-                LocalizationManager::GetValueOrNull(fmt::format("key.item.{}.plural", EnumName(type)));
-            ASSERT_TRUE(forms) << ToString(language) << " " << EnumName(type);
-            std::set<std::string> categories;
-            for (const auto& [category, form] : engine::strings::PluralForms(*forms))
-                categories.insert(category);
-            if (categories.empty()) continue; // one form for every count
-            for (int count = 0; count <= 200; ++count)
-                EXPECT_TRUE(categories.contains(engine::strings::PluralCategory(count, LocaleOf(language))))
-                    << ToString(language) << " " << EnumName(type) << " " << count;
+            const std::string key = fmt::format("key.item.{}.plural", EnumName(type));
+            const std::optional<std::string> forms = LocalizationManager::GetValueOrNull(key);
+            ASSERT_TRUE(forms) << ToString(language) << " " << key;
+            if (!engine::strings::PluralForms(*forms).empty()) ExpectAFormForEachCount(language, key, *forms);
         }
     }
     LocalizationManager::SetLanguage(Language::English);
+}
+
+TEST_F(Localization, ASentenceWithACountHasAFormForEachCountInEveryLanguage) {
+    // Each text whose placeholder is a count of things; each form keeps every placeholder of the text.
+    const char* const counted[] = {
+        "fraction.text.youWilLGetBonus",
+        "key.artifact.GAIN_NEW.desc",
+        "key.artifact.GAIN_BETTER.desc",
+        "key.artifact.GAIN_WORSE.desc",
+        "key.artifact.GAIN_SAME.desc",
+        "key.buff.tooltip.N_EXTRA_ITEMS_IN_STOP_LOOT",
+        "resist.matchingCreatures",
+        "key.modal.doYouWantToTransfer",
+        "key.altar.pass.error",
+        "key.ServiceException.Cause.NICKNAME_TOO_LONG",
+        "event.log.WIZARD_BATTLE_LIMIT_ENHANCED",
+        "event.log.ITEM_BOUGHT",
+        "event.log.ARTIFACT_BOUGHT",
+        "event.log.UPGRADE_BAG_BOUGHT",
+        "event.log.UPGRADE_STORAGE_BOUGHT",
+        "event.log.WIZARD_EXTRA_BATTLES",
+        "event.log.WIZARD_EXTRA_BATTLES.duels",
+        "event.log.MENTORSHIP_AWARD_CANDIES",
+        "event.log.SHOP_CREATURE_BOUGHT",
+        "event.log.SHOP_ITEM_PACK_BOUGHT",
+        "key.acount.monstersCaughtCount",
+        "key.acount.eggsHatchedCount",
+        "quest.desc.CAPTURE_WILD_MONSTER",
+        "quest.desc.CAPTURE_WILD_MONSTER_FIRE",
+        "quest.desc.CAPTURE_WILD_MONSTER_WATER",
+        "quest.desc.CAPTURE_WILD_MONSTER_WIND",
+        "quest.desc.CAPTURE_WILD_MONSTER_EARTH",
+        "quest.desc.CAPTURE_WILD_MONSTER_ELEMENT",
+        "quest.desc.CHAIN_OF_STOP",
+        "quest.desc.USE_PILLAR",
+        "quest.desc.OPEN_CHEST",
+        "quest.desc.CATCH_NEW_BESTIARY",
+        "quest.desc.OPEN_EGGS",
+        "quest.desc.WIN_ARENA_MONSTER",
+        "quest.desc.BUY_ITEM",
+        "key.shop.donate.notEnough",
+        "key.reward.radar_extension.desc",
+        "key.shop.donate.coins",
+    };
+    const auto placeholders = [](std::string_view text) {
+        std::set<std::string> found;
+        for (size_t open = 0; (open = text.find('{', open)) != text.npos; ++open)
+            found.emplace(text.substr(open, text.find('}', open) - open + 1));
+        return found;
+    };
+    for (const Language language : LocalizationManager::SupportedLanguages()) {
+        LocalizationManager::SetLanguage(language);
+        for (const std::string key : counted) {
+            const std::optional<std::string> text = LocalizationManager::GetValueOrNull(key);
+            const std::optional<std::string> forms = LocalizationManager::GetValueOrNull(key + ".plural");
+            ASSERT_TRUE(text && forms) << ToString(language) << " " << key;
+            ExpectAFormForEachCount(language, key, *forms);
+            for (const auto& [category, form] : engine::strings::PluralForms(*forms))
+                EXPECT_EQ(placeholders(form), placeholders(*text)) << ToString(language) << " " << key << " " << form;
+        }
+    }
+    LocalizationManager::SetLanguage(Language::English);
+}
+
+TEST_F(Localization, AQuestsTaskAndAPriceAgreeWithTheirCountInTheShippedTexts) {
+    const std::tuple<Language, int, const char*, const char*> cases[] = {
+        {Language::English, 1, "Spin 1 stop.", "1 coin"},
+        {Language::English, 3, "Spin 3 stops.", "3 coins"},
+        {Language::Polish, 3, "Zakręć 3 przystankami.", "3 monety"},
+        {Language::Polish, 12, "Zakręć 12 przystankami.", "12 monet"},
+        {Language::Russian, 22, "Посетите 22 привала.", "22 монеты"},
+        {Language::Russian, 11, "Посетите 11 привалов.", "11 монет"},
+        {Language::Slovenian, 2, "Zavrti 2 postaji.", "2 kovanca"},
+        {Language::Japanese, 1, "スポットを1回回す。", "1コイン"},
+    };
+    for (const auto& [language, count, task, price] : cases) {
+        LocalizationManager::SetLanguage(language);
+        EXPECT_EQ(LocalizedTitles::QuestDesc("USE_PILLAR", count), task);
+        EXPECT_EQ(LocalizedTitles::DonateCoins(count), price);
+    }
+    LocalizationManager::SetLanguage(Language::English);
+}
+
+TEST_F(Localization, ACountedTextTakesTheFormOfItsCountElseItsOwnWords) {
+    UseEnglish(R"({"spin": "Spin {0} stops.", "spin.plural": "one: Spin {0} stop. | other: Spin {0} stops.",)"
+               R"( "plain": "Open {0} chests.", "odd": "Buy {0}.", "odd.plural": "one: Buy {0} {1}. | other: Buy."})");
+    EXPECT_EQ(LocalizedCount("spin", 1, 1), "Spin 1 stop.");
+    EXPECT_EQ(LocalizedCount("spin", 0, 0), "Spin 0 stops.");
+    EXPECT_EQ(LocalizedCount("spin", 21, 21), "Spin 21 stops.");
+    EXPECT_EQ(LocalizedCount("plain", 1, 1), "Open 1 chests.");
+    EXPECT_EQ(LocalizedCount("odd", 1, 1), "Buy 1.");
+    EXPECT_THAT(log.TakeFaults(), ElementsAre(StartsWith("Failed to format localization for key odd.plural")));
+    EXPECT_EQ(LocalizedCount("none", 1, 1), "<none>");
+    EXPECT_EQ(LocalizationManager::GetCountedValueOrNull("none", 1, {}), std::nullopt);
 }
 
 } // namespace

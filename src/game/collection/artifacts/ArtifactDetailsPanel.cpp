@@ -119,7 +119,8 @@ void ArtifactNotificationPanel::Show(ArtifactName artifact, const Ptr<FArtifactN
     if (notification) {
         const std::string kind(EnumName(notification->type));
         notificationTitle->SetText(Localized("key.artifact." + kind + ".title"));
-        notificationDescription->SetText(Localized("key.artifact." + kind + ".desc", notification->dust));
+        notificationDescription->SetText(
+            LocalizedCount("key.artifact." + kind + ".desc", notification->dust, notification->dust));
         dustValue->SetText("+" + std::to_string(notification->dust));
         LoadPicture(notification->artifactName, *artSmallIcon);
     } else {

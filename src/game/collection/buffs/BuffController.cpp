@@ -153,7 +153,8 @@ std::string BuffController::GetBuffText(BuffType buffType, int durationSec, int 
     std::vector<FormatArg> arguments;
     for (const std::string& argument : text.arguments)
         arguments.emplace_back(argument);
-    return LocalizationManager::GetLocalizedValue(text.key, arguments);
+    // Where the value is a count, as of the extra items that stops give, the text takes its form.
+    return LocalizedCount(text.key, valuePercent, arguments);
 }
 
 void BuffController::LoadArtifactInto(BuffTemplate& buff, ArtifactName artifact) {

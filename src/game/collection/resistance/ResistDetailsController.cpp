@@ -124,7 +124,8 @@ void ResistDetailsController::UpdateDetails() {
     GeneralDescr->SetText(Localized("resist.sacrificeDescriptionForType." + element));
     ExpectedResultDescr->SetText(Localized("resist.expectedResult", ResistDetailsWrapper::ResultResistMinPercent(offer),
                                            ResistDetailsWrapper::ResultResistMaxPercent(offer)));
-    MatchingCreaturesDescr->SetText(Localized("resist.matchingCreatures", offer.matchingCreatures));
+    MatchingCreaturesDescr->SetText(
+        LocalizedCount("resist.matchingCreatures", offer.matchingCreatures, offer.matchingCreatures));
     if (creatureTier) creatureTier->Init(creature.tier);
     for (size_t i = 0; i < SlotButtons.size(); ++i)
         SlotButtons[i]->SetData(detailsWrapper, int(i));

@@ -228,7 +228,9 @@ void CreaturePanel::SwitchToDefaultMode() {
 
 void CreaturePanel::ConvertSelectedCreatures() {
     if (SelectedCreatureIds.empty()) return;
-    ModalDialog::Show(Localized("key.modal.doYouWantToTransfer", SelectedCreatureIds.size()), Bind(this, [this] {
+    ModalDialog::Show(LocalizedCount("key.modal.doYouWantToTransfer", int64_t(SelectedCreatureIds.size()),
+                                     SelectedCreatureIds.size()),
+                      Bind(this, [this] {
                           const std::vector<std::string> ids = SelectedCreatureIds;
                           Services::userCreature.ConvertCreaturesToCandies(ids, true)
                               .OnSuccess([ids, panel = Ref(this)](const Ptr<FUpdate>& update) {

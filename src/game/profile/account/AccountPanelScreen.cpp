@@ -55,8 +55,9 @@ void AccountPanelScreen::Prepare(bool silent) {
     progressValue->SetText(fmt::format("{} / {} XP", ava.currentExperience, ava.nextLevelExperience));
     date->SetText(Localized("key.acount.registerDate",
                             TimeHelper::ToDateString(TimeHelper::MilisecondsToDatetime(ava.registerDate))));
-    monstersCount->SetText(Localized("key.acount.monstersCaughtCount", ava.monstersCaughtCount));
-    eggsCount->SetText(Localized("key.acount.eggsHatchedCount", ava.eggsHatchedCount));
+    monstersCount->SetText(
+        LocalizedCount("key.acount.monstersCaughtCount", ava.monstersCaughtCount, ava.monstersCaughtCount));
+    eggsCount->SetText(LocalizedCount("key.acount.eggsHatchedCount", ava.eggsHatchedCount, ava.eggsHatchedCount));
     UpdateDistance(UserProfile::avaUpdate);
     if (!silent) SoundManager::PlaySound(SoundResources::screen_open);
 

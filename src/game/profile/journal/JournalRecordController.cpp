@@ -165,7 +165,13 @@ void JournalRecordController::Fill(const FJournalRecord& record) {
     std::vector<FormatArg> args;
     TexturePtr icon;
     float scale = 0;
-    auto coins = [&] { args.emplace_back(Get(details, D::COINS)); };
+    // The count that the sentence's words agree with, where it has one.
+    std::optional<int64_t> count;
+    auto counted = [&](D detail) {
+        args.emplace_back(Get(details, detail));
+        count = JournalRules::ParseIntegerOr(Get(details, detail), 0);
+    };
+    auto coins = [&] { counted(D::COINS); };
     switch (kind) {
     case Kind::CREATURE_CAUGHT:
         icon = CreatureIcon(record, Ancient(record));
@@ -237,7 +243,10 @@ void JournalRecordController::Fill(const FJournalRecord& record) {
     case Kind::WIZARD_EXTRA_BATTLES:
         icon = Sprites::JournalIcons(Kind::WIZARD_BATTLE_LIMIT_ENHANCED);
         scale = 0.8f;
-        args = {Get(details, D::QUANTITY)};
+        {
+            const int64_t duels = JournalRules::ParseIntegerOr(Get(details, D::QUANTITY), 0);
+            args = {LocalizedCount("event.log.WIZARD_EXTRA_BATTLES.duels", duels, Get(details, D::QUANTITY))};
+        }
         coins();
         break;
     case Kind::MENTORSHIP_AWARD_CREATURE:
@@ -247,7 +256,8 @@ void JournalRecordController::Fill(const FJournalRecord& record) {
         break;
     case Kind::MENTORSHIP_AWARD_CANDIES:
         icon = CreatureIcon(record);
-        args = {CreatureTitle(record), Get(details, D::QUANTITY)};
+        args = {CreatureTitle(record)};
+        counted(D::QUANTITY);
         break;
     case Kind::MENTORSHIP_STUDENT_AWARD:
         icon = Sprites::GetItemByName(Get(details, D::ITEM_TYPE));
@@ -255,14 +265,16 @@ void JournalRecordController::Fill(const FJournalRecord& record) {
         break;
     case Kind::SHOP_CREATURE_BOUGHT:
         icon = CreatureIcon(record);
-        args = {CreatureTitle(record), Get(details, D::PRICE)};
+        args = {CreatureTitle(record)};
+        counted(D::PRICE);
         break;
     case Kind::SHOP_ITEM_PACK_BOUGHT: {
         std::string picture = Get(details, D::LOT_NAME);
         std::ranges::replace(picture, '.', '_');
         icon = Sprites::GetItemByName(picture);
         scale = 0.75f;
-        args = {Localized("key.shop." + Get(details, D::LOT_NAME)), Get(details, D::PRICE)};
+        args = {Localized("key.shop." + Get(details, D::LOT_NAME))};
+        counted(D::PRICE);
         break;
     }
     case Kind::WIZARD_BATTLE:
@@ -294,7 +306,8 @@ void JournalRecordController::Fill(const FJournalRecord& record) {
     case Kind::SHOP_CREATURE_UPGRADE_BOUGHT:
         icon = CreatureIcon(record, Ancient(record), "_upgrade");
         key = Key(Kind::SHOP_CREATURE_BOUGHT);
-        args = {Localized("key.shop." + Get(details, D::LOT_NAME)), Get(details, D::PRICE)};
+        args = {Localized("key.shop." + Get(details, D::LOT_NAME))};
+        counted(D::PRICE);
         break;
     case Kind::TUTOR_QUEST_COMLPETED: {
         // Through the icon resolver: a shipped picture, or a download that arrives later.
@@ -317,7 +330,8 @@ void JournalRecordController::Fill(const FJournalRecord& record) {
     }
     if (scale > 0) imageIcon->Object().Pose().SetLocalScale(scale);
     if (icon) SetTexture(icon);
-    const auto sentence = LocalizationManager::GetLocalizedValueOrNull(key, args);
+    const auto sentence = count ? LocalizationManager::GetCountedValueOrNull(key, *count, args)
+                                : LocalizationManager::GetLocalizedValueOrNull(key, args);
     description->SetText(sentence ? *sentence : fmt::format("???.{}", EnumName(kind)));
     Object().SetName(std::string(EnumName(kind)));
 }
