@@ -51,6 +51,8 @@ void BuildLootFeed(GameContext& context) {
     // creature's picture, which its details lay from the top down, so that two stand beside it, above its name.
     controller.restOffset = {kit::margin, 2 * kit::margin};
     controller.liftedOffset = {kit::margin, -53 * kit::step};
+    // Two rows fit between the picture's foot and the badge of its element; a third waits until the first has gone.
+    controller.liftedRows = 2;
     kit::Column()
         .Spacing(kit::step)
         .Packed(anchor::bottomLeft)
