@@ -476,8 +476,6 @@ Routine CatchCreatureController::BallFallAndShake() {
     camera.Pose().LookAt(ball->Pose().Position());
     co_await WaitForSeconds(0.6);
 
-    // It comes down on the lawn and lies there while the picture draws closer, in either view.
-    Show(ballGround, true);
     if (ball->rb) ball->rb->useGravity = true;
     Physics::Get().gravity = {0, -15, 0};
     co_await WaitUntil([this, &camera] {
@@ -497,7 +495,6 @@ Routine CatchCreatureController::BallFallAndShake() {
         ball->rb->useGravity = false;
         ball->rb->velocity = Vec3(0);
     }
-    Show(ballGround, false);
     ball->Pose().SetPosition({1.1f, 0.2f, 2.4f});
     ball->PlayBallAnim("Zero");
     const Shake shake = ChooseShake(chance, r);

@@ -80,7 +80,6 @@ public:
     Ref<GameObject> itemsButton, storageButton, shopButton, ballsQuantityContainer;
     Ref<ActResultInfoComponent> acttionResultInfo;
     Ref<GameObject> backgroundEffects, leftArrows, rightArrows, ballShadow;
-    Ref<GameObject> ballGround; ///< on while a caught ball falls and lies on the lawn
     Ref<CreatureTierController> tierController;
     Ref<GameObject> creatureInfo, QuestBtn;
     Template sightTemplate, feedHitting, feedParticles, feedReaction;

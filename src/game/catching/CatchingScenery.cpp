@@ -182,17 +182,6 @@ CatchEnvironment& AddEnvironment(GameObject& parent, Camera& camera) {
     return environment;
 }
 
-GameObject& AddGround(GameObject& parent) {
-    GameObject& object = parent.AddChild("BallGround");
-    object.SetLayer(Layer("Gotcha"));
-    // Its top is the lawn's height, where the shadows lie.
-    auto& collider = object.Add<BoxCollider>();
-    collider.size = {60, 1, 60};
-    collider.center = {0, -0.5f, 0};
-    object.SetActive(false);
-    return object;
-}
-
 CatchBall& AddBall(GameObject& parent) {
     GameObject& object = parent.AddChild("Ball");
     object.SetLayer(Layer("Gotcha"));

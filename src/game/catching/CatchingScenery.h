@@ -17,9 +17,6 @@ Camera& AddCamera(GameObject& parent);
 CatchEnvironment& AddEnvironment(GameObject& parent, Camera& camera);
 /// The ball with its three models, its touch area, its spin and spawn effects and its shadow.
 CatchBall& AddBall(GameObject& parent);
-/// The ground under the lawn, which a caught ball comes down on whatever the view shows. It is off until the scene
-/// lets the ball fall, so that it never touches a ball in the hand or in flight.
-GameObject& AddGround(GameObject& parent);
 /// The sight ring, as the template "Particles/FX_target" builds it.
 void BuildSightRing(GameObject& root);
 /// Sparks that burst from the spot where a creature vanishes, or where a ball lands.

@@ -251,7 +251,6 @@ void BuildGotchaScreen(GameObject& root) {
     scene.creatureContainer = &container;
     scene.gyroCameraTracker = &camera.Object().Add<GyroCamera>();
     scene.ball = &scenery::AddBall(world);
-    scene.ballGround = &scenery::AddGround(world);
     scene.ballShadow = scene.ball->Object().Find("Shadow");
     scene.sightTemplate = Prefabs::particles.catchCreature.Get();
     scene.runAwayParticle = Template::Find(catchingTemplates::runAway);
