@@ -6,6 +6,18 @@
 namespace engine {
 namespace {
 
+/// Whether the phrase or word that begins at `from` fits on a line of its own.
+bool FitsALine(std::span<const ShapedCharacter> characters, size_t from, float maxWidth) {
+    float width = 0;
+    for (size_t i = from; i < characters.size(); ++i) {
+        const ShapedCharacter& character = characters[i];
+        if (character.isBlank || character.endsParagraph || (i > from && character.before == Break::BetweenWords))
+            break;
+        width += character.advance;
+    }
+    return width <= maxWidth;
+}
+
 TextLine NextLine(std::span<const ShapedCharacter> characters, size_t begin, float maxWidth, float hyphenWidth) {
     std::array<std::optional<TextLine>, size_t(Break::BetweenWords) + 1> latest; // by the kind of break
     float pen = 0, inkEnd = 0;
@@ -18,9 +30,17 @@ TextLine NextLine(std::span<const ShapedCharacter> characters, size_t begin, flo
             // A cut whose hyphen would not fit gives way to an earlier one, unless there is none.
             if (!hyphen || inkEnd + hyphenWidth <= maxWidth || !chance)
                 chance = TextLine{begin, i, hyphen ? inkEnd + hyphenWidth : inkEnd, cuts, hyphen};
-            if (pen + character.advance > maxWidth)
+            if (pen + character.advance > maxWidth) {
+                // A phrase that no line holds is cut between syllables anyway: after a phrase that fills less than
+                // a third of the line it goes on at once, and leaves no particle alone on a line.
+                const auto &phrase = latest[size_t(Break::BetweenWords)],
+                           &syllable = latest[size_t(Break::BetweenSyllables)];
+                if (phrase && syllable && syllable->end > phrase->end && phrase->width < maxWidth / 3 &&
+                    !FitsALine(characters, phrase->end, maxWidth))
+                    return *syllable;
                 for (size_t kind = latest.size(); kind-- > 0;) // the best kind of break seen so far
                     if (latest[kind]) return *latest[kind];
+            }
         }
         pen += character.advance;
         if (!character.isBlank) inkEnd = pen;

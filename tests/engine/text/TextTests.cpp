@@ -55,6 +55,10 @@ TEST_F(TextTest, BreaksLinesWhereEachScriptAllows) {
         {"e\u0301e\u0301", "", {"e\u0301", "e\u0301"}, true},
         {"たまごです。", "たまごです", {"たまごで", "す。"}},
         {"ルーン1つに融合します。", "ルーン1つに融合", {"ルーン1つに", "融合します。"}},
+        // A phrase too long for any line goes on from a short one, rather than leaving a particle alone on its line.
+        {"しばらくクリーチャーが集まってきます。",
+         "クリーチャー",
+         {"しばらく", "クリーチャー", "が集まってき", "ます。"}},
         {"알을 부화하세요", "알을 부화하세", {"알을 ", "부화하세요"}},
         {"부화하세요", "부화하", {"부화하", "세요"}},
         // A word cut for want of room keeps its brackets with it, and leaves no letter alone.

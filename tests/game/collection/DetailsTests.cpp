@@ -11,11 +11,14 @@
 #include "protocol/messages/FCreadex.h"
 #include "protocol/messages/FCreadexEntry.h"
 #include "protocol/messages/FLoot.h"
+#include "protocol/messages/FLootItemCandy.h"
 #include "protocol/messages/FLootItemDust.h"
 #include "protocol/messages/FLootItemExp.h"
 #include "shell/GameContext.h"
 #include "shell/dialogs/TextInputDialog.h"
 #include "tests/game/collection/CollectionTest.h"
+
+#include <set>
 
 namespace KorvelithGo {
 namespace {
@@ -277,6 +280,42 @@ TEST_F(Details, WhatACatchBringsLiesAboveTheHealthOnEveryScreenShape) {
         RunSeconds(8);
     }
     engine::Screen::Describe({1080, 1920}, 0);
+}
+
+// A catch brings candies, dust and experience. Beside the picture there is room for two rows under the element's badge:
+// the third waits until the first has gone, so that the badge is never hidden and every row is read in its turn.
+TEST_F(Details, WhatACatchBringsNeverLiesOverTheElementAndEachRowShowsInItsTurn) {
+    const Vec2 usual = engine::Screen::Size();
+    for (const float height : {usual.y, usual.x * 20 / 9}) {
+        engine::Screen::Describe({usual.x, height}, engine::Screen::Dpi());
+        auto loot = New<FLoot>();
+        auto candy = New<FLootItemCandy>();
+        candy->candyType = list.at(0)->candyType;
+        loot->lootList = {candy, New<FLootItemDust>(), New<FLootItemExp>()};
+        for (const int i : {0, 1, 2})
+            loot->lootList[i]->qty = 3 + i;
+        context.lootController->ShowLootResult(loot);
+        GameObject& element = *screen->detailsPanel->Object().Find("Element");
+        std::set<const GameObject*> seen;
+        for (int frame = 0; frame < 6 * 60; ++frame) {
+            RunFrames(1);
+            LayoutPass::Rebuild(*screen->detailsPanel->Object().Parent());
+            LayoutPass::Rebuild(*context.lootController->container);
+            const Rect badge = RectTransform::Of(element).ScreenRect();
+            for (GameObject& row : context.lootController->container->Children()) {
+                if (row.IsDoomed() || !row.IsActive()) continue;
+                seen.insert(&row);
+                ASSERT_FALSE(RectTransform::Of(row).ScreenRect().Overlaps(badge))
+                    << "a row lies over the element's badge after " << frame << " frames, " << height << " high";
+            }
+        }
+        EXPECT_EQ(seen.size(), 3u) << "every row shows, " << height << " high";
+        int left = 0;
+        for (GameObject& row : context.lootController->container->Children())
+            left += !row.IsDoomed();
+        EXPECT_EQ(left, 0) << "and all have gone, " << height << " high";
+    }
+    engine::Screen::Describe(usual, engine::Screen::Dpi());
 }
 
 } // namespace

@@ -84,7 +84,24 @@ GameObject* LootController::AddUIitem(const LootItemViewData& data) {
     return &row;
 }
 
+bool LootController::ShowRowsInTurn() {
+    const bool limited = !_liftedBy.empty() && liftedRows > 0;
+    int shown = 0;
+    bool changed = false;
+    for (GameObject& row : container->Children()) {
+        if (row.IsDoomed()) continue;
+        const bool show = !limited || shown < liftedRows;
+        if (row.IsActiveSelf() != show) {
+            row.SetActive(show);
+            changed = true;
+        }
+        shown += show;
+    }
+    return changed;
+}
+
 void LootController::UpdateTransparent() {
+    ShowRowsInTurn();
     // Rows just added have no place yet.
     LayoutPass::Rebuild(*container);
     const float scale = Canvas::FittingScale();
@@ -222,10 +239,15 @@ void LootController::OnFrame() {
     for (GameObject& row : container->Children())
         if (!row.IsDoomed()) rows.push_back(&row);
     if (rows.empty()) return;
+    // A row that has just gone makes room for the next that waits, which lives its time once shown.
+    if (ShowRowsInTurn()) UpdateTransparent();
+    std::erase_if(rows, [](const GameObject* row) { return !row->IsActiveSelf(); });
+    if (rows.empty()) return;
     const float step = float(Time::Delta());
     _unchangedTime += step;
     _unchangedTotalTime += step;
     if (_unchangedTotalTime > hideAllDelay) {
+        // Those that wait still come, each in its turn.
         for (GameObject* row : rows)
             HideRow(*row);
         _unchangedTotalTime = 0;

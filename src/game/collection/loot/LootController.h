@@ -34,6 +34,8 @@ public:
     float transparentStartY = 750; ///< canvas units from the bottom; rows below it fade
     float transparentRange = 600;
     float hideAllDelay = 3; ///< idle seconds before every row leaves
+    /// While lifted, at most this many rows show at once, and the others wait their turn; 0 shows them all.
+    int liftedRows = 0;
 
     /// Loot that the server brings: to the session's feed, or straight to the bag before there is one; either way the
     /// bag's controller notes it.
@@ -70,6 +72,9 @@ public:
 
 private:
     void HideRow(GameObject& row);
+    /// Shows as many rows as may stand at once, the oldest first, and keeps the rest waiting out of sight. Tells
+    /// whether a row came or went.
+    bool ShowRowsInTurn();
     void ShowBuddyCandy(const FLoot& loot) const;
 
     float _unchangedTime = 0, _unchangedTotalTime = 0;
