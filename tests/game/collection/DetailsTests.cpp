@@ -282,8 +282,9 @@ TEST_F(Details, WhatACatchBringsLiesAboveTheHealthOnEveryScreenShape) {
     engine::Screen::Describe({1080, 1920}, 0);
 }
 
-// A catch brings candies, dust and experience. Beside the picture there is room for two rows under the element's badge:
-// the third waits until the first has gone, so that the badge is never hidden and every row is read in its turn.
+// A catch brings candies, dust and experience. Beside the picture there is room for fewer rows than that under the
+// element's badge: the others wait until the first have gone, so that the badge is never hidden and every row is read
+// in its turn.
 TEST_F(Details, WhatACatchBringsNeverLiesOverTheElementAndEachRowShowsInItsTurn) {
     const Vec2 usual = engine::Screen::Size();
     for (const float height : {usual.y, usual.x * 20 / 9}) {

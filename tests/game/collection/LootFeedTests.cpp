@@ -82,7 +82,8 @@ TEST_F(LootFeed, AScreenThatLiftsTheFeedHasItsRowsAboveItsMiddleUntilItGoes) {
         LayoutPass::Rebuild(*Feed().container);
         float bottom = Canvas::referenceSize.y;
         for (GameObject& row : Feed().container->Children())
-            bottom = std::min(bottom, RectTransform::Of(row).ScreenRect().min.y / Canvas::FittingScale());
+            if (row.IsActive()) // rows that wait their turn are out of sight
+                bottom = std::min(bottom, RectTransform::Of(row).ScreenRect().min.y / Canvas::FittingScale());
         return bottom;
     };
     Feed().ShowLootResult(Loot({Item(ItemType::LURE, 1), Item(ItemType::SHOVEL, 1), Candy(3, false)}));

@@ -52,8 +52,8 @@ void BuildLootFeed(GameContext& context) {
     // above its name; a screen that says nothing has them rise from a little above the middle.
     controller.restOffset = {kit::margin, 2 * kit::margin};
     controller.liftedOffset = {kit::margin, -53 * kit::step};
-    // Two rows fit between the picture's foot and the badge of its element; a third waits until the first has gone.
-    controller.liftedRows = 2;
+    // One row fits between the picture's foot and the badge of its element; the next waits until it has gone.
+    controller.liftedRows = 1;
     kit::Column()
         .Spacing(kit::step)
         .Packed(anchor::bottomLeft)
