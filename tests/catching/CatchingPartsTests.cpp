@@ -172,6 +172,51 @@ TEST_F(CatchingParts, TheGroundHoldsAThrownBallThoughTheFingerDrewItIntoTheGroun
     EventBus::GOTCHA_CREATURE_HIT.Unsubscribe(heard);
 }
 
+// After a break-free the camera stands so close to the creature that the hand lies in it (the journey
+// "flick-at-once"): a ball drawn through the creature and flicked from there strikes it at once.
+TEST_F(CatchingParts, ABallThrownFromInsideTheCreatureStrikesIt) {
+    UserProfile::config->yVelocityFactor = UserProfile::config->xVelocityFactor = 0.022f;
+    Camera& camera = scenery::AddCamera(GameObject::Create("Camera"));
+    camera.Pose().SetPosition({0, 1, 0.4f});
+    camera.Pose().LookAt({0, 1, 3.2f});
+    container.Pose().SetPosition({0, 0, 3.2f});
+    auto record = New<FCatchingCreature>();
+    record->catching = New<FCatchingConfig>();
+    record->catching->flyTime = 0.7f;
+    record->catching->maxHeight = 2.2f;
+    record->catching->moveCheckCooldownSeconds = 30;
+    GameObject& model = container.AddChild("Model");
+    model.SetTag("Creature");
+    model.Add<CreatureBehavior>().Init(record, nullptr);
+    container.AddChild("Ring").Add<SightComponent>();
+    CatchBall& ball = scenery::AddBall(GameObject::Create("World"));
+    ball.Init(ItemType::MAGIC_BALL_SIMPLE, record->catching, container, nullptr, nullptr);
+    ball.Reset(false);
+    RunFrames(2);
+    // A body round the hand and the whole way that the finger draws the ball.
+    auto& body = model.Add<BoxCollider>();
+    body.size = {2, 4, 1};
+    body.center = model.Pose().PointToLocal(ball.Pose().Position()) + Vec3(0, 1.5f, 0.2f);
+
+    std::vector<HitInfo> outcomes;
+    const auto heard = [&](const HitInfo& outcome) { outcomes.push_back(outcome); };
+    EventBus::GOTCHA_CREATURE_HIT.Subscribe(heard);
+    const Vec2 held(camera.WorldToScreen(ball.Pose().Position() + Vec3(0, 0.12f, 0)));
+    Input::FeedTouch(0, held, true);
+    RunFrames(1);
+    for (int step = 1; step <= 6; ++step) {
+        Input::FeedTouch(0, held + Vec2(0, 110 * step), true);
+        RunFrames(1);
+    }
+    Input::FeedTouch(0, held + Vec2(0, 660), false);
+    RunFrames(1);
+    ASSERT_TRUE(ball.IsThrown());
+    RunFrames(3);
+    ASSERT_EQ(outcomes.size(), 1u) << "struck in the first physics step of its flight";
+    EXPECT_TRUE(outcomes.front().hit);
+    EventBus::GOTCHA_CREATURE_HIT.Unsubscribe(heard);
+}
+
 TEST_F(CatchingParts, ACameraThatFollowsTheFallingBallHoldsItInTheMiddleOfThePicture) {
     Camera& camera = scenery::AddCamera(GameObject::Create("Camera"));
     camera.Pose().SetPosition({0, 3, -0.5f});

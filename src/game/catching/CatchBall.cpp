@@ -274,12 +274,14 @@ void CatchBall::ShowNumbers(const ThrowSetup& setup, const ThrowPlan& plan, floa
 }
 
 void CatchBall::OnPhysicsStep() {
-    UpdateGround();
+    UpdateColliders();
     if (!isThrown || collided || !rb || !IsSpinGood(throwAngularVelocity)) return;
     rb->AddAcceleration(MainCamera().Pose().Right() * _angularVelocity * Config().ballCurve);
 }
 
-void CatchBall::UpdateGround() {
+void CatchBall::UpdateColliders() {
+    // Touching begins with the flight, so that a ball thrown from inside the creature strikes it there.
+    if (shell && shell->IsEnabled() != isThrown) shell->SetEnabled(isThrown);
     if (!ground) return;
     // The ball stands on its lowest point.
     const bool solid = isThrown && (ground->IsEnabled() || Pose().Position().y > 0);

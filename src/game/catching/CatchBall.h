@@ -50,6 +50,9 @@ public:
     /// What the ball lands on, solid only under a thrown ball that has risen above it: the finger may draw a ball in
     /// the hand below it, which it must neither push nor stop once thrown.
     Ref<Collider> ground;
+    /// The ball's own collider, solid only in flight: a ball in the hand touches nothing, as it lies in the creature
+    /// while the camera stands close to it.
+    Ref<Collider> shell;
 
 private:
     GameObject* ActiveModel() const;
@@ -61,7 +64,7 @@ private:
     void Throw();
     void ShowNumbers(const ThrowSetup& setup, const ThrowPlan& plan, float horizontalFactor, float deltaHeight);
     void PutInHand();
-    void UpdateGround();
+    void UpdateColliders();
     void ScheduleMiss();
     void ShowMissEffect();
     void AnnounceMiss();

@@ -277,7 +277,9 @@ Routine CatchCreatureController::CameraMove(Vec3 start) {
     const Vec3 end(0, catching.endCamPosHeight, catching.endCamPosDistance);
     const Vec3 look = LookAtPoint();
     const double began = Time::Game();
-    while (Time::Game() - began < 0.8) {
+    // A ball flicked while the camera draws back takes the camera over where it stands, once it begins to catch.
+    const int caught = _caughtBalls;
+    while (Time::Game() - began < 0.8 && caught == _caughtBalls) {
         PlaceCamera(glm::mix(start, end, float((Time::Game() - began) / 0.8)));
         MainCamera().Pose().LookAt(look);
         co_await NextFrame();
@@ -419,6 +421,7 @@ void CatchCreatureController::OnHitReply(int throwNumber, Ptr<FCatchCreatureResu
 
 Routine CatchCreatureController::CaughtAnimation() {
     const int throwNumber = _throwNumber;
+    ++_caughtBalls;
     Show(exitButton, false);
     SoundManager::PlaySound(SoundResources::monster_captured);
     if (IsArScene()) {

@@ -129,6 +129,7 @@ private:
     bool _tryRequestAvailable = true;
     GotchaInfo _gotchaInfo;
     int _throwNumber = 0;     ///< of the hit whose reply decides the result
+    int _caughtBalls = 0;     ///< hits whose ball has begun to catch the creature
     bool _sceneReady = false; ///< the preparing routine has reached the ring's setup
     bool _offerOpen = false;  ///< the run-away offer is waiting for its answer
     bool _rewardSubscribed = false;

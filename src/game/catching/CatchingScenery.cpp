@@ -216,6 +216,7 @@ CatchBall& AddBall(GameObject& parent) {
 
     auto& ball = object.Add<CatchBall>();
     ball.rb = &body;
+    ball.shell = &collider;
     const auto model = [&](std::string_view path) -> Ref<GameObject> { return &Place(object, path, Vec3(0), 0, 1, 0); };
     ball.simple = model("Models/Catching/BallSimple");
     ball.normal = model("Models/Catching/BallNormal");
