@@ -89,6 +89,34 @@ TEST_F(SandboxQuests, TheNextStageOpensOnceEveryRewardOfTheFirstIsTaken) {
     });
 }
 
+TEST_F(SandboxQuests, TheTasksStillToDoOrToRewardComeBeforeThoseRewardedEachInTheTablesOrder) {
+    struct Case {
+        std::vector<std::string> events, rewarded, order;
+    };
+    const std::vector<Case> cases{
+        {{}, {}, {"OPEN_TASKS", "FIRST_STOP", "FIRST_CATCH", "FIRST_SPECIES"}},
+        // A task done but not yet rewarded stays among those to do, below one to do that the table gives first.
+        {{"catch", "catchNew"}, {"FIRST_CATCH"}, {"OPEN_TASKS", "FIRST_STOP", "FIRST_SPECIES", "FIRST_CATCH"}},
+        {{"dialog:TutorQuests", "spin", "catch"},
+         {"OPEN_TASKS", "FIRST_CATCH"},
+         {"FIRST_STOP", "FIRST_SPECIES", "OPEN_TASKS", "FIRST_CATCH"}},
+        {{"dialog:TutorQuests", "spin", "catch", "catchNew", "spin"},
+         {"OPEN_TASKS", "FIRST_STOP", "FIRST_CATCH", "FIRST_SPECIES"},
+         {"FIVE_CATCHES", "FIVE_STOPS", "THREE_SPECIES", "OPEN_TASKS", "FIRST_STOP", "FIRST_CATCH", "FIRST_SPECIES"}},
+    };
+    for (const Case& test : cases) {
+        Run([&](Call& call) {
+            call.Own<Tutorial>() = Tutorial();
+            for (const std::string& event : test.events)
+                CountForTutorial(call, event);
+            for (const std::string& name : test.rewarded)
+                AcknowledgeTutorReward(call, name);
+            EXPECT_THAT(Names(*BuildTutorial(call)), ElementsAreArray(test.order))
+                << "after " << test.events.size() << " events";
+        });
+    }
+}
+
 TEST_F(SandboxQuests, AKindFirstOwnedByAnEvolutionCountsAsANewSpecies) {
     Run([](Call& call) {
         // A creature that was given, not caught, counts for nothing; its evolution is a kind the player never had.

@@ -21,6 +21,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace KorvelithGo {
 namespace {
 
@@ -144,6 +146,26 @@ TEST_F(Videos, ADroppedProviderIsNotListenedToWhenItsConsentIsAnsweredLate) {
     EXPECT_TRUE(Statuses().empty());
     sheets.presenter = nullptr;
     ReachReady();
+}
+
+TEST_F(Videos, AConsentReadPastTheResetReadiesTheVideosOfTheProviderMadeMeanwhileAtOnce) {
+    phone::DesktopSheets& sheets = phone::Get<phone::DesktopSheets>();
+    std::vector<Callback<void(size_t)>> unanswered;
+    sheets.presenter = [&](const phone::Sheet& sheet) { unanswered.push_back(sheet.onAnswer); };
+    FetchPlayer();
+    RunSeconds(31);
+    ASSERT_EQ(RewardedVideoManager::i->State(), NOT_INITIALIZED);
+    FetchPlayer();
+    RunSeconds(1);
+    ASSERT_EQ(RewardedVideoManager::i->State(), INITIALIZATION_STARTED);
+    ASSERT_EQ(unanswered.size(), 1u) << "the provider made again waits for the form that is up";
+    sheets.presenter = nullptr;
+
+    unanswered[0](0);
+    RunSeconds(2);
+    EXPECT_EQ(RewardedVideoManager::i->State(), READY);
+    EXPECT_THAT(Statuses(), ElementsAre("INITIALIZATION_FINISHED", "LOADING", "READY"));
+    EXPECT_EQ(std::ranges::count(ads.asked, "initialize"), 1) << "the service starts once for the process";
 }
 
 TEST_F(Videos, TheRunAwayOfferAnswersOnceAlsoWhenNoVideoIsReady) {

@@ -69,10 +69,31 @@ void RewardedVideoWrapper::Initialize() {
 }
 
 void RewardedVideoWrapper::StartService() {
-    if (initializationRequested.exchange(true)) return;
-    Service().Initialize([this, self = shared_from_this()] {
-        initializationFinished = true;
+    // The service starts once for the process, and each adapter asks once. One that asks after it began, as one made
+    // again while the consent was still being read, hears when it has finished, or at once when it already has.
+    if (_serviceAsked.exchange(true)) return;
+    bool start = false;
+    {
+        const std::scoped_lock hold(starting);
+        if (!initializationFinished) {
+            waitingForService.push_back(weak_from_this());
+            start = !initializationRequested.exchange(true);
+            if (!start) return;
+        }
+    }
+    if (!start) {
         if (OnInitialized) OnInitialized();
+        return;
+    }
+    Service().Initialize([] {
+        std::vector<std::weak_ptr<RewardedVideoWrapper>> waiting;
+        {
+            const std::scoped_lock hold(starting);
+            initializationFinished = true;
+            waiting.swap(waitingForService);
+        }
+        for (const auto& asked : waiting)
+            if (const auto wrapper = asked.lock(); wrapper && wrapper->OnInitialized) wrapper->OnInitialized();
     });
 }
 

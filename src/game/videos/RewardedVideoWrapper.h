@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace phone {
 class RewardedAd;
@@ -55,9 +56,13 @@ private:
     mutable std::mutex _lock;
     Ptr<FRewardedVideoUpdate> _info;
     std::shared_ptr<phone::RewardedAd> _ad;
+    std::atomic<bool> _serviceAsked = false;
 
     // For the whole process: one initialization of the service.
     static inline std::atomic<bool> initializationFinished = false, initializationRequested = false;
+    /// Guards the adapters that wait for the service's one initialization, and its finishing.
+    static inline std::mutex starting;
+    static inline std::vector<std::weak_ptr<RewardedVideoWrapper>> waitingForService;
 };
 
 } // namespace KorvelithGo
