@@ -3,6 +3,7 @@
 #include "engine/storage/Files.h"
 
 #include <atomic>
+#include <charconv>
 #include <mutex>
 #include <shared_mutex>
 
@@ -20,12 +21,31 @@ Files::Path Folder() {
     return Files::CacheFolder() / "tiles";
 }
 
+/// Beside the tiles, where trimming the tiles to their room never takes it.
+Files::Path MapVersionNote() {
+    return Files::CacheFolder() / "tiles-map-version";
+}
+
+int NotedMapVersion() {
+    const auto note = Files::ReadText(MapVersionNote());
+    int version = 0;
+    if (!note || std::from_chars(note->data(), note->data() + note->size(), version).ec != std::errc{}) return 0;
+    return version;
+}
+
 } // namespace
 
 void ClearTileCache() {
     const std::unique_lock lock(clearing);
     ++generation;
     Files::Remove(Folder());
+}
+
+void KeepTilesOfMapVersion(int mapVersion) {
+    if (NotedMapVersion() == mapVersion) return;
+    ClearTileCache();
+    // Unwritten, it only costs the next start its tiles again.
+    (void)Files::Write(MapVersionNote(), engine::AsBytes(std::to_string(mapVersion)));
 }
 
 TileCache::TileCache() : _files(Folder(), room), _generation(generation) {}

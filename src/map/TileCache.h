@@ -14,6 +14,11 @@ namespace maps {
 /// Forgets every tile, also those that are being downloaded now.
 void ClearTileCache();
 
+/// Keeps only tiles of this map version. The cache is shared by every data folder on the machine, while the version
+/// that the player's settings store is kept in one of them, so the cache notes for itself whose tiles it holds; a cache
+/// of another version, or one that never noted one while the map has a version, forgets its tiles.
+void KeepTilesOfMapVersion(int mapVersion);
+
 /// A way into the cache as it is now: made on the main thread, used on any. A failing disk only makes tiles absent.
 class TileCache {
 public:

@@ -34,10 +34,13 @@ namespace KorvelithGo {
 namespace {
 
 void DropTilesOfOtherMapVersion(int mapVersion) {
-    if (engine::Settings::GetInt(FConfig::MAP_VERSION_PREF) == mapVersion) return;
-    maps::ClearTileCache();
-    engine::Settings::SetInt(FConfig::MAP_VERSION_PREF, mapVersion);
-    engine::Settings::Save();
+    if (engine::Settings::GetInt(FConfig::MAP_VERSION_PREF) != mapVersion) {
+        maps::ClearTileCache();
+        engine::Settings::SetInt(FConfig::MAP_VERSION_PREF, mapVersion);
+        engine::Settings::Save();
+    }
+    // Another data folder may have filled the shared cache with its own map's tiles since.
+    maps::KeepTilesOfMapVersion(mapVersion);
 }
 
 void OnConfig(const Ptr<FConfig>& config) {

@@ -6,6 +6,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -66,6 +69,48 @@ TEST(Pictures, AnIconKeepsClearOfItsEdges) {
             if (entry.path().extension() == ".svg" && CoveredEdge(entry.path()) > 0.02f)
                 cut.push_back(relative(entry.path(), resources).string());
     EXPECT_THAT(cut, testing::IsEmpty());
+}
+
+/// The mean colour of the picture's opaque pixels, as 0 to 255 a channel.
+std::array<float, 3> Body(const fs::path& svg) {
+    const std::string text = ReadFile(svg);
+    SDL_Surface* image = IMG_Load_RW(SDL_RWFromConstMem(text.data(), int(text.size())), 1);
+    if (!image) return {};
+    const auto* pixels = static_cast<const uint8_t*>(image->pixels);
+    std::array<float, 3> sum{};
+    float count = 0;
+    for (int y = 0; y < image->h; ++y)
+        for (int x = 0; x < image->w; ++x)
+            if (const uint8_t* pixel = pixels + y * image->pitch + x * 4; pixel[3] > 250) {
+                for (int channel = 0; channel < 3; ++channel)
+                    sum[size_t(channel)] += pixel[channel];
+                ++count;
+            }
+    SDL_FreeSurface(image);
+    for (float& channel : sum)
+        channel /= std::max(count, 1.0f);
+    return sum;
+}
+
+// While an egg warms, the egg views draw the pot of its incubator's kind; the bag's picture of that kind is of its
+// clay.
+TEST(Pictures, AnIncubatorInTheBagIsOfThePotThatTheEggWarmsIn) {
+    const std::pair<const char*, const char*> kinds[] = {
+        {"INCUBATOR_1", "incubatorCommon"},
+        {"INCUBATOR_3", "incubatorCommon"},
+        {"INCUBATOR_PERPETUAL", "incubatorCommon"},
+        {"INCUBATOR_10", "incubator10"},
+        {"INCUBATOR_20", "incubator20"},
+        {"INCUBATOR_50", "incubator50"},
+    };
+    for (const auto& [item, pot] : kinds) {
+        const auto bag = Body(resources / "UI/Sprites/Items/icons" / (std::string(item) + ".svg"));
+        const auto warming = Body(resources / "UI/Sprites/Eggs" / (std::string(pot) + ".svg"));
+        float apart = 0;
+        for (size_t channel = 0; channel < 3; ++channel)
+            apart = std::max(apart, std::abs(bag[channel] - warming[channel]));
+        EXPECT_LT(apart, 24) << item << " beside " << pot;
+    }
 }
 
 } // namespace

@@ -19,6 +19,17 @@ const Element all[] = {
 
 const std::span<const Element> elements = all;
 
+Svg DustGem() {
+    constexpr Color violet = Hex(0x8B5CD6), white = Hex(0xFFFFFF);
+    Svg dust;
+    dust.Path("M-50-82H50L96-28L0 106L-96-28Z", Style::Shaded(violet, 10));
+    dust.Path("M-96-28H96M-50-82L-26-28L0 106L26-28L50-82M-26-28L0-82L26-28",
+              Style::Line(violet.Darker(0.4f).WithAlpha(0.8f), 5));
+    dust.Path("M-50-82H50L26-28H-26Z", {white.WithAlpha(0.35f)});
+    dust.Path("M-96-28H-26L0 106Z", {white.WithAlpha(0.18f)});
+    return dust.Gloss({-30, -60}, {18, 8}, 0, 0.8f);
+}
+
 Svg ElementIcon(const Element& element) {
     Svg svg(128, 128);
     svg.Circle({64, 64}, 56, Style::Shaded(Hex(element.color), 6));

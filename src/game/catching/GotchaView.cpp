@@ -26,6 +26,8 @@ kit::Node RewardRow(std::string key, Ref<Text>& value, Ref<GameObject>& row) {
 }
 
 kit::Node RewardPanel(GotchaPanel& panel) {
+    // One size for both pictures, so that the numbers and captions under them stand on one line.
+    constexpr float figure = 96;
     return kit::Node("GotchaPanel")
         .Backed(kit::night.WithAlpha(0.55f), 0)
         .Blocking()
@@ -35,9 +37,9 @@ kit::Node RewardPanel(GotchaPanel& panel) {
                 {
                     kit::Title("key.gotcha.caught"),
                     kit::EqualRow({
-                        kit::Column({kit::Glyph("diamond", 72).Inked(kit::dungeon),
+                        kit::Column({kit::Glyph("diamond", figure).Inked(kit::dungeon),
                                      kit::Heading().Into(panel.dustValue), kit::Caption("key.gotcha.dust")}),
-                        kit::Column({kit::Picture(96).Into(panel.candyImg), kit::Heading().Into(panel.candiesValue),
+                        kit::Column({kit::Picture(figure).Into(panel.candyImg), kit::Heading().Into(panel.candiesValue),
                                      kit::Caption("key.gotcha.candies")}),
                     }),
                     kit::Divider(),

@@ -1,3 +1,4 @@
+#include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 #include "map/TileCache.h"
 #include "protocol/Hex.h"
@@ -16,8 +17,11 @@
 #include "state/StateUpdates.h"
 #include "state/UserProfile.h"
 #include "tests/support/SceneTest.h"
+#include "tests/support/ScratchFolder.h"
 #include "util/Prelude.h"
 #include "util/TimeHelper.h"
+
+#include <filesystem>
 
 namespace KorvelithGo {
 namespace {
@@ -140,6 +144,35 @@ TEST_F(Updates, ConfigurationAnnouncesItsPredecessorAndDropsTilesOfAnotherMap) {
     apply(7);
     EXPECT_EQ(versions, std::pair(6, 7));
     EXPECT_FALSE(maps::TileCache().Read(tile));
+}
+
+// Each data folder keeps its own map version, but all of them share the one tile cache of the machine.
+TEST_F(Updates, TilesOfAnotherDataFoldersMapAreNotShown) {
+    const maps::TileId tile{1, 2, 15};
+    const auto play = [&](const std::filesystem::path& root, int mapVersion, std::string_view shown) {
+        engine::Files::Redirect(root);
+        Settings::Reload();
+        auto config = New<FConfig>();
+        config->mapVersion = mapVersion;
+        config->Handle();
+        const auto kept = maps::TileCache().Read(tile);
+        if (!kept) maps::TileCache().Store(tile, shown);
+        return kept.value_or("downloaded");
+    };
+    const support::ScratchFolder town, aachen;
+    std::filesystem::create_directory(town.path / "cache");
+    std::filesystem::create_directory_symlink(town.path / "cache", aachen.path / "cache");
+
+    EXPECT_EQ(play(town.path, 6, "town"), "downloaded");
+    EXPECT_EQ(play(town.path, 6, "town"), "town");
+    EXPECT_EQ(play(aachen.path, 9, "aachen"), "downloaded");
+    EXPECT_EQ(play(aachen.path, 9, "aachen"), "aachen");
+    EXPECT_EQ(play(town.path, 6, "town"), "downloaded") << "the other map's tile is not the town's";
+    EXPECT_EQ(play(town.path, 6, "town"), "town");
+    EXPECT_EQ(play(aachen.path, 9, "aachen"), "downloaded");
+    EXPECT_EQ(Settings::GetInt(FConfig::MAP_VERSION_PREF), 9);
+    engine::Files::Redirect(home.path);
+    Settings::Reload();
 }
 
 TEST_F(Updates, FingerprintIsTheDigestOfTheBytesThatArrived) {

@@ -1,5 +1,6 @@
 // art-hatching: what an egg sits in and what it bursts with. An incubator is a warm pot in front of the egg's lower
 // half; its kinds share the bowl and differ by rim and handles. A roost holds its eggs in a nest of twigs.
+#include "tools/art/Emblems.h"
 #include "tools/art/Svg.h"
 #include "tools/art/Workshop.h"
 
@@ -37,7 +38,7 @@ void Flames(Svg& pot, int count, Color color) {
 }
 
 Svg Common() {
-    Svg pot = Pot(Hex(0xC98E6A));
+    Svg pot = Pot(commonIncubatorClay);
     Flames(pot, 1, ember);
     return pot;
 }

@@ -3,6 +3,7 @@
 // group's colour and differ by how many stars it carries. The journal's icons are small scenes of the places and
 // deeds they stand for, drawn as the map shows them. Dust and experience sit beside the coin in loot, at as little as
 // 40 units: a violet gem and a teal star, as plain in outline as the coin's disc.
+#include "tools/art/Emblems.h"
 #include "tools/art/Svg.h"
 #include "tools/art/Workshop.h"
 
@@ -224,16 +225,9 @@ Svg Trophy() {
 
 // Beside the coin.
 
-/// Dust: a cut gem, with two grains of its glitter.
+/// Dust: its gem, with two grains of its glitter.
 Svg Dust() {
-    Svg dust;
-    const Style gem = Style::Shaded(violet, bold);
-    dust.Path("M-50-82H50L96-28L0 106L-96-28Z", gem);
-    dust.Path("M-96-28H96M-50-82L-26-28L0 106L26-28L50-82M-26-28L0-82L26-28",
-              Style::Line(violet.Darker(0.4f).WithAlpha(0.8f), 5));
-    dust.Path("M-50-82H50L26-28H-26Z", {white.WithAlpha(0.35f)});
-    dust.Path("M-96-28H-26L0 106Z", {white.WithAlpha(0.18f)});
-    dust.Gloss({-30, -60}, {18, 8}, 0, 0.8f);
+    Svg dust = DustGem();
     return Centred(dust.Sparkle({92, -84}, 26).Sparkle({-96, 58}, 18));
 }
 

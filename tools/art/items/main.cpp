@@ -1,6 +1,7 @@
 // art-items: the pictures of the bag's 42 items. A family shares its base shape; its members differ in silhouette or
 // emblem, and only then in colour.
 #include "tools/art/Balls.h"
+#include "tools/art/Emblems.h"
 #include "tools/art/Svg.h"
 #include "tools/art/Workshop.h"
 
@@ -382,15 +383,18 @@ int main(int argc, char** argv) {
         workshop.Add(at + flask.name,
                      [flask] { return Flask(flask.liquid, flask.belly, flask.leaves, flask.flame, flask.wings); });
 
+    // An egg warms in the common pot of the hatching pictures in any of these three, so they share its clay and are
+    // told apart by their marks: the cracks of one egg, the second flame, the sign of ever.
+    constexpr Color commonHearth = commonIncubatorClay;
     const struct {
         const char* name;
         Color metal;
         int flames;
         bool cracked, forever;
     } hearths[] = {
-        {"INCUBATOR_1", Hex(0xC98E6A), 1, true, false},   {"INCUBATOR_3", Hex(0xD9A64E), 2, false, false},
+        {"INCUBATOR_1", commonHearth, 1, true, false},    {"INCUBATOR_3", commonHearth, 2, false, false},
         {"INCUBATOR_10", Hex(0xD9733B), 3, false, false}, {"INCUBATOR_20", Hex(0xB8C2CC), 3, false, false},
-        {"INCUBATOR_50", Hex(0xF2B33D), 3, false, false}, {"INCUBATOR_PERPETUAL", Hex(0x6FD3C0), 1, false, true},
+        {"INCUBATOR_50", Hex(0xF2B33D), 3, false, false}, {"INCUBATOR_PERPETUAL", commonHearth, 1, false, true},
     };
     for (const auto& hearth : hearths)
         workshop.Add(at + hearth.name,

@@ -1,5 +1,6 @@
 // art-shop: the coin shop's own pictures: its three bundles, the two upgrades and the welcome gift. The bundles share
 // a carried container and differ in its build; the upgrades share the plus badge.
+#include "tools/art/Emblems.h"
 #include "tools/art/Svg.h"
 #include "tools/art/Workshop.h"
 
@@ -125,14 +126,12 @@ Svg Balls() {
     return balls;
 }
 
+/// The gem that stands for dust everywhere else, smaller, so that it stands on the bonus's shadow.
 Svg Dust() {
     Svg dust;
     dust.Shadow(96, 60, 13);
-    dust.Path("M-40-40H40L52 80Q0 100-52 80Z", Style::Shaded(Hex(0xC9C7E8)));
-    dust.Rect({-46, -62}, {92, 24}, 10, Style::Shaded(Hex(0x8B5CD6), 5));
-    for (const Vec2& at : {Vec2(-18, 30), Vec2(16, 54), Vec2(8, 6)})
-        dust.Shape(Star(4, 16, 5), at, Style::Shaded(Hex(0x8B5CD6).Lighter(0.3f), 3));
-    return dust.Gloss({-24, 0}, {12, 30}, 0);
+    dust.Place(DustGem(), {.offset = {0, 10}, .scale = 0.8f});
+    return dust.Sparkle({70, -66}, 18).Sparkle({-76, 50}, 12);
 }
 
 Svg Swords() {

@@ -7,6 +7,8 @@
 
 #include <fmt/ranges.h>
 
+#include <cmath>
+
 namespace drive {
 
 using namespace engine;
@@ -119,6 +121,27 @@ void ExpectApart(Session& session, Words& words) {
     session.Expect([&] { return Overlap(first, second).empty(); }, [&] { return Overlap(first, second); });
 }
 
+/// Empty when both are shown and their middles stand at one height, within a pixel or two of rounding.
+std::string Misalignment(const Target& first, const Target& second) {
+    constexpr float tolerance = 2; // pixels
+    const Sight sight;
+    const std::vector<GameObject*> these = first.Shown(sight), those = second.Shown(sight);
+    if (these.empty()) return first.Absence();
+    if (those.empty()) return second.Absence();
+    const Element *a = sight.Find(*these.front()), *b = sight.Find(*those.front());
+    if (!a || !b) return fmt::format("{} or {} has no place on the screen", first.Word(), second.Word());
+    const float apart = a->rect.Center().y - b->rect.Center().y;
+    if (std::abs(apart) <= tolerance) return {};
+    return fmt::format("{} stands {:.0f} px {} {}", first.Word(), std::abs(apart), apart > 0 ? "above" : "below",
+                       second.Word());
+}
+
+void ExpectLevel(Session& session, Words& words) {
+    const Target first(words.Word()), second(words.Word());
+    words.End();
+    session.Expect([&] { return Misalignment(first, second).empty(); }, [&] { return Misalignment(first, second); });
+}
+
 void ExpectError(Session& session, Words& words) {
     const std::string text = words.Text();
     session.Expect([&] { return session.faults.Claim(text); }, [] { return "there was no such error"; });
@@ -142,6 +165,7 @@ void AddExpectCommands(CommandTable& table) {
     table.Add({"expect-no-text", "TEXT", "no visible text does", ExpectNoText});
     table.Add({"expect-state", "TARGET STATE", "the control is on, off, enabled or disabled", ExpectState});
     table.Add({"expect-apart", "TARGET TARGET", "both are shown, and neither lies over the other", ExpectApart});
+    table.Add({"expect-level", "TARGET TARGET", "both are shown, their middles at one height", ExpectLevel});
     table.Add({"expect-error", "TEXT", "errors that hold this text came; they are forgiven", ExpectError, anytime});
     table.Add({"expect-quit", "", "the game has asked to end", ExpectQuit, anytime});
 }
