@@ -159,9 +159,18 @@ void AltarController::CastSpell() {
         FadeNotification::ShowError(Localized("key.error.youAreNotAltarOwner"));
         return;
     }
+    if (_casting) return;
+    _casting = true;
     Services::magic.CastSpell(_altarRequest)
-        .OnSuccess(Bind(this, &AltarController::OnSpellCastDone))
-        .OnFail(FadeNotification::ShowError);
+        .OnSuccess(Bind(this,
+                        [this](Ptr<FUpdate> update) {
+                            _casting = false;
+                            OnSpellCastDone(std::move(update));
+                        }))
+        .OnFail(Bind(this, [this](const Ptr<FServiceError>& error) {
+            _casting = false;
+            FadeNotification::ShowError(error);
+        }));
 }
 
 void AltarController::OnSpellCastDone(Ptr<FUpdate> update) {

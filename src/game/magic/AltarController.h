@@ -63,6 +63,9 @@ private:
     std::optional<std::string> _passwordHash;
     Ptr<FBuildingRequest> _altarRequest;
     double _lastUpdateTime = 0;
+    /// A cast has been asked for and not yet answered: the cast button then asks nothing more, so that the runes in
+    /// the slots are spent by one cast.
+    bool _casting = false;
 };
 
 } // namespace KorvelithGo

@@ -49,12 +49,18 @@ void AltarRuneRowView::Convert() {
         FadeNotification::ShowError(LocalizationManager::GetLocalizedValue("error.altar.cannotConvert"));
         return;
     }
+    if (_converting) return;
+    _converting = true;
     Services::magic.ConvertRunes(_type)
         .OnSuccess(Bind(this, &AltarRuneRowView::ServerUpdate))
-        .OnFail(FadeNotification::ShowError);
+        .OnFail(Bind(this, [this](const Ptr<FServiceError>& error) {
+            _converting = false;
+            FadeNotification::ShowError(error);
+        }));
 }
 
 void AltarRuneRowView::ServerUpdate(Ptr<FBagUpdate> bagUpdate) {
+    _converting = false;
     Cache::Bag().UpdateCachedValue(bagUpdate);
     if (auto* list = Object().FindInParents<RuneListController>()) list->UpdateRunes(bagUpdate);
     FadeNotification::Show(LocalizationManager::GetLocalizedValue("key.notification.done"));

@@ -24,6 +24,9 @@ public:
 
 private:
     ItemType _type{};
+    /// A conversion has been asked for and not yet answered: the button then asks nothing more, so that the runes of
+    /// one press are spent once.
+    bool _converting = false;
 };
 
 class RuneListController final : public TabPanel {
