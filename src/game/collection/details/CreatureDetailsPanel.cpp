@@ -325,7 +325,7 @@ void CreatureDetailsPanel::UpdateCreadex(Ptr<FCreadex> update) {
 }
 
 void CreatureDetailsPanel::OnTransfer() {
-    if (!_creature) return;
+    if (!_creature || _transferring) return;
     if (!_creature->CanBeGivenAway()) {
         optionsPanel->Hide();
         FadeNotification::ShowError(Localized("key.error.cantTransferCreature"));
@@ -334,16 +334,22 @@ void CreatureDetailsPanel::OnTransfer() {
     const Ptr<FUserCreature> creature = _creature;
     ModalDialog::Show(Localized("key.modal.doYouWantToTransferSingle", creature->GetDisplayName(), creature->cp),
                       Bind(this, [this, creature] {
+                          _transferring = true;
                           Services::userCreature.ConvertCreaturesToCandies({creature->id}, _sendUpdateOnTransfer)
                               .OnSuccess([creature, panel = Ref(this)](const Ptr<FUpdate>& update) {
                                   // The storage's list would otherwise keep it until the next full read.
                                   Cache::UserCreatures().RemoveCreature({creature->id});
                                   update->OnServerUpdate();
-                                  if (!panel || panel->_creature != creature) return;
+                                  if (!panel) return;
+                                  panel->_transferring = false;
+                                  if (panel->_creature != creature) return;
                                   panel->_creature = nullptr;
                                   panel->OnCloseClick();
                               })
-                              .OnFail(FadeNotification::ShowError);
+                              .OnFail([panel = Ref(this)](const Ptr<FServiceError>& error) {
+                                  if (panel) panel->_transferring = false;
+                                  FadeNotification::ShowError(error);
+                              });
                       }));
 }
 

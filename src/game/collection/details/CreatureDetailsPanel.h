@@ -121,6 +121,9 @@ private:
     /// A power-up or an evolution has been asked for and not yet answered: its greyed buttons, which still click to say
     /// why not, then ask nothing, so that one growth is never sent twice.
     bool _growing = false;
+    /// A transfer has been asked for and not yet answered: Transfer then asks nothing more, so that the creature is
+    /// never sent twice.
+    bool _transferring = false;
     /// Set by a tap on the bestiary link, and spent by the first copy of the bestiary that comes.
     bool _creadexAsked = false;
 };

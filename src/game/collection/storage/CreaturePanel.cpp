@@ -227,18 +227,25 @@ void CreaturePanel::SwitchToDefaultMode() {
 }
 
 void CreaturePanel::ConvertSelectedCreatures() {
-    if (SelectedCreatureIds.empty()) return;
+    if (SelectedCreatureIds.empty() || _transferring) return;
     ModalDialog::Show(Localized("key.modal.doYouWantToTransfer", SelectedCreatureIds.size()), Bind(this, [this] {
                           const std::vector<std::string> ids = SelectedCreatureIds;
+                          _transferring = true;
                           Services::userCreature.ConvertCreaturesToCandies(ids, true)
                               .OnSuccess([ids, panel = Ref(this)](const Ptr<FUpdate>& update) {
-                                  Cache::UserCreatures().RemoveCreature(
-                                      ids); // the creatures are gone whoever still looks
-                                  if (panel) panel->SelectedCreatureIds.clear();
+                                  // The creatures are gone whoever still looks.
+                                  Cache::UserCreatures().RemoveCreature(ids);
+                                  if (panel) {
+                                      panel->_transferring = false;
+                                      panel->SelectedCreatureIds.clear();
+                                  }
                                   update->OnServerUpdate();
                                   if (panel) panel->SwitchMode(false);
                               })
-                              .OnFail(FadeNotification::ShowError);
+                              .OnFail([panel = Ref(this)](const Ptr<FServiceError>& error) {
+                                  if (panel) panel->_transferring = false;
+                                  FadeNotification::ShowError(error);
+                              });
                       }));
 }
 

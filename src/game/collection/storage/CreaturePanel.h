@@ -82,6 +82,9 @@ private:
 
     TileAction _onHealDialogClose;
     bool _transferEnabled = true;
+    /// A transfer has been asked for and not yet answered: the transfer button then asks nothing more, so that the
+    /// selected creatures are sent once.
+    bool _transferring = false;
     std::unique_ptr<GridScrollRectAdapter> _adapter;
 };
 
