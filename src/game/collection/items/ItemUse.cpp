@@ -71,16 +71,22 @@ void UsePotions(ItemType type, int count) {
     CreaturesHealMain& chooser = GameContext::i->CreaturesHeal();
     chooser.GetCreatureList().UpdateCreaturesList(New<FUserCreaturesList>());
     const auto left = std::make_shared<int>(count);
+    // A potion asked for and not yet answered: the chooser's taps then ask nothing more, so that no potion is spent on
+    // a creature that the first has healed already, nor one more than the stack holds.
+    const auto asked = std::make_shared<bool>(false);
     const Ref<CreaturesHealMain> shown = chooser;
     chooser.Show(
         kind.filter,
-        [type, kind, left, shown](CreatureTileController& tile) {
+        [type, kind, left, asked, shown](CreatureTileController& tile) {
+            if (*asked) return;
             if (*left <= 0) return FadeNotification::ShowError(Localized(kind.noPotionKey));
             const Ptr<FUserCreature> creature = tile.UserCreature();
             if (!creature || !kind.filter(*creature)) return;
             const Ref<CreatureTileController> tapped = tile;
+            *asked = true;
             Services::userCreature.UsePotion(type, creature->id)
-                .OnSuccess([type, kind, left, shown, tapped, creature](float hp) {
+                .OnSuccess([type, kind, left, asked, shown, tapped, creature](float hp) {
+                    *asked = false;
                     if (hp > 0) {
                         --*left;
                         Cache::UserCreatures().SetHp(creature->id, hp);
@@ -93,7 +99,10 @@ void UsePotions(ItemType type, int count) {
                     ItemsListPanel& bag = *GameContext::i->ItemsPanel().itemsList;
                     Cache::Bag().Update(Bind(&bag, &ItemsListPanel::UpdateItems));
                 })
-                .OnFail(FadeNotification::ShowError);
+                .OnFail([asked](const Ptr<FServiceError>& error) {
+                    *asked = false;
+                    FadeNotification::ShowError(error);
+                });
         },
         CreaturePanel::CREATURE_LIST_SORT_PERSIST_TAG_USE_ITEM, kind.noCreaturesKey);
     chooser.GetCreatureList().SetupHealTitle(type, count);
