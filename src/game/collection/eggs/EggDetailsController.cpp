@@ -68,16 +68,23 @@ void EggDetailsController::OnStartIncubation() {
 
 void EggDetailsController::Start(std::string incubatorId) {
     const Ptr<FEgg> egg = _eggSupplier ? _eggSupplier() : nullptr;
-    if (!egg || egg->isHatching) return;
+    if (!egg || egg->isHatching || _incubating) return;
+    _incubating = true;
     const Ref<EggDetailsController> dialog = this;
     const Action refresh = _refreshHatchingData;
     Services::userCreature.StartHatchingEgg(egg->id, incubatorId)
         .OnSuccess([dialog, refresh](const Ptr<FUpdate>& update) {
             update->OnServerUpdate();
-            if (dialog) dialog->Hide();
+            if (dialog) {
+                dialog->_incubating = false;
+                dialog->Hide();
+            }
             if (refresh) refresh();
         })
-        .OnFail(FadeNotification::ShowError);
+        .OnFail([dialog](const Ptr<FServiceError>& error) {
+            if (dialog) dialog->_incubating = false;
+            FadeNotification::ShowError(error);
+        });
 }
 
 void EggDetailsController::OnHide() {

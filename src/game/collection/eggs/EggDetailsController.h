@@ -42,6 +42,8 @@ protected:
 private:
     void Start(std::string incubatorId);
     bool _started = false;
+    /// The egg has been sent to an incubator and not yet answered: the chooser's incubators then ask nothing more.
+    bool _incubating = false;
 };
 
 } // namespace KorvelithGo

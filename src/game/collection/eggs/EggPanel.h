@@ -28,6 +28,9 @@ public:
     Ptr<FUserHatchingInfo> _hatchingInfo;
     /// Set while the next tap on an egg puts it into this incubator.
     std::optional<std::string> _selectedIncubatorId;
+    /// An egg has been sent to an incubator and not yet answered: taps on eggs then ask nothing more, so that the
+    /// incubator is never asked for twice.
+    bool _incubating = false;
 
     void ShowEggs();
     void RefreshEggsData();
