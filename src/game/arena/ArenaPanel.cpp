@@ -507,7 +507,7 @@ Routine ArenaPanel::MovePodiums(int newIndex) {
 // Defenders -----------------------------------------------------------------------------------------------------------
 
 void ArenaPanel::AddUnit() {
-    if (!_data) return;
+    if (!_data || _addingDefender) return;
     if (_data->capturableGeoPointsLimitReached) {
         FadeNotification::ShowError(Localized(_data->buildingType == BuildingType::ARENA
                                                   ? "key.ServiceException.Cause.CAPTURED_ARENAS_LIMIT_REACHED"
@@ -548,13 +548,19 @@ void ArenaPanel::AddDefenderToArena(const std::string& creatureId) {
         FadeNotification::ShowError(Localized("key.error.gps.signal.notFound"));
         return;
     }
+    if (_addingDefender) return;
+    _addingDefender = true;
     const BuildingType type = _data->buildingType;
     Services::battle.AddDefenderToArena(_data->CreateBuildingRequest(), FClientRequest::CurrentLocation(), creatureId)
-        .OnSuccess([type, creatureId](Ptr<FUpdate> update) {
+        .OnSuccess([type, creatureId, panel = Ref(this)](Ptr<FUpdate> update) {
+            if (panel) panel->_addingDefender = false;
             update->OnServerUpdate();
             Cache::UserCreatures().MarkAsDefender(type, creatureId);
         })
-        .OnFail(Bind(this, &ArenaPanel::ShowErrorAndReloadArena));
+        .OnFail(Bind(this, [this](Ptr<FServiceError> error) {
+            _addingDefender = false;
+            ShowErrorAndReloadArena(error);
+        }));
 }
 
 void ArenaPanel::RemoveCreatureFromArena() {

@@ -140,6 +140,9 @@ private:
     std::optional<std::string> _shownDefender;
     Vec2 _leftPodiumPos{0}, _rightPodiumPos{0}, _middlePodiumPos{0};
     bool _swipeInProgress = false;
+    /// A defender has been sent and not yet answered: the add button then asks nothing more, so that no second
+    /// creature is chosen for the same place.
+    bool _addingDefender = false;
     RoutineHandle _slide;
 };
 
