@@ -291,13 +291,19 @@ void ShopController::RemoveSoldOut(const Ptr<ProductLot>& lot) {
 }
 
 void ShopController::ClaimFree(const SharedOffer& offer) {
+    if (offer->claiming) return;
+    offer->claiming = true;
     const std::string id = offer->offerId;
     Services::player.GetFreeFromStore(id)
-        .OnSuccess([id](Ptr<FPurchaseResult> result) {
+        .OnSuccess([id, offer](Ptr<FPurchaseResult> result) {
+            offer->claiming = false;
             Log::d("ShopController, GetFreeFromStore: " + id);
             if (GameContext::i) GameContext::i->ShopPanel().OnItemCreaturePurchase(result, id);
         })
-        .OnFail([](Ptr<FServiceError> error) { FadeNotification::ShowError(error); });
+        .OnFail([offer](Ptr<FServiceError> error) {
+            offer->claiming = false;
+            FadeNotification::ShowError(error);
+        });
 }
 
 void ShopController::OnItemCreaturePurchase(const Ptr<FPurchaseResult>& result, const std::string& offerId) {

@@ -25,6 +25,7 @@ struct ShopOffer {
     bool artifactSlot = false;
     bool free = false;
     bool processing = false; ///< a purchase of this offer is under way
+    bool claiming = false;   ///< a creature offer's claim is under way: a second tap asks nothing more
 };
 
 using SharedOffer = std::shared_ptr<ShopOffer>;
