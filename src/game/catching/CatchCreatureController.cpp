@@ -677,7 +677,8 @@ void CatchCreatureController::OnItemChosen(ItemType kind) {
     GameContext::i->ItemsPanel().Hide();
     if (!Object().IsActive()) return;
     if (ItemTypeEx::IsFood(kind)) {
-        if (IsCreatureNotHungry()) {
+        // A food on its way to the creature is eaten already, as far as a second one is concerned.
+        if (IsCreatureNotHungry() || _feeding) {
             FadeNotification::Show(Localized("key.ServiceException.Cause.CREATURE_FED_ALREADY"));
             return;
         }
@@ -739,12 +740,15 @@ bool CatchCreatureController::IsCreatureNotHungry() const {
 }
 
 void CatchCreatureController::UseFood(ItemType food) {
+    if (_feeding) return;
+    _feeding = true;
     Services::gamePlay.FeedCreature(_catchingCreature->id, food, nullptr)
         .OnSuccess(Bind(this, [this, food](Ptr<FCatchingCreature> reply) { OnFeedReply(food, std::move(reply)); }))
         .OnFail(Bind(this, &CatchCreatureController::OnFeedFailed));
 }
 
 void CatchCreatureController::OnFeedFailed(Ptr<FServiceError> error) {
+    _feeding = false;
     FadeNotification::ShowError(std::move(error));
     // Choosing the food put the ball away; without a meal it comes back.
     ball->SetActive(true);
@@ -752,6 +756,7 @@ void CatchCreatureController::OnFeedFailed(Ptr<FServiceError> error) {
 }
 
 void CatchCreatureController::OnFeedReply(ItemType food, Ptr<FCatchingCreature> reply) {
+    _feeding = false;
     if (!reply) return;
     ball->SetActive(true);
     if (feed) feed->SetActive(false);

@@ -124,6 +124,9 @@ private:
     Ref<SightComponent> _sight;
     Ref<GameObject> _model;
     Ptr<FCatchingCreature> _catchingCreature;
+    /// A food has been given and not yet answered: the food button then asks nothing more, and a food chosen in the
+    /// bag is refused as for a creature that eats.
+    bool _feeding = false;
     Ptr<FWildCreature> _wildCreature;
     bool _draggedAlready = false;
     bool _tryRequestAvailable = true;
