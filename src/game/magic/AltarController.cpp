@@ -72,29 +72,37 @@ void RuneSlotButton::SetData(Ptr<FAltarDetails> altarDetails, std::optional<std:
 }
 
 void RuneSlotButton::PutOrTakeRune() {
-    if (!_altarDetails) return;
+    if (!_altarDetails || _sending) return;
     const auto request = New<FBuildingRequest>(_altarDetails->buildingId, _altarDetails->coords, std::nullopt);
     if (_altarDetails->runeOwners.contains(_slot)) {
         if (!UserProfile::userInfo || _altarDetails->runeOwners.at(_slot) != UserProfile::userInfo->userId) {
             FadeNotification::ShowError(Localized("key.error.cantTakeAnotherUsersRune"));
             return;
         }
+        _sending = true;
         Services::magic.TakeRune(request, _altarPasswordHash, _slot)
-            .OnSuccess([](Ptr<FUpdate> update) {
+            .OnSuccess([button = Ref(this)](Ptr<FUpdate> update) {
+                if (button) button->_sending = false;
                 ApplyUpdate(update);
                 SoundManager::PlaySound(SoundResources::state_change);
             })
-            .OnFail(FadeNotification::ShowError);
+            .OnFail([button = Ref(this)](Ptr<FServiceError> error) {
+                if (button) button->_sending = false;
+                FadeNotification::ShowError(error);
+            });
         return;
     }
     // A slot that the spell does not use takes no rune.
     if (_slot >= RuneCountOf(*_altarDetails)) return;
+    _sending = true;
     Services::magic.PutRune(request, _altarPasswordHash, _slot)
-        .OnSuccess([](Ptr<FUpdate> update) {
+        .OnSuccess([button = Ref(this)](Ptr<FUpdate> update) {
+            if (button) button->_sending = false;
             ApplyUpdate(update);
             SoundManager::PlaySound(SoundResources::click);
         })
-        .OnFail([](Ptr<FServiceError> error) {
+        .OnFail([button = Ref(this)](Ptr<FServiceError> error) {
+            if (button) button->_sending = false;
             // A refusal may carry the altar as it now stands; it refreshes the dialog before the message.
             if (error && !error->args.empty())
                 if (const auto details = error->args.front().AsMessageOrNull<FAltarDetails>()) details->Handle();

@@ -25,6 +25,8 @@ private:
     int _slot = 0;
     std::optional<std::string> _altarPasswordHash;
     Ptr<FAltarDetails> _altarDetails;
+    /// A rune put or taken and not yet answered: the slot then asks nothing more.
+    bool _sending = false;
 };
 
 class AltarController final : public DialogBehaviour {

@@ -122,12 +122,18 @@ void RuneListController::ToogleAltar() {
             FadeNotification::ShowError(LocalizationManager::GetLocalizedValue("key.error.gps.signal.notFound"));
             return;
         }
+        if (_removing) return;
+        _removing = true;
         Services::magic.RemoveAltar(New<GeoCoords>(here->latitude, here->longitude))
-            .OnSuccess([](Ptr<FUpdate> update) {
+            .OnSuccess([list = Ref(this)](Ptr<FUpdate> update) {
+                if (list) list->_removing = false;
                 update->OnServerUpdate();
                 SoundManager::PlaySound(SoundResources::state_change);
             })
-            .OnFail(FadeNotification::ShowError);
+            .OnFail([list = Ref(this)](Ptr<FServiceError> error) {
+                if (list) list->_removing = false;
+                FadeNotification::ShowError(error);
+            });
         return;
     }
     SelectRecipeDialog::Get().Show([](RecipeType recipe) { EventBus::ALTAR_RECIPE_SELECTED.Dispatch(recipe); });

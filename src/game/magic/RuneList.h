@@ -46,6 +46,9 @@ public:
 
 private:
     void Refresh();
+
+    /// The altar's removal has been asked for and not yet answered: the remove button then asks nothing more.
+    bool _removing = false;
 };
 
 } // namespace KorvelithGo
