@@ -507,7 +507,7 @@ Routine ArenaPanel::MovePodiums(int newIndex) {
 // Defenders -----------------------------------------------------------------------------------------------------------
 
 void ArenaPanel::AddUnit() {
-    if (!_data || _addingDefender) return;
+    if (!_data || _addingDefender.IsOn()) return;
     if (_data->capturableGeoPointsLimitReached) {
         FadeNotification::ShowError(Localized(_data->buildingType == BuildingType::ARENA
                                                   ? "key.ServiceException.Cause.CAPTURED_ARENAS_LIMIT_REACHED"
@@ -548,19 +548,16 @@ void ArenaPanel::AddDefenderToArena(const std::string& creatureId) {
         FadeNotification::ShowError(Localized("key.error.gps.signal.notFound"));
         return;
     }
-    if (_addingDefender) return;
-    _addingDefender = true;
+    const InFlight::Token adding = _addingDefender.Begin();
+    if (!adding) return;
     const BuildingType type = _data->buildingType;
     Services::battle.AddDefenderToArena(_data->CreateBuildingRequest(), FClientRequest::CurrentLocation(), creatureId)
-        .OnSuccess([type, creatureId, panel = Ref(this)](Ptr<FUpdate> update) {
-            if (panel) panel->_addingDefender = false;
+        .Keeping(adding)
+        .OnSuccess([type, creatureId](Ptr<FUpdate> update) {
             update->OnServerUpdate();
             Cache::UserCreatures().MarkAsDefender(type, creatureId);
         })
-        .OnFail(Bind(this, [this](Ptr<FServiceError> error) {
-            _addingDefender = false;
-            ShowErrorAndReloadArena(error);
-        }));
+        .OnFail(Bind(this, &ArenaPanel::ShowErrorAndReloadArena));
 }
 
 void ArenaPanel::RemoveCreatureFromArena() {

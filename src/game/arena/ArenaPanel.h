@@ -6,6 +6,7 @@
 #include "game/arena/ArenaRules.h"
 #include "protocol/Forward.h"
 #include "shell/dialogs/DialogBehaviour.h"
+#include "shell/widgets/InFlight.h"
 
 namespace engine {
 class Button;
@@ -142,7 +143,7 @@ private:
     bool _swipeInProgress = false;
     /// A defender has been sent and not yet answered: the add button then asks nothing more, so that no second
     /// creature is chosen for the same place.
-    bool _addingDefender = false;
+    InFlight _addingDefender;
     RoutineHandle _slide;
 };
 

@@ -678,7 +678,7 @@ void CatchCreatureController::OnItemChosen(ItemType kind) {
     if (!Object().IsActive()) return;
     if (ItemTypeEx::IsFood(kind)) {
         // A food on its way to the creature is eaten already, as far as a second one is concerned.
-        if (IsCreatureNotHungry() || _feeding) {
+        if (IsCreatureNotHungry() || _feeding.IsOn()) {
             FadeNotification::Show(Localized("key.ServiceException.Cause.CREATURE_FED_ALREADY"));
             return;
         }
@@ -740,15 +740,15 @@ bool CatchCreatureController::IsCreatureNotHungry() const {
 }
 
 void CatchCreatureController::UseFood(ItemType food) {
-    if (_feeding) return;
-    _feeding = true;
+    const InFlight::Token feeding = _feeding.Begin();
+    if (!feeding) return;
     Services::gamePlay.FeedCreature(_catchingCreature->id, food, nullptr)
+        .Keeping(feeding)
         .OnSuccess(Bind(this, [this, food](Ptr<FCatchingCreature> reply) { OnFeedReply(food, std::move(reply)); }))
         .OnFail(Bind(this, &CatchCreatureController::OnFeedFailed));
 }
 
 void CatchCreatureController::OnFeedFailed(Ptr<FServiceError> error) {
-    _feeding = false;
     FadeNotification::ShowError(std::move(error));
     // Choosing the food put the ball away; without a meal it comes back.
     ball->SetActive(true);
@@ -756,7 +756,6 @@ void CatchCreatureController::OnFeedFailed(Ptr<FServiceError> error) {
 }
 
 void CatchCreatureController::OnFeedReply(ItemType food, Ptr<FCatchingCreature> reply) {
-    _feeding = false;
     if (!reply) return;
     ball->SetActive(true);
     if (feed) feed->SetActive(false);

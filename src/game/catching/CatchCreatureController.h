@@ -6,6 +6,7 @@
 #include "engine/core/Template.h"
 #include "game/catching/BaseCreatureScene.h"
 #include "protocol/Forward.h"
+#include "shell/widgets/InFlight.h"
 #include "state/HitInfo.h"
 
 #include <optional>
@@ -126,7 +127,7 @@ private:
     Ptr<FCatchingCreature> _catchingCreature;
     /// A food has been given and not yet answered: the food button then asks nothing more, and a food chosen in the
     /// bag is refused as for a creature that eats.
-    bool _feeding = false;
+    InFlight _feeding;
     Ptr<FWildCreature> _wildCreature;
     bool _draggedAlready = false;
     bool _tryRequestAvailable = true;

@@ -72,37 +72,31 @@ void RuneSlotButton::SetData(Ptr<FAltarDetails> altarDetails, std::optional<std:
 }
 
 void RuneSlotButton::PutOrTakeRune() {
-    if (!_altarDetails || _sending) return;
+    if (!_altarDetails || _sending.IsOn()) return;
     const auto request = New<FBuildingRequest>(_altarDetails->buildingId, _altarDetails->coords, std::nullopt);
     if (_altarDetails->runeOwners.contains(_slot)) {
         if (!UserProfile::userInfo || _altarDetails->runeOwners.at(_slot) != UserProfile::userInfo->userId) {
             FadeNotification::ShowError(Localized("key.error.cantTakeAnotherUsersRune"));
             return;
         }
-        _sending = true;
         Services::magic.TakeRune(request, _altarPasswordHash, _slot)
-            .OnSuccess([button = Ref(this)](Ptr<FUpdate> update) {
-                if (button) button->_sending = false;
+            .Keeping(_sending.Begin())
+            .OnSuccess([](Ptr<FUpdate> update) {
                 ApplyUpdate(update);
                 SoundManager::PlaySound(SoundResources::state_change);
             })
-            .OnFail([button = Ref(this)](Ptr<FServiceError> error) {
-                if (button) button->_sending = false;
-                FadeNotification::ShowError(error);
-            });
+            .OnFail(FadeNotification::ShowError);
         return;
     }
     // A slot that the spell does not use takes no rune.
     if (_slot >= RuneCountOf(*_altarDetails)) return;
-    _sending = true;
     Services::magic.PutRune(request, _altarPasswordHash, _slot)
-        .OnSuccess([button = Ref(this)](Ptr<FUpdate> update) {
-            if (button) button->_sending = false;
+        .Keeping(_sending.Begin())
+        .OnSuccess([](Ptr<FUpdate> update) {
             ApplyUpdate(update);
             SoundManager::PlaySound(SoundResources::click);
         })
-        .OnFail([button = Ref(this)](Ptr<FServiceError> error) {
-            if (button) button->_sending = false;
+        .OnFail([](Ptr<FServiceError> error) {
             // A refusal may carry the altar as it now stands; it refreshes the dialog before the message.
             if (error && !error->args.empty())
                 if (const auto details = error->args.front().AsMessageOrNull<FAltarDetails>()) details->Handle();
@@ -167,18 +161,12 @@ void AltarController::CastSpell() {
         FadeNotification::ShowError(Localized("key.error.youAreNotAltarOwner"));
         return;
     }
-    if (_casting) return;
-    _casting = true;
+    const InFlight::Token casting = _casting.Begin();
+    if (!casting) return;
     Services::magic.CastSpell(_altarRequest)
-        .OnSuccess(Bind(this,
-                        [this](Ptr<FUpdate> update) {
-                            _casting = false;
-                            OnSpellCastDone(std::move(update));
-                        }))
-        .OnFail(Bind(this, [this](const Ptr<FServiceError>& error) {
-            _casting = false;
-            FadeNotification::ShowError(error);
-        }));
+        .Keeping(casting)
+        .OnSuccess(Bind(this, &AltarController::OnSpellCastDone))
+        .OnFail(FadeNotification::ShowError);
 }
 
 void AltarController::OnSpellCastDone(Ptr<FUpdate> update) {

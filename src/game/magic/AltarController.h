@@ -5,6 +5,7 @@
 #include "engine/Forward.h"
 #include "protocol/Forward.h"
 #include "shell/dialogs/DialogBehaviour.h"
+#include "shell/widgets/InFlight.h"
 
 namespace KorvelithGo {
 
@@ -26,7 +27,7 @@ private:
     std::optional<std::string> _altarPasswordHash;
     Ptr<FAltarDetails> _altarDetails;
     /// A rune put or taken and not yet answered: the slot then asks nothing more.
-    bool _sending = false;
+    InFlight _sending;
 };
 
 class AltarController final : public DialogBehaviour {
@@ -67,7 +68,7 @@ private:
     double _lastUpdateTime = 0;
     /// A cast has been asked for and not yet answered: the cast button then asks nothing more, so that the runes in
     /// the slots are spent by one cast.
-    bool _casting = false;
+    InFlight _casting;
 };
 
 } // namespace KorvelithGo

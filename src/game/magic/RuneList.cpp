@@ -49,18 +49,15 @@ void AltarRuneRowView::Convert() {
         FadeNotification::ShowError(LocalizationManager::GetLocalizedValue("error.altar.cannotConvert"));
         return;
     }
-    if (_converting) return;
-    _converting = true;
+    const InFlight::Token converting = _converting.Begin();
+    if (!converting) return;
     Services::magic.ConvertRunes(_type)
+        .Keeping(converting)
         .OnSuccess(Bind(this, &AltarRuneRowView::ServerUpdate))
-        .OnFail(Bind(this, [this](const Ptr<FServiceError>& error) {
-            _converting = false;
-            FadeNotification::ShowError(error);
-        }));
+        .OnFail(FadeNotification::ShowError);
 }
 
 void AltarRuneRowView::ServerUpdate(Ptr<FBagUpdate> bagUpdate) {
-    _converting = false;
     Cache::Bag().UpdateCachedValue(bagUpdate);
     if (auto* list = Object().FindInParents<RuneListController>()) list->UpdateRunes(bagUpdate);
     FadeNotification::Show(LocalizationManager::GetLocalizedValue("key.notification.done"));
@@ -122,18 +119,15 @@ void RuneListController::ToogleAltar() {
             FadeNotification::ShowError(LocalizationManager::GetLocalizedValue("key.error.gps.signal.notFound"));
             return;
         }
-        if (_removing) return;
-        _removing = true;
+        const InFlight::Token removing = _removing.Begin();
+        if (!removing) return;
         Services::magic.RemoveAltar(New<GeoCoords>(here->latitude, here->longitude))
-            .OnSuccess([list = Ref(this)](Ptr<FUpdate> update) {
-                if (list) list->_removing = false;
+            .Keeping(removing)
+            .OnSuccess([](Ptr<FUpdate> update) {
                 update->OnServerUpdate();
                 SoundManager::PlaySound(SoundResources::state_change);
             })
-            .OnFail([list = Ref(this)](Ptr<FServiceError> error) {
-                if (list) list->_removing = false;
-                FadeNotification::ShowError(error);
-            });
+            .OnFail(FadeNotification::ShowError);
         return;
     }
     SelectRecipeDialog::Get().Show([](RecipeType recipe) { EventBus::ALTAR_RECIPE_SELECTED.Dispatch(recipe); });

@@ -5,6 +5,7 @@
 #include "engine/core/Template.h"
 #include "protocol/Forward.h"
 #include "shell/tabs/TabPanel.h"
+#include "shell/widgets/InFlight.h"
 
 namespace KorvelithGo {
 
@@ -26,7 +27,7 @@ private:
     ItemType _type{};
     /// A conversion has been asked for and not yet answered: the button then asks nothing more, so that the runes of
     /// one press are spent once.
-    bool _converting = false;
+    InFlight _converting;
 };
 
 class RuneListController final : public TabPanel {
@@ -48,7 +49,7 @@ private:
     void Refresh();
 
     /// The altar's removal has been asked for and not yet answered: the remove button then asks nothing more.
-    bool _removing = false;
+    InFlight _removing;
 };
 
 } // namespace KorvelithGo

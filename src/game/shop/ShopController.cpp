@@ -291,19 +291,16 @@ void ShopController::RemoveSoldOut(const Ptr<ProductLot>& lot) {
 }
 
 void ShopController::ClaimFree(const SharedOffer& offer) {
-    if (offer->claiming) return;
-    offer->claiming = true;
+    const InFlight::Token claiming = offer->claiming.Begin();
+    if (!claiming) return;
     const std::string id = offer->offerId;
     Services::player.GetFreeFromStore(id)
-        .OnSuccess([id, offer](Ptr<FPurchaseResult> result) {
-            offer->claiming = false;
+        .Keeping(claiming)
+        .OnSuccess([id](Ptr<FPurchaseResult> result) {
             Log::d("ShopController, GetFreeFromStore: " + id);
             if (GameContext::i) GameContext::i->ShopPanel().OnItemCreaturePurchase(result, id);
         })
-        .OnFail([offer](Ptr<FServiceError> error) {
-            offer->claiming = false;
-            FadeNotification::ShowError(error);
-        });
+        .OnFail([](Ptr<FServiceError> error) { FadeNotification::ShowError(error); });
 }
 
 void ShopController::OnItemCreaturePurchase(const Ptr<FPurchaseResult>& result, const std::string& offerId) {

@@ -68,23 +68,19 @@ void EggDetailsController::OnStartIncubation() {
 
 void EggDetailsController::Start(std::string incubatorId) {
     const Ptr<FEgg> egg = _eggSupplier ? _eggSupplier() : nullptr;
-    if (!egg || egg->isHatching || _incubating) return;
-    _incubating = true;
+    if (!egg || egg->isHatching) return;
+    const InFlight::Token incubating = _incubating.Begin();
+    if (!incubating) return;
     const Ref<EggDetailsController> dialog = this;
     const Action refresh = _refreshHatchingData;
     Services::userCreature.StartHatchingEgg(egg->id, incubatorId)
+        .Keeping(incubating)
         .OnSuccess([dialog, refresh](const Ptr<FUpdate>& update) {
             update->OnServerUpdate();
-            if (dialog) {
-                dialog->_incubating = false;
-                dialog->Hide();
-            }
+            if (dialog) dialog->Hide();
             if (refresh) refresh();
         })
-        .OnFail([dialog](const Ptr<FServiceError>& error) {
-            if (dialog) dialog->_incubating = false;
-            FadeNotification::ShowError(error);
-        });
+        .OnFail(FadeNotification::ShowError);
 }
 
 void EggDetailsController::OnHide() {

@@ -131,22 +131,19 @@ void EggPanel::OnEggClick(const Ptr<FEgg>& egg) {
 }
 
 void EggPanel::StartHatching(const std::string& eggId, const std::string& incubatorId) {
-    if (_incubating) return;
-    _incubating = true;
+    const InFlight::Token incubating = _incubating.Begin();
+    if (!incubating) return;
     // The server's update lands whatever became of the tab.
     const Ref<EggPanel> panel = this;
     Services::userCreature.StartHatchingEgg(eggId, incubatorId)
+        .Keeping(incubating)
         .OnSuccess([panel](const Ptr<FUpdate>& update) {
             update->OnServerUpdate();
             if (!panel) return;
-            panel->_incubating = false;
             panel->SetEggsClickMode(false, std::nullopt);
             panel->RefreshEggsData();
         })
-        .OnFail([panel](const Ptr<FServiceError>& error) {
-            if (panel) panel->_incubating = false;
-            FadeNotification::ShowError(error);
-        });
+        .OnFail(FadeNotification::ShowError);
 }
 
 void EggPanel::SetEggsClickMode(bool selection, std::optional<std::string> incubatorId) {

@@ -5,6 +5,7 @@
 #include "shell/tabs/TabPanel.h"
 
 #include "engine/core/Template.h"
+#include "shell/widgets/InFlight.h"
 
 namespace KorvelithGo {
 
@@ -30,7 +31,7 @@ public:
     std::optional<std::string> _selectedIncubatorId;
     /// An egg has been sent to an incubator and not yet answered: taps on eggs then ask nothing more, so that the
     /// incubator is never asked for twice.
-    bool _incubating = false;
+    InFlight _incubating;
 
     void ShowEggs();
     void RefreshEggsData();

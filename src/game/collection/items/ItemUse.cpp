@@ -20,6 +20,7 @@
 #include "shell/audio/SoundManager.h"
 #include "shell/dialogs/FadeNotification.h"
 #include "shell/dialogs/ModalDialog.h"
+#include "shell/widgets/InFlight.h"
 #include "state/LocalizationManager.h"
 #include "state/UserProfile.h"
 
@@ -73,20 +74,19 @@ void UsePotions(ItemType type, int count) {
     const auto left = std::make_shared<int>(count);
     // A potion asked for and not yet answered: the chooser's taps then ask nothing more, so that no potion is spent on
     // a creature that the first has healed already, nor one more than the stack holds.
-    const auto asked = std::make_shared<bool>(false);
+    const auto asked = std::make_shared<InFlight>();
     const Ref<CreaturesHealMain> shown = chooser;
     chooser.Show(
         kind.filter,
         [type, kind, left, asked, shown](CreatureTileController& tile) {
-            if (*asked) return;
+            if (asked->IsOn()) return;
             if (*left <= 0) return FadeNotification::ShowError(Localized(kind.noPotionKey));
             const Ptr<FUserCreature> creature = tile.UserCreature();
             if (!creature || !kind.filter(*creature)) return;
             const Ref<CreatureTileController> tapped = tile;
-            *asked = true;
             Services::userCreature.UsePotion(type, creature->id)
-                .OnSuccess([type, kind, left, asked, shown, tapped, creature](float hp) {
-                    *asked = false;
+                .Keeping(asked->Begin())
+                .OnSuccess([type, kind, left, shown, tapped, creature](float hp) {
                     if (hp > 0) {
                         --*left;
                         Cache::UserCreatures().SetHp(creature->id, hp);
@@ -99,10 +99,7 @@ void UsePotions(ItemType type, int count) {
                     ItemsListPanel& bag = *GameContext::i->ItemsPanel().itemsList;
                     Cache::Bag().Update(Bind(&bag, &ItemsListPanel::UpdateItems));
                 })
-                .OnFail([asked](const Ptr<FServiceError>& error) {
-                    *asked = false;
-                    FadeNotification::ShowError(error);
-                });
+                .OnFail(FadeNotification::ShowError);
         },
         CreaturePanel::CREATURE_LIST_SORT_PERSIST_TAG_USE_ITEM, kind.noCreaturesKey);
     chooser.GetCreatureList().SetupHealTitle(type, count);

@@ -227,25 +227,21 @@ void CreaturePanel::SwitchToDefaultMode() {
 }
 
 void CreaturePanel::ConvertSelectedCreatures() {
-    if (SelectedCreatureIds.empty() || _transferring) return;
+    if (SelectedCreatureIds.empty() || _transferring.IsOn()) return;
     ModalDialog::Show(Localized("key.modal.doYouWantToTransfer", SelectedCreatureIds.size()), Bind(this, [this] {
+                          const InFlight::Token transferring = _transferring.Begin();
+                          if (!transferring) return;
                           const std::vector<std::string> ids = SelectedCreatureIds;
-                          _transferring = true;
                           Services::userCreature.ConvertCreaturesToCandies(ids, true)
+                              .Keeping(transferring)
                               .OnSuccess([ids, panel = Ref(this)](const Ptr<FUpdate>& update) {
                                   // The creatures are gone whoever still looks.
                                   Cache::UserCreatures().RemoveCreature(ids);
-                                  if (panel) {
-                                      panel->_transferring = false;
-                                      panel->SelectedCreatureIds.clear();
-                                  }
+                                  if (panel) panel->SelectedCreatureIds.clear();
                                   update->OnServerUpdate();
                                   if (panel) panel->SwitchMode(false);
                               })
-                              .OnFail([panel = Ref(this)](const Ptr<FServiceError>& error) {
-                                  if (panel) panel->_transferring = false;
-                                  FadeNotification::ShowError(error);
-                              });
+                              .OnFail(FadeNotification::ShowError);
                       }));
 }
 

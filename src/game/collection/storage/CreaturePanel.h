@@ -4,6 +4,7 @@
 
 #include "engine/ui/RecyclingGrid.h"
 #include "game/collection/storage/CreatureList.h"
+#include "shell/widgets/InFlight.h"
 
 namespace KorvelithGo {
 
@@ -84,7 +85,7 @@ private:
     bool _transferEnabled = true;
     /// A transfer has been asked for and not yet answered: the transfer button then asks nothing more, so that the
     /// selected creatures are sent once.
-    bool _transferring = false;
+    InFlight _transferring;
     std::unique_ptr<GridScrollRectAdapter> _adapter;
 };
 
