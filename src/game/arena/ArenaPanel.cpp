@@ -561,12 +561,15 @@ void ArenaPanel::AddDefenderToArena(const std::string& creatureId) {
 }
 
 void ArenaPanel::RemoveCreatureFromArena() {
-    if (!_data || _currentIndex >= int(_data->defenders.size())) return;
+    if (!_data || _currentIndex >= int(_data->defenders.size()) || _removingDefender.IsOn()) return;
     const std::string creatureId = _data->defenders.at(size_t(_currentIndex))->creatureId;
     ModalDialog::Show(Localized("key.activeObjects.removeUnit.question"), Bind(this, [this, creatureId] {
+                          const InFlight::Token removing = _removingDefender.Begin();
+                          if (!removing) return;
                           Services::battle
                               .RemoveCreatureFromArena(_data->CreateBuildingRequest(),
                                                        FClientRequest::CurrentLocation(), creatureId)
+                              .Keeping(removing)
                               .OnSuccess(Bind(this, [this](Ptr<FArenaDetails> reply) { Show(reply); }))
                               .OnFail(Bind(this, &ArenaPanel::ShowErrorAndReloadArena));
                       }));

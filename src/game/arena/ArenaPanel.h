@@ -144,6 +144,8 @@ private:
     /// A defender has been sent and not yet answered: the add button then asks nothing more, so that no second
     /// creature is chosen for the same place.
     InFlight _addingDefender;
+    /// The same for taking the player's defender back.
+    InFlight _removingDefender;
     RoutineHandle _slide;
 };
 
