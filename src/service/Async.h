@@ -35,6 +35,12 @@ public:
         return *this;
     }
 
+    /// Keeps `value` until the call has ended, whether it was answered, refused or given up with no callback.
+    Async Keeping(std::shared_ptr<const void> value) const {
+        _call->kept = std::move(value);
+        return *this;
+    }
+
     /// A failure is logged once, and that is all.
     Async Silent() const {
         return OnFail([] {});

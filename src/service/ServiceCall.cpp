@@ -226,6 +226,7 @@ void ServiceCall::Resend() const {
     again->onSuccess = onSuccess;
     again->onFail = onFail;
     again->maxRetries = maxRetries;
+    again->kept = kept;
     again->_isResend = true;
 }
 

@@ -34,6 +34,8 @@ public:
     Callback<void(const WireValue&)> onSuccess;
     Callback<void(Ptr<FServiceError>)> onFail;
     int maxRetries = 0;
+    /// Lives as long as the call, a call sent again after a new sign-in included, however the call ends.
+    std::shared_ptr<const void> kept;
 
 private:
     enum class Next { End, Retry };

@@ -12,6 +12,7 @@
 #include "service/Identifiers.h"
 #include "service/VersionQuery.h"
 #include "service/telemetry/ErrorReporter.h"
+#include "shell/widgets/InFlight.h"
 #include "state/LocalizationManager.h"
 #include "state/OptionUtils.h"
 #include "state/UserProfile.h"
@@ -267,6 +268,31 @@ TEST_F(CallTest, AnUnauthorizedCallIsResentOnceWithItsCallbacksAndRetries) {
     EXPECT_THAT(TakeCalls(), ElementsAre("discardItems", "signIn", "discardItems"));
     EXPECT_THAT(TakeOutcomes(), ElementsAre("RESPONSE_CODE"));
     EXPECT_THAT(screens.Take(), IsEmpty());
+}
+
+TEST_F(CallTest, WhatACallKeepsLastsUntilItEndsThroughAResendAndWithOrWithoutACallback) {
+    InFlight request;
+    Discard({{401}, Result(true)}).Keeping(request.Begin());
+    EXPECT_TRUE(request.IsOn());
+    EXPECT_EQ(request.Begin(), nullptr);
+    Settle();
+    EXPECT_THAT(TakeOutcomes(), ElementsAre("ok"));
+    EXPECT_FALSE(request.IsOn());
+
+    Discard({Refusal("NOT_ENOUGH_RESOURCES")}).Keeping(request.Begin());
+    Settle();
+    EXPECT_THAT(TakeOutcomes(), ElementsAre("NOT_ENOUGH_RESOURCES"));
+    EXPECT_FALSE(request.IsOn());
+
+    // A sign-in that fails again ends the call with no callback at all.
+    Script("signIn", {{503}});
+    Discard({{401}}).Keeping(request.Begin());
+    Settle();
+    EXPECT_THAT(outcomes, IsEmpty());
+    EXPECT_FALSE(request.IsOn());
+    EXPECT_NE(request.Begin(), nullptr);
+    screens.CloseMessage();
+    screens.Take();
 }
 
 TEST_F(CallTest, AFailedReloginLeadsToTheDialogAndBackToTheDeviceAccount) {

@@ -507,7 +507,7 @@ Routine ArenaPanel::MovePodiums(int newIndex) {
 // Defenders -----------------------------------------------------------------------------------------------------------
 
 void ArenaPanel::AddUnit() {
-    if (!_data) return;
+    if (!_data || _addingDefender.IsOn()) return;
     if (_data->capturableGeoPointsLimitReached) {
         FadeNotification::ShowError(Localized(_data->buildingType == BuildingType::ARENA
                                                   ? "key.ServiceException.Cause.CAPTURED_ARENAS_LIMIT_REACHED"
@@ -548,8 +548,11 @@ void ArenaPanel::AddDefenderToArena(const std::string& creatureId) {
         FadeNotification::ShowError(Localized("key.error.gps.signal.notFound"));
         return;
     }
+    const InFlight::Token adding = _addingDefender.Begin();
+    if (!adding) return;
     const BuildingType type = _data->buildingType;
     Services::battle.AddDefenderToArena(_data->CreateBuildingRequest(), FClientRequest::CurrentLocation(), creatureId)
+        .Keeping(adding)
         .OnSuccess([type, creatureId](Ptr<FUpdate> update) {
             update->OnServerUpdate();
             Cache::UserCreatures().MarkAsDefender(type, creatureId);
@@ -558,12 +561,15 @@ void ArenaPanel::AddDefenderToArena(const std::string& creatureId) {
 }
 
 void ArenaPanel::RemoveCreatureFromArena() {
-    if (!_data || _currentIndex >= int(_data->defenders.size())) return;
+    if (!_data || _currentIndex >= int(_data->defenders.size()) || _removingDefender.IsOn()) return;
     const std::string creatureId = _data->defenders.at(size_t(_currentIndex))->creatureId;
     ModalDialog::Show(Localized("key.activeObjects.removeUnit.question"), Bind(this, [this, creatureId] {
+                          const InFlight::Token removing = _removingDefender.Begin();
+                          if (!removing) return;
                           Services::battle
                               .RemoveCreatureFromArena(_data->CreateBuildingRequest(),
                                                        FClientRequest::CurrentLocation(), creatureId)
+                              .Keeping(removing)
                               .OnSuccess(Bind(this, [this](Ptr<FArenaDetails> reply) { Show(reply); }))
                               .OnFail(Bind(this, &ArenaPanel::ShowErrorAndReloadArena));
                       }));

@@ -6,6 +6,7 @@
 #include "game/arena/ArenaRules.h"
 #include "protocol/Forward.h"
 #include "shell/dialogs/DialogBehaviour.h"
+#include "shell/widgets/InFlight.h"
 
 namespace engine {
 class Button;
@@ -140,6 +141,11 @@ private:
     std::optional<std::string> _shownDefender;
     Vec2 _leftPodiumPos{0}, _rightPodiumPos{0}, _middlePodiumPos{0};
     bool _swipeInProgress = false;
+    /// A defender has been sent and not yet answered: the add button then asks nothing more, so that no second
+    /// creature is chosen for the same place.
+    InFlight _addingDefender;
+    /// The same for taking the player's defender back.
+    InFlight _removingDefender;
     RoutineHandle _slide;
 };
 

@@ -680,7 +680,8 @@ void CatchCreatureController::OnItemChosen(ItemType kind) {
     GameContext::i->ItemsPanel().Hide();
     if (!Object().IsActive()) return;
     if (ItemTypeEx::IsFood(kind)) {
-        if (IsCreatureNotHungry()) {
+        // A food on its way to the creature is eaten already, as far as a second one is concerned.
+        if (IsCreatureNotHungry() || _feeding.IsOn()) {
             FadeNotification::Show(Localized("key.ServiceException.Cause.CREATURE_FED_ALREADY"));
             return;
         }
@@ -742,7 +743,10 @@ bool CatchCreatureController::IsCreatureNotHungry() const {
 }
 
 void CatchCreatureController::UseFood(ItemType food) {
+    const InFlight::Token feeding = _feeding.Begin();
+    if (!feeding) return;
     Services::gamePlay.FeedCreature(_catchingCreature->id, food, nullptr)
+        .Keeping(feeding)
         .OnSuccess(Bind(this, [this, food](Ptr<FCatchingCreature> reply) { OnFeedReply(food, std::move(reply)); }))
         .OnFail(Bind(this, &CatchCreatureController::OnFeedFailed));
 }

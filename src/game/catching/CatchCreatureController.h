@@ -6,6 +6,7 @@
 #include "engine/core/Template.h"
 #include "game/catching/BaseCreatureScene.h"
 #include "protocol/Forward.h"
+#include "shell/widgets/InFlight.h"
 #include "state/HitInfo.h"
 
 #include <optional>
@@ -124,6 +125,9 @@ private:
     Ref<SightComponent> _sight;
     Ref<GameObject> _model;
     Ptr<FCatchingCreature> _catchingCreature;
+    /// A food has been given and not yet answered: the food button then asks nothing more, and a food chosen in the
+    /// bag is refused as for a creature that eats.
+    InFlight _feeding;
     Ptr<FWildCreature> _wildCreature;
     bool _draggedAlready = false;
     bool _tryRequestAvailable = true;

@@ -72,7 +72,7 @@ void RuneSlotButton::SetData(Ptr<FAltarDetails> altarDetails, std::optional<std:
 }
 
 void RuneSlotButton::PutOrTakeRune() {
-    if (!_altarDetails) return;
+    if (!_altarDetails || _sending.IsOn()) return;
     const auto request = New<FBuildingRequest>(_altarDetails->buildingId, _altarDetails->coords, std::nullopt);
     if (_altarDetails->runeOwners.contains(_slot)) {
         if (!UserProfile::userInfo || _altarDetails->runeOwners.at(_slot) != UserProfile::userInfo->userId) {
@@ -80,6 +80,7 @@ void RuneSlotButton::PutOrTakeRune() {
             return;
         }
         Services::magic.TakeRune(request, _altarPasswordHash, _slot)
+            .Keeping(_sending.Begin())
             .OnSuccess([](Ptr<FUpdate> update) {
                 ApplyUpdate(update);
                 SoundManager::PlaySound(SoundResources::state_change);
@@ -90,6 +91,7 @@ void RuneSlotButton::PutOrTakeRune() {
     // A slot that the spell does not use takes no rune.
     if (_slot >= RuneCountOf(*_altarDetails)) return;
     Services::magic.PutRune(request, _altarPasswordHash, _slot)
+        .Keeping(_sending.Begin())
         .OnSuccess([](Ptr<FUpdate> update) {
             ApplyUpdate(update);
             SoundManager::PlaySound(SoundResources::click);
@@ -159,7 +161,10 @@ void AltarController::CastSpell() {
         FadeNotification::ShowError(Localized("key.error.youAreNotAltarOwner"));
         return;
     }
+    const InFlight::Token casting = _casting.Begin();
+    if (!casting) return;
     Services::magic.CastSpell(_altarRequest)
+        .Keeping(casting)
         .OnSuccess(Bind(this, &AltarController::OnSpellCastDone))
         .OnFail(FadeNotification::ShowError);
 }

@@ -5,6 +5,7 @@
 #include "engine/Forward.h"
 #include "protocol/Forward.h"
 #include "shell/dialogs/DialogBehaviour.h"
+#include "shell/widgets/InFlight.h"
 
 namespace KorvelithGo {
 
@@ -25,6 +26,8 @@ private:
     int _slot = 0;
     std::optional<std::string> _altarPasswordHash;
     Ptr<FAltarDetails> _altarDetails;
+    /// A rune put or taken and not yet answered: the slot then asks nothing more.
+    InFlight _sending;
 };
 
 class AltarController final : public DialogBehaviour {
@@ -63,6 +66,9 @@ private:
     std::optional<std::string> _passwordHash;
     Ptr<FBuildingRequest> _altarRequest;
     double _lastUpdateTime = 0;
+    /// A cast has been asked for and not yet answered: the cast button then asks nothing more, so that the runes in
+    /// the slots are spent by one cast.
+    InFlight _casting;
 };
 
 } // namespace KorvelithGo

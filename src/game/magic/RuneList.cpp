@@ -49,7 +49,10 @@ void AltarRuneRowView::Convert() {
         FadeNotification::ShowError(LocalizationManager::GetLocalizedValue("error.altar.cannotConvert"));
         return;
     }
+    const InFlight::Token converting = _converting.Begin();
+    if (!converting) return;
     Services::magic.ConvertRunes(_type)
+        .Keeping(converting)
         .OnSuccess(Bind(this, &AltarRuneRowView::ServerUpdate))
         .OnFail(FadeNotification::ShowError);
 }
@@ -116,7 +119,10 @@ void RuneListController::ToogleAltar() {
             FadeNotification::ShowError(LocalizationManager::GetLocalizedValue("key.error.gps.signal.notFound"));
             return;
         }
+        const InFlight::Token removing = _removing.Begin();
+        if (!removing) return;
         Services::magic.RemoveAltar(New<GeoCoords>(here->latitude, here->longitude))
+            .Keeping(removing)
             .OnSuccess([](Ptr<FUpdate> update) {
                 update->OnServerUpdate();
                 SoundManager::PlaySound(SoundResources::state_change);

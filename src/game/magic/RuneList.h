@@ -5,6 +5,7 @@
 #include "engine/core/Template.h"
 #include "protocol/Forward.h"
 #include "shell/tabs/TabPanel.h"
+#include "shell/widgets/InFlight.h"
 
 namespace KorvelithGo {
 
@@ -24,6 +25,9 @@ public:
 
 private:
     ItemType _type{};
+    /// A conversion has been asked for and not yet answered: the button then asks nothing more, so that the runes of
+    /// one press are spent once.
+    InFlight _converting;
 };
 
 class RuneListController final : public TabPanel {
@@ -43,6 +47,9 @@ public:
 
 private:
     void Refresh();
+
+    /// The altar's removal has been asked for and not yet answered: the remove button then asks nothing more.
+    InFlight _removing;
 };
 
 } // namespace KorvelithGo

@@ -287,6 +287,7 @@ void WeeklyQuestPanel::ResetQuest() {
 }
 
 void WeeklyQuestPanel::OnUseShovel() {
+    if (_digging.IsOn()) return;
     if (!_useShovelBtn->IsInteractable()) {
         FadeNotification::ShowError(Text("key.ServiceException.Cause.NO_MORE_SHOVELS"));
         return;
@@ -299,8 +300,11 @@ void WeeklyQuestPanel::OnUseShovel() {
 }
 
 void WeeklyQuestPanel::UseShovel() {
+    const InFlight::Token digging = _digging.Begin();
+    if (!digging) return;
     Cache::Bag().RemoveFromCache(ItemType::SHOVEL, 1);
     Services::Item.UseShovel(FClientRequest::CurrentLocation())
+        .Keeping(digging)
         .OnSuccess(Bind(this, &WeeklyQuestPanel::OnDug))
         .OnFail(FadeNotification::ShowError);
 }

@@ -5,6 +5,7 @@
 #include "engine/Forward.h"
 #include "protocol/Forward.h"
 #include "shell/tabs/TabPanel.h"
+#include "shell/widgets/InFlight.h"
 
 #include <vector>
 
@@ -75,6 +76,9 @@ private:
     Ref<Text> _resetQuestCountText;
     Ref<InteractiveButton> _useShovelBtn;
     Ref<Text> _useShovelCountText;
+    /// A dig has been asked for and not yet answered: the shovel's button then asks nothing more, so that one press
+    /// spends one shovel.
+    InFlight _digging;
     Ref<InteractiveButton> _shopButton;
 };
 

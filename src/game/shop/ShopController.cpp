@@ -291,8 +291,11 @@ void ShopController::RemoveSoldOut(const Ptr<ProductLot>& lot) {
 }
 
 void ShopController::ClaimFree(const SharedOffer& offer) {
+    const InFlight::Token claiming = offer->claiming.Begin();
+    if (!claiming) return;
     const std::string id = offer->offerId;
     Services::player.GetFreeFromStore(id)
+        .Keeping(claiming)
         .OnSuccess([id](Ptr<FPurchaseResult> result) {
             Log::d("ShopController, GetFreeFromStore: " + id);
             if (GameContext::i) GameContext::i->ShopPanel().OnItemCreaturePurchase(result, id);

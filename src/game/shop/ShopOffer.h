@@ -3,6 +3,7 @@
 #pragma once
 
 #include "protocol/Forward.h"
+#include "shell/widgets/InFlight.h"
 #include "util/Prelude.h"
 
 #include <memory>
@@ -25,6 +26,7 @@ struct ShopOffer {
     bool artifactSlot = false;
     bool free = false;
     bool processing = false; ///< a purchase of this offer is under way
+    InFlight claiming;       ///< a creature offer's claim: a second tap asks nothing more while it is under way
 };
 
 using SharedOffer = std::shared_ptr<ShopOffer>;

@@ -325,7 +325,7 @@ void CreatureDetailsPanel::UpdateCreadex(Ptr<FCreadex> update) {
 }
 
 void CreatureDetailsPanel::OnTransfer() {
-    if (!_creature) return;
+    if (!_creature || _transferring.IsOn()) return;
     if (!_creature->CanBeGivenAway()) {
         optionsPanel->Hide();
         FadeNotification::ShowError(Localized("key.error.cantTransferCreature"));
@@ -334,7 +334,10 @@ void CreatureDetailsPanel::OnTransfer() {
     const Ptr<FUserCreature> creature = _creature;
     ModalDialog::Show(Localized("key.modal.doYouWantToTransferSingle", creature->GetDisplayName(), creature->cp),
                       Bind(this, [this, creature] {
+                          const InFlight::Token transferring = _transferring.Begin();
+                          if (!transferring) return;
                           Services::userCreature.ConvertCreaturesToCandies({creature->id}, _sendUpdateOnTransfer)
+                              .Keeping(transferring)
                               .OnSuccess([creature, panel = Ref(this)](const Ptr<FUpdate>& update) {
                                   // The storage's list would otherwise keep it until the next full read.
                                   Cache::UserCreatures().RemoveCreature({creature->id});
@@ -389,20 +392,19 @@ void CreatureDetailsPanel::OnResistDetails() {
 }
 
 void CreatureDetailsPanel::OnCreaturePowerUp() {
-    if (IsEnhancing() || _growing || !_creature) return;
+    if (IsEnhancing() || _growing.IsOn() || !_creature) return;
     if (const auto refusal = PowerUpRefusal(*_creature)) Refuse(*refusal);
     const std::string id = _creature->id;
     ModalDialog::Show(Localized("key.modal.doYouWantToPowerUpThisCreature"), Bind(this, [this, id] {
                           EnableInteractablesAndSwiping(false);
-                          _growing = true;
                           Services::userCreature.EnhanceCreature(id)
+                              .Keeping(_growing.Begin())
                               .OnSuccess(Bind(this, &CreatureDetailsPanel::OnPoweredUp))
                               .OnFail(Bind(this, &CreatureDetailsPanel::OnGrowthFailed));
                       }));
 }
 
 void CreatureDetailsPanel::OnPoweredUp(const Ptr<FUserCreatureUpdate>& reply) {
-    _growing = false;
     UpdateHandlers::Handle(reply->avaUpdate);
     if (GameContext::i->lootController) GameContext::i->lootController->ShowGroupedDelayedLootResult(reply->loot);
     UpdateStatsImpl(reply->creature, true);
@@ -413,13 +415,12 @@ void CreatureDetailsPanel::OnPoweredUp(const Ptr<FUserCreatureUpdate>& reply) {
 }
 
 void CreatureDetailsPanel::OnGrowthFailed(const Ptr<FServiceError>& error) {
-    _growing = false;
     UpdateStatsImpl(_creature, true);
     FadeNotification::ShowError(error);
 }
 
 void CreatureDetailsPanel::OnCreatureEvolve() {
-    if (IsEnhancing() || _growing || !_creature) return;
+    if (IsEnhancing() || _growing.IsOn() || !_creature) return;
     if (_creature->possibleEvolutions.empty()) throw StopInvocationException();
     if (const auto refusal = PowerUpRules::EvolveRefusal(*_creature, *UserProfile::avaUpdate)) Refuse(*refusal);
     const Ptr<FUserCreature> before = _creature;
@@ -427,8 +428,8 @@ void CreatureDetailsPanel::OnCreatureEvolve() {
     ModalDialog::Show(
         Localized("key.modal.doYouWantToEvolveThisCreature"), Bind(this, [this, before, target] {
             EnableInteractablesAndSwiping(false);
-            _growing = true;
             Services::userCreature.EvolveCreature(before->id, target)
+                .Keeping(_growing.Begin())
                 .OnSuccess(
                     Bind(this, [this, before](const Ptr<FUserCreatureUpdate>& reply) { OnEvolved(before, reply); }))
                 .OnFail(Bind(this, &CreatureDetailsPanel::OnGrowthFailed));
@@ -436,7 +437,6 @@ void CreatureDetailsPanel::OnCreatureEvolve() {
 }
 
 void CreatureDetailsPanel::OnEvolved(const Ptr<FUserCreature>& before, const Ptr<FUserCreatureUpdate>& reply) {
-    _growing = false;
     UpdateHandlers::Handle(reply->avaUpdate);
     if (GameContext::i->lootController) GameContext::i->lootController->ShowGroupedDelayedLootResult(reply->loot);
     UpdateStatsImpl(reply->creature, true);

@@ -6,6 +6,7 @@
 #include "engine/Forward.h"
 #include "protocol/Forward.h"
 #include "shell/dialogs/DialogBehaviour.h"
+#include "shell/widgets/InFlight.h"
 
 #include <map>
 #include <optional>
@@ -120,7 +121,10 @@ private:
     Ref<GameObject> sightPlaceholder;
     /// A power-up or an evolution has been asked for and not yet answered: its greyed buttons, which still click to say
     /// why not, then ask nothing, so that one growth is never sent twice.
-    bool _growing = false;
+    InFlight _growing;
+    /// A transfer has been asked for and not yet answered: Transfer then asks nothing more, so that the creature is
+    /// never sent twice.
+    InFlight _transferring;
     /// Set by a tap on the bestiary link, and spent by the first copy of the bestiary that comes.
     bool _creadexAsked = false;
 };

@@ -69,9 +69,12 @@ void EggDetailsController::OnStartIncubation() {
 void EggDetailsController::Start(std::string incubatorId) {
     const Ptr<FEgg> egg = _eggSupplier ? _eggSupplier() : nullptr;
     if (!egg || egg->isHatching) return;
+    const InFlight::Token incubating = _incubating.Begin();
+    if (!incubating) return;
     const Ref<EggDetailsController> dialog = this;
     const Action refresh = _refreshHatchingData;
     Services::userCreature.StartHatchingEgg(egg->id, incubatorId)
+        .Keeping(incubating)
         .OnSuccess([dialog, refresh](const Ptr<FUpdate>& update) {
             update->OnServerUpdate();
             if (dialog) dialog->Hide();

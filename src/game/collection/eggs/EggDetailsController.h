@@ -3,6 +3,7 @@
 
 #include "protocol/Forward.h"
 #include "shell/dialogs/DialogBehaviour.h"
+#include "shell/widgets/InFlight.h"
 
 #include <array>
 #include <functional>
@@ -42,6 +43,8 @@ protected:
 private:
     void Start(std::string incubatorId);
     bool _started = false;
+    /// The egg has been sent to an incubator and not yet answered: the chooser's incubators then ask nothing more.
+    InFlight _incubating;
 };
 
 } // namespace KorvelithGo

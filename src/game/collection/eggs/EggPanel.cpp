@@ -131,9 +131,12 @@ void EggPanel::OnEggClick(const Ptr<FEgg>& egg) {
 }
 
 void EggPanel::StartHatching(const std::string& eggId, const std::string& incubatorId) {
+    const InFlight::Token incubating = _incubating.Begin();
+    if (!incubating) return;
     // The server's update lands whatever became of the tab.
     const Ref<EggPanel> panel = this;
     Services::userCreature.StartHatchingEgg(eggId, incubatorId)
+        .Keeping(incubating)
         .OnSuccess([panel](const Ptr<FUpdate>& update) {
             update->OnServerUpdate();
             if (!panel) return;

@@ -5,6 +5,7 @@
 #include "shell/tabs/TabPanel.h"
 
 #include "engine/core/Template.h"
+#include "shell/widgets/InFlight.h"
 
 namespace KorvelithGo {
 
@@ -28,6 +29,9 @@ public:
     Ptr<FUserHatchingInfo> _hatchingInfo;
     /// Set while the next tap on an egg puts it into this incubator.
     std::optional<std::string> _selectedIncubatorId;
+    /// An egg has been sent to an incubator and not yet answered: taps on eggs then ask nothing more, so that the
+    /// incubator is never asked for twice.
+    InFlight _incubating;
 
     void ShowEggs();
     void RefreshEggsData();

@@ -20,6 +20,7 @@
 #include "shell/audio/SoundManager.h"
 #include "shell/dialogs/FadeNotification.h"
 #include "shell/dialogs/ModalDialog.h"
+#include "shell/widgets/InFlight.h"
 #include "state/LocalizationManager.h"
 #include "state/UserProfile.h"
 
@@ -71,15 +72,20 @@ void UsePotions(ItemType type, int count) {
     CreaturesHealMain& chooser = GameContext::i->CreaturesHeal();
     chooser.GetCreatureList().UpdateCreaturesList(New<FUserCreaturesList>());
     const auto left = std::make_shared<int>(count);
+    // A potion asked for and not yet answered: the chooser's taps then ask nothing more, so that no potion is spent on
+    // a creature that the first has healed already, nor one more than the stack holds.
+    const auto asked = std::make_shared<InFlight>();
     const Ref<CreaturesHealMain> shown = chooser;
     chooser.Show(
         kind.filter,
-        [type, kind, left, shown](CreatureTileController& tile) {
+        [type, kind, left, asked, shown](CreatureTileController& tile) {
+            if (asked->IsOn()) return;
             if (*left <= 0) return FadeNotification::ShowError(Localized(kind.noPotionKey));
             const Ptr<FUserCreature> creature = tile.UserCreature();
             if (!creature || !kind.filter(*creature)) return;
             const Ref<CreatureTileController> tapped = tile;
             Services::userCreature.UsePotion(type, creature->id)
+                .Keeping(asked->Begin())
                 .OnSuccess([type, kind, left, shown, tapped, creature](float hp) {
                     if (hp > 0) {
                         --*left;

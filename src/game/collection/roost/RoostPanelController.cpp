@@ -162,8 +162,11 @@ void RoostPanelController::slotClick(int slotIndex) {
 }
 
 void RoostPanelController::Place(std::string eggId, int slotIndex) {
+    const InFlight::Token placing = _placing.Begin();
+    if (!placing) return;
     const Ref<RoostPanelController> panel = this;
     Services::userCreature.StartHatchingEggInRoost(std::move(eggId), _thisBuilding, slotIndex)
+        .Keeping(placing)
         .OnSuccess([panel](const Ptr<FUpdate>& update) {
             update->OnServerUpdate();
             if (panel) panel->RefreshData(panel->prevIsTooFar);

@@ -2,10 +2,10 @@
 // the banner that refuses everything from farther than the activation radius.
 #pragma once
 
-#include "protocol/Forward.h"
-#include "util/Prelude.h"
-
 #include "engine/Forward.h"
+#include "protocol/Forward.h"
+#include "shell/widgets/InFlight.h"
+#include "util/Prelude.h"
 
 #include <vector>
 
@@ -46,6 +46,8 @@ private:
     void Place(std::string eggId, int slotIndex);
     EggItemController& SlotAt(int index);
     bool _started = false;
+    /// An egg has been sent to a nest and not yet answered: the eggs then ask nothing more.
+    InFlight _placing;
 };
 
 } // namespace KorvelithGo

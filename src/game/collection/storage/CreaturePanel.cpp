@@ -227,15 +227,18 @@ void CreaturePanel::SwitchToDefaultMode() {
 }
 
 void CreaturePanel::ConvertSelectedCreatures() {
-    if (SelectedCreatureIds.empty()) return;
+    if (SelectedCreatureIds.empty() || _transferring.IsOn()) return;
     ModalDialog::Show(LocalizedCount("key.modal.doYouWantToTransfer", int64_t(SelectedCreatureIds.size()),
                                      SelectedCreatureIds.size()),
                       Bind(this, [this] {
+                          const InFlight::Token transferring = _transferring.Begin();
+                          if (!transferring) return;
                           const std::vector<std::string> ids = SelectedCreatureIds;
                           Services::userCreature.ConvertCreaturesToCandies(ids, true)
+                              .Keeping(transferring)
                               .OnSuccess([ids, panel = Ref(this)](const Ptr<FUpdate>& update) {
-                                  Cache::UserCreatures().RemoveCreature(
-                                      ids); // the creatures are gone whoever still looks
+                                  // The creatures are gone whoever still looks.
+                                  Cache::UserCreatures().RemoveCreature(ids);
                                   if (panel) panel->SelectedCreatureIds.clear();
                                   update->OnServerUpdate();
                                   if (panel) panel->SwitchMode(false);

@@ -4,6 +4,7 @@
 
 #include "engine/ui/RecyclingGrid.h"
 #include "game/collection/storage/CreatureList.h"
+#include "shell/widgets/InFlight.h"
 
 namespace KorvelithGo {
 
@@ -82,6 +83,9 @@ private:
 
     TileAction _onHealDialogClose;
     bool _transferEnabled = true;
+    /// A transfer has been asked for and not yet answered: the transfer button then asks nothing more, so that the
+    /// selected creatures are sent once.
+    InFlight _transferring;
     std::unique_ptr<GridScrollRectAdapter> _adapter;
 };
 
