@@ -115,8 +115,9 @@ std::optional<std::string> Client::GoOnwards(Session& session) {
     const auto tap = [&](engine::GameObject& object) -> std::optional<std::string> {
         const auto point = reachable(object);
         if (!point) return std::nullopt;
+        std::string move = "tap " + object.Path(); // the tap may take the object away
         Hand(session).Tap(*point);
-        return "tap " + object.Path();
+        return move;
     };
     engine::GameObject* lastChoice = nullptr;
     for (const Element& element : sight.Elements())
@@ -133,10 +134,7 @@ std::optional<std::string> Client::GoOnwards(Session& session) {
     };
     for (const Element& element : sight.Elements())
         if (const auto* egg = element.object->TryGet<HatchedEggData>(); egg && egg->openButton)
-            if (const auto point = reachable(egg->openButton->Object())) {
-                Hand(session).Tap(*point);
-                return "tap " + egg->openButton->Object().Path();
-            }
+            if (auto tapped = tap(egg->openButton->Object())) return tapped;
     std::vector<engine::GameObject*> slots;
     for (const Element& element : sight.Elements()) {
         const auto* slot = element.object->TryGet<CreadexSlotController>();
@@ -146,15 +144,9 @@ std::optional<std::string> Client::GoOnwards(Session& session) {
     for (const Element& element : sight.Elements())
         if (const auto* question = element.object->TryGet<ModalDialog>())
             if (question->buttonYes)
-                if (const auto point = reachable(question->buttonYes->Object())) {
-                    Hand(session).Tap(*point);
-                    return "tap " + question->buttonYes->Object().Path();
-                }
+                if (auto tapped = tap(question->buttonYes->Object())) return tapped;
     for (engine::GameObject* slot : slots)
-        if (const auto point = reachable(*slot)) {
-            Hand(session).Tap(*point);
-            return "tap " + slot->Path();
-        }
+        if (auto tapped = tap(*slot)) return tapped;
     return std::nullopt;
 }
 
