@@ -255,6 +255,30 @@ TEST_F(Details, WhatACatchBringsStandsBesideThePictureAboveTheName) {
     engine::Screen::Describe(usual, engine::Screen::Dpi());
 }
 
+// The element's colour reaches down to the health bar, however tall the screen: not behind the ratings' row.
+TEST_F(Details, TheElementsColourEndsAtTheHealthOnEveryScreenShape) {
+    const Vec2 usual = engine::Screen::Size();
+    GameObject& panel = screen->detailsPanel->Object();
+    for (const float height : {usual.y, usual.x * 20 / 9, usual.x * 7 / 3}) {
+        engine::Screen::Describe({usual.x, height}, engine::Screen::Dpi());
+        LayoutPass::Rebuild(panel);
+        const Rect health = RectTransform::Of(*panel.Find("Hp")).ScreenRect();
+        const Rect ratings = RectTransform::Of(*panel.Find("Ratings")).ScreenRect();
+        int shown = 0;
+        const CreatureDetailsPanel& details = *screen->detailsPanel;
+        for (const auto& background : {details.backgroundWind, details.backgroundWater, details.backgroundEarth,
+                                       details.backgroundFire, details.backgroundDungeon}) {
+            if (!background->Object().IsActive()) continue;
+            ++shown;
+            const Rect colour = RectTransform::Of(background->Object()).ScreenRect();
+            EXPECT_LT(colour.min.y, health.min.y) << "on a screen " << height << " high";
+            EXPECT_GE(colour.min.y, ratings.max.y) << "on a screen " << height << " high";
+        }
+        EXPECT_EQ(shown, 1) << "on a screen " << height << " high";
+    }
+    engine::Screen::Describe(usual, engine::Screen::Dpi());
+}
+
 TEST_F(Details, WhatACatchBringsLiesAboveTheHealthOnEveryScreenShape) {
     BuildLootFeed(context);
     screen->Object().SetActive(false); // shown again with the feed there to lift

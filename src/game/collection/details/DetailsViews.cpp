@@ -23,7 +23,7 @@ namespace KorvelithGo {
 namespace {
 
 constexpr float modelHeight = 310; // leaves room for the growth card's rows and note above the screen's buttons
-/// The element's colour reaches down to the health bar, under the model's stage.
+/// The element's colour reaches down to the health bar, under the model's stage, on a screen of any height.
 constexpr float backgroundHeight = 790;
 constexpr float headerHeight = 180, pageTop = 3 * kit::step;
 /// Below the top of the model's stage, on its right.
@@ -247,7 +247,8 @@ CreatureDetailsPanel& BuildPanel(GameObject& parent, CreatureDetailsScreen& scre
                                 Background(panel.backgroundFire, kit::fire),
                                 Background(panel.backgroundDungeon, kit::dungeon),
                             })
-                      .Filling({0, 0, 0, 1920 - backgroundHeight}),
+                      .Height(backgroundHeight)
+                      .Docked(anchor::top),
                   kit::Column({
                                   Header(panel).Height(headerHeight).Named("Header"),
                                   Stage(panel),
