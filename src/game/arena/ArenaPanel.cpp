@@ -179,6 +179,10 @@ bool ArenaPanel::isTooFar() const {
     return _data && MapPlace::IsFartherThanActivationRadius(_data->coords->toGroundLevel());
 }
 
+bool ArenaPanel::IsShowing(const FArenaDetails& details) const {
+    return IsActive() && _data && _data->id == details.id;
+}
+
 Relation ArenaPanel::RelationToPlayer() const {
     return _data ? ArenaRules::RelationOf(_data->ownerAlliance, UserProfile::userInfo->alliance) : Relation::Neither;
 }
@@ -570,7 +574,10 @@ void ArenaPanel::RemoveCreatureFromArena() {
                               .RemoveCreatureFromArena(_data->CreateBuildingRequest(),
                                                        FClientRequest::CurrentLocation(), creatureId)
                               .Keeping(removing)
-                              .OnSuccess(Bind(this, [this](Ptr<FArenaDetails> reply) { Show(reply); }))
+                              .OnSuccess(Bind(this,
+                                              [this](Ptr<FArenaDetails> reply) {
+                                                  if (IsShowing(*reply)) Show(reply);
+                                              }))
                               .OnFail(Bind(this, &ArenaPanel::ShowErrorAndReloadArena));
                       }));
 }

@@ -107,6 +107,9 @@ protected:
 
 private:
     ArenaRules::Relation RelationToPlayer() const;
+    /// Whether that building is on view: a late reply about another, or about one the player has closed, must neither
+    /// take the panel over nor open it again.
+    bool IsShowing(const FArenaDetails& details) const;
     void ResetCarousel();
     void UpdateFormBackground(const FArenaDetails& details);
     void ApplyForm(const FArenaDetails& details, const ArenaRules::Form& form, bool tooFar);
