@@ -1,3 +1,4 @@
+#include "game/arena/ActiveObjectsPanel.h"
 #include "game/arena/ArenaCarousel.h"
 #include "game/arena/ArenaPanel.h"
 #include "game/arena/ArenaViews.h"
@@ -34,6 +35,7 @@
 #include "protocol/messages/GeoCoordsWithAccuracy.h"
 #include "service/Services.h"
 #include "shell/widgets/LongPress.h"
+#include "state/UserProfile.h"
 #include "tests/support/SandboxTest.h"
 
 namespace KorvelithGo {
@@ -207,6 +209,25 @@ TEST_F(SandboxArenas, ALostBuildingIsListedWithTimeLeft) {
     EXPECT_TRUE(owned->objectList[0]->lost);
     EXPECT_GT(owned->objectList[0]->timeLeft, 0);
     EXPECT_EQ(HealthOf(defender->id), defender->hp);
+}
+
+TEST_F(SandboxArenas, TheOwnedListMadeAfterACompletedQuestLeftItsStateWaitsForItsOwnReplyUnderTheLoadingLine) {
+    [[maybe_unused]] static const bool once = (RegisterEncounterViews(), true);
+    LoseADefenderAt("hall", here);
+    // A completed quest leaves a list behind before the owned list is ever made.
+    UserProfile::activeObjects = New<FActiveObjectsUpdate>();
+    server.Command("delay getActiveObjects 3");
+    GameObject& made = Prefabs::ui.activeObjectsList.Instantiate();
+    made.SetActive(true);
+    const ActiveObjectsPanel& list = made.Get<ActiveObjectsPanel>();
+    RunFrames(2);
+    EXPECT_TRUE(list.loadingText->Object().IsActiveSelf());
+    EXPECT_FALSE(list.topPanel->IsActiveSelf()) << "no tribute, counts or rows before the server has named them";
+    EXPECT_FALSE(list.scrollRect->IsActiveSelf());
+    RunSeconds(4);
+    EXPECT_FALSE(list.loadingText->Object().IsActiveSelf());
+    EXPECT_TRUE(list.topPanel->IsActiveSelf());
+    EXPECT_EQ(list.arenaList->ChildCount(), 1) << "the lost hall";
 }
 
 TEST_F(SandboxArenas, ARefreshAfterAVideoRebuildsTheMarkersForAShorterList) {

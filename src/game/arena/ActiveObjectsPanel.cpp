@@ -86,8 +86,9 @@ Routine ShowArenaPanel(Ref<ActiveObjectsPanel> list, Ptr<FArenaDetails> details)
 
 } // namespace
 
+// A list kept from elsewhere, such as a completed quest's, is no fill of this one: it waits for its own reply.
 void ActiveObjectsPanel::OnStart() {
-    if (UserProfile::activeObjects) return;
+    if (_filled) return;
     loadingText->Object().SetActive(true);
     topPanel->SetActive(false);
     scrollRect->SetActive(false);
@@ -106,6 +107,7 @@ void ActiveObjectsPanel::Refresh() {
 
 void ActiveObjectsPanel::OnServerUpdate(Ptr<FActiveObjectsUpdate> obj) {
     UserProfile::activeObjects = obj;
+    _filled = true;
     loadingText->Object().SetActive(false);
     topPanel->SetActive(true);
     scrollRect->SetActive(true);

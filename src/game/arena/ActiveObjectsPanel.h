@@ -58,6 +58,7 @@ private:
     void FillRows(FActiveObjectsUpdate& obj);
 
     bool _canRemaster = false;
+    bool _filled = false; ///< by a reply of its own
 };
 
 } // namespace KorvelithGo
