@@ -29,7 +29,12 @@ void QuillomarInfoPanel::OnEnable() {
         _clientVersion = version;
         ClientVersion->SetText(Localized("key.info.quillo.version", version));
     }));
-    CheckForSales(std::nullopt, Bind(this, &QuillomarInfoPanel::OnFirstArticle));
+    // The dialog enables its pages once out of sight as it is made, and holds a page in each of its two tab rows:
+    // only the answer to the enabling now on view may take the fresh mark, which shows once.
+    const int enabling = ++_enablings;
+    CheckForSales(std::nullopt, Bind(this, [this, enabling](Ptr<FNewsArticle> article) {
+                      if (enabling == _enablings && IsActive()) OnFirstArticle(std::move(article));
+                  }));
     const phone::ConsentStatus consent = phone::Get<phone::RewardedAds>().GetConsentStatus();
     PrivacyOptionsRow->SetActive(consent == phone::ConsentStatus::Required ||
                                  consent == phone::ConsentStatus::Obtained);

@@ -50,6 +50,7 @@ private:
     };
 
     std::optional<std::string> _clientVersion;
+    int _enablings = 0;
     std::shared_ptr<PrivacyAnswer> _privacyAnswer;
 };
 
