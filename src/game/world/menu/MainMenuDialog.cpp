@@ -50,7 +50,8 @@ void MainMenuDialog::OnCreate() {
     if (UserProfile::avaUpdate->level > 0) ServerUpdate(*UserProfile::avaUpdate);
 }
 
-void MainMenuDialog::OnEnable() {
+// Shown, not enabled: the menu is enabled once out of sight as it is made, and that is no opening to tell of.
+void MainMenuDialog::OnShow() {
     const FConfig& config = *UserProfile::config;
     const FUserInfo& user = *UserProfile::userInfo;
     const bool rating =

@@ -38,10 +38,10 @@ public:
     static void UpdateButtonColor(Button& button);
 
     void OnCreate() override;
-    void OnEnable() override;
     void OnFrame() override;
 
 protected:
+    void OnShow() override;
     void OnHide() override;
     void PlayOnShowSound() override;
     void PlayOnCloseSound() override;
