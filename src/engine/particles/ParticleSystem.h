@@ -41,6 +41,8 @@ public:
     void SetStartColor(Color color);
     const ParticleSettings& Settings() const { return _settings; }
     std::span<const Particle> Particles() const { return _particles; }
+    /// What its particles span, sizes included; empty while there are none.
+    Bounds WorldBounds() const;
 
     void OnCreate() override;
     void OnEnable() override;
