@@ -66,6 +66,7 @@ const Case passing[] = {
                            "tap Open; tap Darken; expect-no Statue"},
     {"TwoThingsApart", "start; expect-apart Count Open"},
     {"AFigureThroughout", "start; expect-throughout Statue 3; tap Open; expect-no-throughout Dialog 1.5"},
+    {"TwoFiguresThroughout", "start; expect-throughout Statue Bust Chest 1; expect-no-throughout Faraway Packed 1"},
 };
 INSTANTIATE_TEST_SUITE_P(Pass, Scripts, testing::ValuesIn(passing), byName);
 
@@ -81,6 +82,8 @@ const Case failing[] = {
     {"NotInTheList", R"(start; scroll-to "row 61")", R"(there is no "row 61")"},
     {"StillThere", "start; expect-no Count", "Count is still there"},
     {"HiddenPartWay", "start; tap Open; tap Darken; back; tap Open; expect-throughout Statue 3",
+     "after 1.90 of 3 s: Statue is out of view"},
+    {"OneOfTwoHiddenPartWay", "start; tap Open; tap Darken; back; tap Open; expect-throughout Statue Bust 3",
      "after 1.90 of 3 s: Statue is out of view"},
     {"ShownPartWay", "start; tap Open; expect-no-throughout Dialog 3", "after 1.90 of 3 s: Dialog is there"},
     {"NoSuchText", "start; expect-text row 30", "no text holds"},

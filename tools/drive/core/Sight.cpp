@@ -66,19 +66,32 @@ Bounds WorldBoundsOf(const Drawable& drawable) {
     return {};
 }
 
-/// What a box covers of a camera's picture, from (0, 0) to (1, 1), within it; null when some of it lies behind the
-/// camera, or it lies wholly outside.
+/// What a box covers of a camera's picture, from (0, 0) to (1, 1), within it; the part in front of the camera of one
+/// that reaches behind it. Null when it lies wholly outside.
 std::optional<Rect> ViewportRectOf(const Camera& camera, const Bounds& bounds) {
-    Rect covered{Vec2(infinity), Vec2(-infinity)};
+    std::array<Vec3, 8> corners, seen;
     for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point(corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
-                         corner & 4 ? bounds.max.z : bounds.min.z);
-        const Vec3 viewport = camera.WorldToViewport(point);
-        if (viewport.z <= camera.nearPlane || viewport.z > camera.farPlane) return std::nullopt;
-        covered = {glm::min(covered.min, Vec2(viewport)), glm::max(covered.max, Vec2(viewport))};
+        corners[corner] = {corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                           corner & 4 ? bounds.max.z : bounds.min.z};
+        seen[corner] = camera.WorldToViewport(corners[corner]);
     }
-    const Rect whole{Vec2(0), Vec2(1)};
-    if (covered.Intersection(whole).IsEmpty()) return std::nullopt;
+    const float near = camera.nearPlane, far = camera.farPlane;
+    Rect covered{Vec2(infinity), Vec2(-infinity)};
+    const auto include = [&](Vec3 viewport) {
+        if (viewport.z >= near && viewport.z <= far)
+            covered = {glm::min(covered.min, Vec2(viewport)), glm::max(covered.max, Vec2(viewport))};
+    };
+    for (int corner = 0; corner < 8; ++corner) {
+        include(seen[corner]);
+        // Where an edge passes the near plane.
+        for (const int axis : {1, 2, 4})
+            if (const int other = corner | axis; other != corner && (seen[corner].z < near) != (seen[other].z < near)) {
+                const float along = (near - seen[corner].z) / (seen[other].z - seen[corner].z);
+                include(camera.WorldToViewport(glm::mix(corners[corner], corners[other], along)) * Vec3(1, 1, 0) +
+                        Vec3(0, 0, near));
+            }
+    }
+    if (covered.IsEmpty() || covered.Intersection({Vec2(0), Vec2(1)}).IsEmpty()) return std::nullopt;
     return covered;
 }
 
@@ -206,7 +219,9 @@ std::optional<Rect> Sight::WorldRectOf(const GameObject& object) const {
             covered = {glm::min(covered.min, drawn.rect.min), glm::max(covered.max, drawn.rect.max)};
             if (drawn.picture != none) area = _elements[drawn.picture].rect;
         }
-    if (covered.IsEmpty() || !area.Contains(covered.Center())) return std::nullopt;
+    // An effect all around the camera has its middle anywhere, but lies over the middle of the view.
+    if (covered.IsEmpty() || !(area.Contains(covered.Center()) || covered.Contains(area.Center())))
+        return std::nullopt;
     return covered.Intersection(area);
 }
 
