@@ -155,9 +155,8 @@ TEST_F(Driver, TheWayBackTakesTheOnlyButtonAndThenTheOneThatCloses) {
 
 TEST_F(Driver, TheTreeTellsWhatShowsAndWhatCanBePressed) {
     ASSERT_EQ(Run("behave; start; tree; tap Open; expect Dialog; tree"), 0) << output;
-    for (const char* line :
-         {"\n  Count \"Count!\" [tap]  180,1700 320x100\n", "Disabled!\" [tap, disabled]", "\n    Row \"row 6\" [tap]",
-          "\n  List (behind Dialog)\n"})
+    for (const char* line : {"\n  Count \"Count!\" [tap]  180,1700 320x100\n", "Disabled!\" [tap, disabled]",
+                             "\n    Row \"row 6\" [tap]", "\n  List (behind Dialog)\n"})
         EXPECT_THAT(output, HasSubstr(line));
     for (const char* absent : {"row 8", "Outside", "Error", "Content", "Faraway"})
         EXPECT_THAT(output, Not(HasSubstr(absent)));

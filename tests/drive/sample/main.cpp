@@ -158,15 +158,19 @@ private:
             figure.Pose().SetPosition(place);
             figure.Add<BuiltModel>(); // as a copy of a model is
             figure.AddChild("Body").Add<MeshRenderer>(Mesh::Sphere(), Material::Create("Lit"));
-            figure.AddChild("Head").Add<MeshRenderer>(Mesh::Sphere(), Material::Create("Lit")).Pose().SetLocalPosition(
-                {0, 1, 0});
+            figure.AddChild("Head")
+                .Add<MeshRenderer>(Mesh::Sphere(), Material::Create("Lit"))
+                .Pose()
+                .SetLocalPosition({0, 1, 0});
             figure.SetActive(figure.Name() != "Packed");
         }
         // A camera's picture in the interface, of a stage far away that holds a bust.
         GameObject& stage = GameObject::Create("Stage");
         stage.Pose().SetPosition({0, -1000, 0});
-        stage.AddChild("Bust").Add<MeshRenderer>(Mesh::Sphere(), Material::Create("Lit")).Pose().SetLocalPosition(
-            {0, 0, 5});
+        stage.AddChild("Bust")
+            .Add<MeshRenderer>(Mesh::Sphere(), Material::Create("Lit"))
+            .Pose()
+            .SetLocalPosition({0, 0, 5});
         auto& portrait = stage.AddChild("Lens").Add<Camera>();
         portrait.stage = stage;
         portrait.target = Texture::RenderTarget({200, 200});

@@ -115,14 +115,14 @@ bool HoldsMore(const GameObject& object, const GameObject& part, bool pieces) {
 
 /// What a model's meshes and effects belong to: the object that it was built into, or else the object that draws.
 /// Above that, a mere holder of nothing else that draws, and a piece of the game that holds no other piece or model
-/// that draws; never the holder of the scene, the interface that shows it, or a camera's stage and what that holds directly.
+/// that draws; never the holder of the scene, the interface that shows it, or a camera's stage and what that holds
+/// directly.
 const GameObject& TopOf(const GameObject& object, std::span<const GameObject* const> stages) {
     const auto* model = object.FindInParents<BuiltModel>(Search::IncludeInactive);
     const GameObject* top = model ? &model->Object() : &object;
     const auto isStage = [&](const GameObject* each) { return each && std::ranges::count(stages, each) > 0; };
-    for (const GameObject* above; (above = top->Parent()) && !IsInterface(*above) &&
-                                  !isStage(above) && !isStage(above->Parent());
-         top = above)
+    for (const GameObject* above;
+         (above = top->Parent()) && !IsInterface(*above) && !isStage(above) && !isStage(above->Parent()); top = above)
         if (!(!IsGamePiece(*top) && !HoldsMore(*above, *top, false)) &&
             !(IsGamePiece(*above) && !HoldsMore(*above, *top, true)))
             break;
@@ -169,8 +169,7 @@ void Sight::CollectWorld() {
     };
     const Camera* cover = nullptr;
     for (const Camera* camera : live)
-        if (!camera->target && CameraPainter::Covers(*camera) && (!cover || turn(cover) < turn(camera)))
-            cover = camera;
+        if (!camera->target && CameraPainter::Covers(*camera) && (!cover || turn(cover) < turn(camera))) cover = camera;
     std::vector<std::pair<const Camera*, size_t>> cameras;
     for (const Camera* camera : live) {
         if (!camera->target && (!cover || turn(cover) <= turn(camera))) cameras.emplace_back(camera, none);
@@ -187,10 +186,12 @@ void Sight::CollectWorld() {
         const GameObject* stage = camera->stage.Get();
         if (stage) _stages.push_back(stage);
         const Rect area = picture == none ? ScreenBounds() : _elements[picture].rect;
-        const Rect frame = picture == none ? ScreenBounds() : RectTransform::Of(*_elements[picture].object).ScreenRect();
+        const Rect frame =
+            picture == none ? ScreenBounds() : RectTransform::Of(*_elements[picture].object).ScreenRect();
         for (const Drawable* drawable : drawables) {
             const GameObject& object = drawable->Object();
-            if (!drawable->IsLive() || !camera->layers.Contains(object.GetLayer()) || (stage && !object.IsWithin(*stage)))
+            if (!drawable->IsLive() || !camera->layers.Contains(object.GetLayer()) ||
+                (stage && !object.IsWithin(*stage)))
                 continue;
             const Bounds bounds = WorldBoundsOf(*drawable);
             const std::optional<Rect> viewport = bounds.IsEmpty() ? std::nullopt : ViewportRectOf(*camera, bounds);
@@ -220,8 +221,7 @@ std::optional<Rect> Sight::WorldRectOf(const GameObject& object) const {
             if (drawn.picture != none) area = _elements[drawn.picture].rect;
         }
     // An effect all around the camera has its middle anywhere, but lies over the middle of the view.
-    if (covered.IsEmpty() || !(area.Contains(covered.Center()) || covered.Contains(area.Center())))
-        return std::nullopt;
+    if (covered.IsEmpty() || !(area.Contains(covered.Center()) || covered.Contains(area.Center()))) return std::nullopt;
     return covered.Intersection(area);
 }
 
@@ -275,8 +275,9 @@ bool Sight::Shows(const GameObject& object) const {
         return element && !element->hidden;
     }
     if (!object.IsActive()) return false;
-    const bool draws = std::ranges::any_of(object.FindAllInChildren<Drawable>(),
-                                           [](const Drawable* drawable) { return !WorldBoundsOf(*drawable).IsEmpty(); });
+    const bool draws = std::ranges::any_of(object.FindAllInChildren<Drawable>(), [](const Drawable* drawable) {
+        return !WorldBoundsOf(*drawable).IsEmpty();
+    });
     return !draws || WorldRectOf(object).has_value();
 }
 
