@@ -171,11 +171,13 @@ TEST_F(Driver, TheTreeListsWhatTheWorldShows) {
                       after = output.substr(output.rfind(world));
     EXPECT_THAT(before, HasSubstr("\n  Statue  286,"));
     EXPECT_THAT(before, HasSubstr("\n  Bust  900,960 "));
+    EXPECT_THAT(before, HasSubstr("\n  Lamp  1"));
     EXPECT_THAT(before, HasSubstr("\n  Chest [tap]  706,960\n"));
     for (const char* absent : {"Body", "Head", "Faraway", "Packed", "Astern", "Stage"})
         EXPECT_THAT(before, Not(HasSubstr(absent)));
     EXPECT_THAT(after, Not(HasSubstr("Statue")));
     EXPECT_THAT(after, Not(HasSubstr("Bust")));
+    EXPECT_THAT(after, Not(HasSubstr("Lamp")));
 }
 
 TEST_F(Driver, DrawsShotsAndStatsAndShowsTheScreenOfAFailure) {

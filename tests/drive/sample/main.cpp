@@ -164,6 +164,10 @@ private:
                 .SetLocalPosition({0, 1, 0});
             figure.SetActive(figure.Name() != "Packed");
         }
+        // One that reaches past the edge of the screen.
+        GameObject& lamp = GameObject::Create("Lamp");
+        lamp.Pose().SetPosition({3, 3, 10});
+        lamp.Add<MeshRenderer>(Mesh::Sphere(), Material::Create("Lit"));
         // A camera's picture in the interface, of a stage far away that holds a bust.
         GameObject& stage = GameObject::Create("Stage");
         stage.Pose().SetPosition({0, -1000, 0});

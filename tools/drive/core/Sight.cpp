@@ -259,8 +259,9 @@ void Sight::MarkWhatIsBehind(size_t backdrop) {
     // in the interface lies under what comes after it.
     if (hides)
         for (Drawn& drawn : _drawn)
-            if ((drawn.picture == none ? front.overWorld : drawn.picture < backdrop) &&
-                drawn.rect.Intersection(front.rect.Grown(1)) == drawn.rect.Intersection(ScreenBounds()))
+            if (const Rect seen = drawn.rect.Intersection(ScreenBounds());
+                (drawn.picture == none ? front.overWorld : drawn.picture < backdrop) &&
+                seen.Intersection(front.rect.Grown(1)) == seen)
                 drawn.hidden = true;
 }
 
