@@ -16,6 +16,8 @@
 #include "engine/ui/LayoutPass.h"
 #include "engine/ui/Text.h"
 
+#include <array>
+
 namespace drive {
 
 using namespace engine;
@@ -121,11 +123,13 @@ const GameObject& TopOf(const GameObject& object, std::span<const GameObject* co
     const auto* model = object.FindInParents<BuiltModel>(Search::IncludeInactive);
     const GameObject* top = model ? &model->Object() : &object;
     const auto isStage = [&](const GameObject* each) { return each && std::ranges::count(stages, each) > 0; };
-    for (const GameObject* above;
-         (above = top->Parent()) && !IsInterface(*above) && !isStage(above) && !isStage(above->Parent()); top = above)
-        if (!(!IsGamePiece(*top) && !HoldsMore(*above, *top, false)) &&
-            !(IsGamePiece(*above) && !HoldsMore(*above, *top, true)))
-            break;
+    const auto climbs = [&](const GameObject& above) {
+        if (IsInterface(above) || isStage(&above) || isStage(above.Parent())) return false;
+        return (!IsGamePiece(*top) && !HoldsMore(above, *top, false)) ||
+               (IsGamePiece(above) && !HoldsMore(above, *top, true));
+    };
+    while (top->Parent() && climbs(*top->Parent()))
+        top = top->Parent();
     return *top;
 }
 

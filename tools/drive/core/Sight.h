@@ -37,13 +37,15 @@ public:
     const std::vector<Element>& Elements() const { return _elements; }
     /// Null for one that is not among them.
     const Element* Find(const engine::GameObject& object) const;
-    /// What the cameras draw of the world, a line for each model whose middle is within the view, and that neither
-    /// hides nor lies behind an opaque backdrop; in the order of their first meshes.
+    /// What the cameras draw of the world, one for each model that is in view (see WorldRectOf); in the order of their
+    /// first meshes.
     const std::vector<Figure>& Figures() const { return _figures; }
     /// An interface element counts while some of it can be seen; an object of the world that draws, or holds what
     /// draws, while the middle of what is seen of that lies within the view; any other object while it is active.
     bool Shows(const engine::GameObject& object) const;
-    /// Null for an object of the world that nothing draws of, or whose middle lies out of view.
+    /// What is seen of an object of the world, within the view or the picture that shows it: of its meshes and effects
+    /// that are neither switched off nor behind an opaque backdrop, while their middle lies within the view, or they
+    /// lie over its middle, as motes all around the camera. Null for none.
     std::optional<engine::Rect> WorldRectOf(const engine::GameObject& object) const;
     /// Of the elements that can be seen.
     std::vector<std::string> Texts() const;
