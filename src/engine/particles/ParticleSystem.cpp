@@ -197,8 +197,14 @@ const Material& ParticleSystem::GetMaterial() {
 }
 
 Bounds ParticleSystem::WorldBounds() const {
-    if (_particles.empty()) return {};
-    const Mat4 toWorld = _settings.worldSpace ? Mat4(1) : Pose().LocalToWorld();
+    return _particles.empty() ? Bounds() : ReachIn(ToWorld());
+}
+
+Mat4 ParticleSystem::ToWorld() const {
+    return _settings.worldSpace ? Mat4(1) : Pose().LocalToWorld();
+}
+
+Bounds ParticleSystem::ReachIn(const Mat4& toWorld) const {
     const float margin =
         _largestSize * _settings.sizeOverLife.Highest() * std::max(_settings.stretch, 1.0f) * ScaleOf(toWorld);
     const Bounds middles = _bounds.Transformed(toWorld);
@@ -206,9 +212,10 @@ Bounds ParticleSystem::WorldBounds() const {
 }
 
 void ParticleSystem::Submit(const View& view, DrawList& list) {
-    const Bounds reach = WorldBounds();
-    if (reach.IsEmpty() || !view.MaySee(reach)) return;
-    const Mat4 toWorld = _settings.worldSpace ? Mat4(1) : Pose().LocalToWorld();
+    if (_particles.empty()) return;
+    const Mat4 toWorld = ToWorld();
+    const Bounds reach = ReachIn(toWorld);
+    if (!view.MaySee(reach)) return;
     const float scale = ScaleOf(toWorld);
 
     list.BeginQuads(GetMaterial(), view.DepthOf(reach.Center()));

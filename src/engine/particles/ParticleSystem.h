@@ -52,6 +52,9 @@ public:
 private:
     class Simulation;
 
+    Mat4 ToWorld() const;
+    /// Of the particles, with their sizes.
+    Bounds ReachIn(const Mat4& toWorld) const;
     void Restart();
     void Advance(float seconds);
     void Move(float seconds);
