@@ -62,9 +62,11 @@ const Case passing[] = {
     {"AnExpectedError", "start; tap Error; wait 1; restart; expect-error roof; expect-state Disabled disabled"},
     {"TheMonkey", "behave; start; monkey 150"},
     {"BackByTheBackKey", "start; tap Open; expect Dialog; back-to Count; expect-no Dialog"},
-    {"AFigureWhileInView", "start; expect Statue; expect-no Faraway; tap Open; tap Darken; expect-no Statue"},
+    {"AFigureWhileInView", "start; expect Statue; expect Head; expect Bust; expect-no Faraway; expect-no Packed; "
+                           "tap Open; tap Darken; expect-no Statue"},
     {"TwoThingsApart", "start; expect-apart Count Open"},
     {"AFigureThroughout", "start; expect-throughout Statue 3; tap Open; expect-no-throughout Dialog 1.5"},
+    {"TwoFiguresThroughout", "start; expect-throughout Statue Bust Chest 1; expect-no-throughout Faraway Packed 1"},
 };
 INSTANTIATE_TEST_SUITE_P(Pass, Scripts, testing::ValuesIn(passing), byName);
 
@@ -80,6 +82,8 @@ const Case failing[] = {
     {"NotInTheList", R"(start; scroll-to "row 61")", R"(there is no "row 61")"},
     {"StillThere", "start; expect-no Count", "Count is still there"},
     {"HiddenPartWay", "start; tap Open; tap Darken; back; tap Open; expect-throughout Statue 3",
+     "after 1.90 of 3 s: Statue is out of view"},
+    {"OneOfTwoHiddenPartWay", "start; tap Open; tap Darken; back; tap Open; expect-throughout Statue Bust 3",
      "after 1.90 of 3 s: Statue is out of view"},
     {"ShownPartWay", "start; tap Open; expect-no-throughout Dialog 3", "after 1.90 of 3 s: Dialog is there"},
     {"NoSuchText", "start; expect-text row 30", "no text holds"},
@@ -151,12 +155,29 @@ TEST_F(Driver, TheWayBackTakesTheOnlyButtonAndThenTheOneThatCloses) {
 
 TEST_F(Driver, TheTreeTellsWhatShowsAndWhatCanBePressed) {
     ASSERT_EQ(Run("behave; start; tree; tap Open; expect Dialog; tree"), 0) << output;
-    for (const char* line :
-         {"\n  Count \"Count!\" [tap]  180,1700 320x100\n", "Disabled!\" [tap, disabled]", "\n    Row \"row 6\" [tap]",
-          "(world)\n  Statue  ", "\n  Chest [tap]  706,960\n  (2 out of reach)\n", "\n  List (behind Dialog)\n"})
+    for (const char* line : {"\n  Count \"Count!\" [tap]  180,1700 320x100\n", "Disabled!\" [tap, disabled]",
+                             "\n    Row \"row 6\" [tap]", "\n  List (behind Dialog)\n"})
         EXPECT_THAT(output, HasSubstr(line));
     for (const char* absent : {"row 8", "Outside", "Error", "Content", "Faraway"})
         EXPECT_THAT(output, Not(HasSubstr(absent)));
+}
+
+// A line for each model that can be seen, however many meshes it has and whether or not a collider is there: the
+// world's, the one that a camera draws into a picture of the interface, and none of those that are switched off, out
+// of view or behind an opaque page.
+TEST_F(Driver, TheTreeListsWhatTheWorldShows) {
+    ASSERT_EQ(Run("behave; start; tree; tap Note; expect Onwards; tree"), 0) << output;
+    const std::string world = "(world)\n", before = output.substr(output.find(world)),
+                      after = output.substr(output.rfind(world));
+    EXPECT_THAT(before, HasSubstr("\n  Statue  286,"));
+    EXPECT_THAT(before, HasSubstr("\n  Bust  900,960 "));
+    EXPECT_THAT(before, HasSubstr("\n  Lamp  1"));
+    EXPECT_THAT(before, HasSubstr("\n  Chest [tap]  706,960\n"));
+    for (const char* absent : {"Body", "Head", "Faraway", "Packed", "Astern", "Stage"})
+        EXPECT_THAT(before, Not(HasSubstr(absent)));
+    EXPECT_THAT(after, Not(HasSubstr("Statue")));
+    EXPECT_THAT(after, Not(HasSubstr("Bust")));
+    EXPECT_THAT(after, Not(HasSubstr("Lamp")));
 }
 
 TEST_F(Driver, DrawsShotsAndStatsAndShowsTheScreenOfAFailure) {

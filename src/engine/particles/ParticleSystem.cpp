@@ -196,15 +196,29 @@ const Material& ParticleSystem::GetMaterial() {
     return *_material;
 }
 
+Bounds ParticleSystem::WorldBounds() const {
+    return _particles.empty() ? Bounds() : ReachIn(ToWorld());
+}
+
+Mat4 ParticleSystem::ToWorld() const {
+    return _settings.worldSpace ? Mat4(1) : Pose().LocalToWorld();
+}
+
+Bounds ParticleSystem::ReachIn(const Mat4& toWorld) const {
+    const float margin =
+        _largestSize * _settings.sizeOverLife.Highest() * std::max(_settings.stretch, 1.0f) * ScaleOf(toWorld);
+    const Bounds middles = _bounds.Transformed(toWorld);
+    return {middles.min - margin, middles.max + margin};
+}
+
 void ParticleSystem::Submit(const View& view, DrawList& list) {
     if (_particles.empty()) return;
-    const Mat4 toWorld = _settings.worldSpace ? Mat4(1) : Pose().LocalToWorld();
+    const Mat4 toWorld = ToWorld();
+    const Bounds reach = ReachIn(toWorld);
+    if (!view.MaySee(reach)) return;
     const float scale = ScaleOf(toWorld);
-    const float margin = _largestSize * _settings.sizeOverLife.Highest() * std::max(_settings.stretch, 1.0f) * scale;
-    const Bounds middles = _bounds.Transformed(toWorld);
-    if (!view.MaySee({middles.min - margin, middles.max + margin})) return;
 
-    list.BeginQuads(GetMaterial(), view.DepthOf(middles.Center()));
+    list.BeginQuads(GetMaterial(), view.DepthOf(reach.Center()));
     const Rect uv = _settings.texture ? Rect{{0, 0}, {1, 1}} : AtlasPlaceOf(_settings.sprite);
     const auto [right, up] = AxesOf(_settings.facing, view, Pose());
     for (const Particle& particle : _particles) {

@@ -41,6 +41,8 @@ public:
     void SetStartColor(Color color);
     const ParticleSettings& Settings() const { return _settings; }
     std::span<const Particle> Particles() const { return _particles; }
+    /// What its particles span, sizes included; empty while there are none.
+    Bounds WorldBounds() const;
 
     void OnCreate() override;
     void OnEnable() override;
@@ -50,6 +52,9 @@ public:
 private:
     class Simulation;
 
+    Mat4 ToWorld() const;
+    /// Of the particles, with their sizes.
+    Bounds ReachIn(const Mat4& toWorld) const;
     void Restart();
     void Advance(float seconds);
     void Move(float seconds);

@@ -77,6 +77,7 @@ void Model::BuildInto(GameObject& root) const {
         }
     }
     if (!_data.clips.empty()) AddAnimator(root);
+    root.GetOrAdd<BuiltModel>();
 }
 
 void Model::AddAnimator(GameObject& root) const {

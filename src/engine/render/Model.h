@@ -37,4 +37,7 @@ private:
     ModelData _data;
 };
 
+/// On the object that a model was built into.
+class BuiltModel final : public Component {};
+
 } // namespace engine

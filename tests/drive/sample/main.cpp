@@ -6,11 +6,13 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Box.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RecyclingGrid.h"
 #include "engine/ui/ScrollView.h"
@@ -149,12 +151,34 @@ private:
             object.AddChild("TapArea").Add<SphereCollider>();
             object.Add<Button>().onClick.AddListener(Bind(this, [this, name] { Say(fmt::format("opened {}", name)); }));
         }
-        // Figures, which nothing taps: one in view, one beside it.
-        for (const auto& [name, place] : {std::pair("Statue", Vec3(-1.5f, 0, 10)), {"Faraway", {-30, 0, 10}}}) {
+        // Figures, which nothing taps: one in view, of two meshes, one beside it, one switched off.
+        for (const auto& [name, place] :
+             {std::pair("Statue", Vec3(-1.5f, 0, 10)), {"Faraway", {-30, 0, 10}}, {"Packed", {0, -2, 10}}}) {
             GameObject& figure = GameObject::Create(name);
             figure.Pose().SetPosition(place);
+            figure.Add<BuiltModel>(); // as a copy of a model is
             figure.AddChild("Body").Add<MeshRenderer>(Mesh::Sphere(), Material::Create("Lit"));
+            figure.AddChild("Head")
+                .Add<MeshRenderer>(Mesh::Sphere(), Material::Create("Lit"))
+                .Pose()
+                .SetLocalPosition({0, 1, 0});
+            figure.SetActive(figure.Name() != "Packed");
         }
+        // One that reaches past the edge of the screen.
+        GameObject& lamp = GameObject::Create("Lamp");
+        lamp.Pose().SetPosition({3, 3, 10});
+        lamp.Add<MeshRenderer>(Mesh::Sphere(), Material::Create("Lit"));
+        // A camera's picture in the interface, of a stage far away that holds a bust.
+        GameObject& stage = GameObject::Create("Stage");
+        stage.Pose().SetPosition({0, -1000, 0});
+        stage.AddChild("Bust")
+            .Add<MeshRenderer>(Mesh::Sphere(), Material::Create("Lit"))
+            .Pose()
+            .SetLocalPosition({0, 0, 5});
+        auto& portrait = stage.AddChild("Lens").Add<Camera>();
+        portrait.stage = stage;
+        portrait.target = Texture::RenderTarget({200, 200});
+        Place(Object(), "Portrait", {900, 960}, {200, 200}).Add<Image>().SetTexture(portrait.target);
     }
 
     void AddDialog() {
@@ -200,15 +224,6 @@ public:
         screen.Add<Canvas>();
         _sample = screen.Add<Sample>();
         screen.Find("Wrong")->SetActive(!_behaves);
-    }
-
-    void Open(drive::Session&) override {
-        drive::SetFigureSource([] {
-            std::vector<GameObject*> figures;
-            for (GameObject* root : Scene::Current().Roots())
-                if (root->Name() == "Statue" || root->Name() == "Faraway") figures.push_back(root);
-            return figures;
-        });
     }
 
     bool IsAskingForTrouble() override { return _sample->IsDialogOpen(); }

@@ -139,8 +139,8 @@ private:
         std::string lines;
         for (const Figure& figure : _sight.Figures()) {
             const Vec2 center = figure.rect.Center(), size = figure.rect.Size();
-            lines += fmt::format("  {}  {:.0f},{:.0f} {:.0f}x{:.0f}\n", figure.object->Name(), center.x, center.y,
-                                 size.x, size.y);
+            lines += fmt::format("  {}  {:.0f},{:.0f} {:.0f}x{:.0f}{}\n", figure.object->Name(), center.x, center.y,
+                                 size.x, size.y, _everything ? "  " + figure.object->Path() : "");
         }
         int others = 0;
         for (GameObject* object : PressableWorldObjects()) {

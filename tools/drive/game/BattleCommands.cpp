@@ -47,15 +47,6 @@ void FightEncounter(Session& session, Words&) {
 
 } // namespace
 
-std::vector<engine::GameObject*> BattleFighters() {
-    std::vector<engine::GameObject*> fighters;
-    for (engine::GameObject* root : engine::Scene::Current().Roots())
-        if (const auto* battle = root->FindInChildren<BattleController>())
-            for (const Ref<engine::GameObject>& anchor : {battle->attackerPos, battle->defenderPos})
-                if (anchor) fighters.push_back(anchor.Get());
-    return fighters;
-}
-
 void AddBattleCommands(CommandTable& table) {
     table.Add({"battle encounter", "", "fights the encounter that the sandbox offers, with the strongest creature",
                FightEncounter});

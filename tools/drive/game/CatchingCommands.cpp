@@ -56,26 +56,7 @@ void Catch(Session& session, Words& words) {
     session.RunFrame();
 }
 
-/// The ball, and the model in the creature's container: the first child, since the ring that is made there moves
-/// under the model.
-void AddFigures(const KorvelithGo::Ref<KorvelithGo::CatchBall>& ball,
-                const KorvelithGo::Ref<engine::GameObject>& container, std::vector<engine::GameObject*>& figures) {
-    if (ball) figures.push_back(&ball->Object());
-    if (container && container->ChildCount() > 0) figures.push_back(&container->Child(0));
-}
-
 } // namespace
-
-std::vector<engine::GameObject*> CatchingFigures() {
-    std::vector<engine::GameObject*> figures;
-    for (engine::GameObject* root : engine::Scene::Current().Roots()) {
-        if (const auto* scene = root->FindInChildren<KorvelithGo::CatchCreatureController>())
-            AddFigures(scene->ball, scene->creatureContainer, figures);
-        if (const auto* practice = root->FindInChildren<KorvelithGo::ThrowBallController>())
-            AddFigures(practice->ball, practice->creatureContainer, figures);
-    }
-    return figures;
-}
 
 void AddCatchingCommands(CommandTable& table) {
     table.Add({"start throw-practice", "", "builds the throw-practice scene in place of the game", StartThrowPractice,

@@ -55,12 +55,6 @@ void Client::Open(Session& session) {
     const RunOptions& options = session.options;
     if (!options.language.empty()) SetPhoneLanguage(options.language);
     TranslateScripts();
-    // They are listed by `tree`, and found by `expect`, only while they can be seen.
-    SetFigureSource([] {
-        std::vector<engine::GameObject*> figures = BattleFighters();
-        std::ranges::copy(CatchingFigures(), std::back_inserter(figures));
-        return figures;
-    });
     ApplyAdConsent();
     ApplyTermsSetting();
     if (options.at && !session.isRestart) PutPhoneAt(options.at->x, options.at->y);

@@ -31,11 +31,6 @@ void ApplyAdConsent();
 /// What the last `terms` said, or accepted.
 void ApplyTermsSetting();
 
-/// The anchors of both sides of a battle, which hold the fighting creatures' models.
-std::vector<engine::GameObject*> BattleFighters();
-/// The ball and the creature of the catching or the throw-practice scene, in flight, on the ground or in the hand.
-std::vector<engine::GameObject*> CatchingFigures();
-
 /// A script's English texts then stand for those of the language that the game speaks.
 void TranslateScripts();
 

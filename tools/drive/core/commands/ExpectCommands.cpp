@@ -45,17 +45,26 @@ void ExpectNo(Session& session, Words& words) {
     session.Expect([&] { return !IsShown(target); }, [&] { return target.Word() + " is still there"; });
 }
 
-/// Frame by frame, so that a moment between two looks is caught.
+/// Frame by frame, so that a moment between two looks is caught. Each of several targets, at every frame, and one look
+/// a frame for all.
 void Throughout(Session& session, Words& words, bool shown) {
-    const Target target(words.Word());
-    const double seconds = words.Seconds();
-    words.End();
-    const auto complaint = [&] { return shown ? target.Absence() : target.Word() + " is there"; };
-    session.Expect([&] { return IsShown(target) == shown; }, complaint);
+    std::vector<Target> targets;
+    std::string word = words.Word();
+    for (; !words.IsEmpty(); word = words.Word())
+        targets.emplace_back(std::move(word));
+    if (targets.empty()) Fail("{} is a target or seconds, where both are needed", word);
+    const double seconds = Words(word).Seconds();
+    const auto fault = [&](const Sight& sight) -> std::string {
+        for (const Target& target : targets)
+            if ((!target.Candidates().empty() && !target.Shown(sight).empty()) != shown)
+                return shown ? target.Absence() : target.Word() + " is there";
+        return {};
+    };
+    session.Expect([&] { return fault(Sight()).empty(); }, [&] { return fault(Sight()); });
     for (int frame = 1; frame <= RoundToInt(seconds / Session::frameSeconds); ++frame) {
         session.RunFrame();
-        if (IsShown(target) != shown)
-            Fail("after {:.2f} of {} s: {}", frame * Session::frameSeconds, seconds, complaint());
+        if (const std::string complaint = fault(Sight()); !complaint.empty())
+            Fail("after {:.2f} of {} s: {}", frame * Session::frameSeconds, seconds, complaint);
     }
 }
 
@@ -157,9 +166,9 @@ void AddExpectCommands(CommandTable& table) {
     constexpr auto anytime = Command::Kind::Anytime;
     table.Add({"expect", "TARGET", "it is shown; every expectation waits for up to 30 seconds", Expect});
     table.Add({"expect-no", "TARGET", "it is not shown", ExpectNo});
-    table.Add({"expect-throughout", "TARGET SECONDS", "once it is shown, it stays so at every frame for that long",
-               ExpectThroughout});
-    table.Add({"expect-no-throughout", "TARGET SECONDS", "once it is not shown, it stays away for that long",
+    table.Add({"expect-throughout", "TARGET... SECONDS",
+               "once they are shown, each stays so at every frame for that long", ExpectThroughout});
+    table.Add({"expect-no-throughout", "TARGET... SECONDS", "once they are not shown, each stays away for that long",
                ExpectNoneThroughout});
     table.Add({"expect-text", "TEXT", "a visible text holds this one", ExpectText});
     table.Add({"expect-no-text", "TEXT", "no visible text does", ExpectNoText});
