@@ -94,9 +94,13 @@ public:
     }
 
     void ExpectNone(Session& session, Words& words) {
+        std::set<std::string> allowed;
+        if (words.Take("but"))
+            while (!words.IsEmpty())
+                allowed.insert(words.Word());
         const std::string part = words.IsEmpty() ? std::string() : words.Text();
         session.Wait(Session::frameSeconds);
-        if (const auto found = Find(part)) {
+        if (const auto found = Find(part, allowed)) {
             const Sound& sound = _sounds[*found];
             Fail("the sound {} started at {:.2f}s, from {}", sound.clip, sound.second, sound.object);
         }
@@ -109,10 +113,11 @@ public:
     }
 
 private:
-    /// Music counts only where it is named.
-    std::optional<size_t> Find(std::string_view part) const {
+    /// Music counts only where it is named; the allowed are the last parts of a clip's path.
+    std::optional<size_t> Find(std::string_view part, const std::set<std::string>& allowed = {}) const {
         for (size_t i = _checked; i < _sounds.size(); ++i) {
             const std::string& clip = _sounds[i].clip;
+            if (allowed.contains(clip.substr(clip.rfind('/') + 1))) continue;
             if (part.empty() ? clip.find("/Music/") == clip.npos : clip.find(part) != clip.npos) return i;
         }
         return std::nullopt;
@@ -144,8 +149,9 @@ void AddLateCommands(CommandTable& table) {
                std::bind_front(&SoundRecord::Print, record)});
     table.Add({"expect-sound", "CLIP", "a clip whose path holds CLIP starts, or has since the last sound expectation",
                std::bind_front(&SoundRecord::Expect, record)});
-    table.Add({"expect-no-sound", "[CLIP]",
-               "no such clip, or none but music, has started since the last sound expectation",
+    table.Add({"expect-no-sound", "[CLIP | but NAME...]",
+               "no such clip, or none but music and the clips of those names, has started since the last sound "
+               "expectation",
                std::bind_front(&SoundRecord::ExpectNone, record)});
     table.Add({"forget-sounds", "", "the sounds so far count no more", std::bind_front(&SoundRecord::Forget, record)});
 }
