@@ -763,7 +763,8 @@ void ArenaPanel::OnCreatureClick(CreatureTileController& tile, const Ptr<FUserCr
     const Ref<CreatureTileController> slot = &tile;
     Services::battle.GetCreaturesForAttackArena(_data->CreateBuildingRequest())
         .OnSuccess(Bind(this, [this, slot, cr, cellIndex, tag, id = _data->id](Ptr<FUserCreaturesList> list) {
-            if (slot && IsShowing(id)) OnCreatureClick(*slot, cr, cellIndex, _selectedAttackers, *attackersList, tag, list, true);
+            if (slot && IsShowing(id))
+                OnCreatureClick(*slot, cr, cellIndex, _selectedAttackers, *attackersList, tag, list, true);
         }));
 }
 

@@ -75,8 +75,7 @@ class SoundRecord {
 public:
     SoundRecord() {
         engine::AudioSource::OnEachStart([this](const engine::AudioSource& source) {
-            _sounds.push_back({source.clip->Name(), source.Object().Name(),
-                               engine::Clock::Current().Seconds()});
+            _sounds.push_back({source.clip->Name(), source.Object().Name(), engine::Clock::Current().Seconds()});
         });
     }
 
