@@ -78,6 +78,8 @@ public:
             _sounds.push_back({source.clip->Name(), source.Object().Name(), engine::Clock::Current().Seconds()});
         });
     }
+    SoundRecord(const SoundRecord&) = delete;
+    ~SoundRecord() { engine::AudioSource::OnEachStart(nullptr); }
 
     void Print(Session&, Words& words) {
         words.End();
