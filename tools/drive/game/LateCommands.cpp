@@ -59,6 +59,13 @@ struct PanelMemory {
              fmt::join(come, "\n          "));
     }
 
+    void ExpectChanged(Session& session, Words& words) const {
+        words.End();
+        if (!lines) Fail("no panel was remembered");
+        session.Wait(Session::frameSeconds);
+        if (ReadPanel(leftOut) == *lines) Fail("the screen shows what it showed at remember-panel");
+    }
+
     std::optional<std::vector<std::string>> lines;
     std::set<std::string> leftOut;
 };
@@ -146,6 +153,8 @@ void AddLateCommands(CommandTable& table) {
                std::bind_front(&PanelMemory::Remember, memory)});
     table.Add({"expect-same-panel", "", "the screen shows what it showed at the last remember-panel",
                std::bind_front(&PanelMemory::ExpectSame, memory)});
+    table.Add({"expect-changed-panel", "", "the screen no longer shows just what it showed at the last remember-panel",
+               std::bind_front(&PanelMemory::ExpectChanged, memory)});
     table.Add({"sounds", "", "prints each clip that has started, with its second and the object that plays it",
                std::bind_front(&SoundRecord::Print, record)});
     table.Add({"expect-sound", "CLIP", "a clip whose path holds CLIP starts, or has since the last sound expectation",
