@@ -137,8 +137,7 @@ void DailyQuestPanel::ChangeQuest() {
                           New<FBuildingRequest>(_obelisk->id, _obelisk->coords, std::nullopt))
         .OnSuccess([id = _obelisk->id](Ptr<FObeliskDetails> details) {
             // The obelisk shows its new quest while it is open; closed meanwhile, it shows it when opened again.
-            const ObeliskPanelController& shown = GameContext::i->Obelisk();
-            if (details && shown.IsActive() && shown.Details() && shown.Details()->id == id) details->Handle();
+            if (details && GameContext::i->Obelisk().Shows(id)) details->Handle();
         })
         .OnFail(FadeNotification::ShowError);
 }
