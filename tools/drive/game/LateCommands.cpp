@@ -18,7 +18,7 @@ namespace drive {
 namespace {
 
 /// Of the tree's lines for what a player reads: the names, texts, pictures and remarks, without places, which a
-/// scroll or a moved figure may change; and without what lies below the objects of those names.
+/// scroll or a moved figure may change; and without the objects of those names and what lies below them.
 std::vector<std::string> ReadPanel(const std::set<std::string>& leftOut) {
     static const std::regex place(R"(  -?\d+,-?\d+( \d+x\d+)?$)");
     std::vector<std::string> lines;
@@ -28,8 +28,13 @@ std::vector<std::string> ReadPanel(const std::set<std::string>& leftOut) {
         const size_t depth = line.find_first_not_of(' ');
         if (outBelow && depth > *outBelow) continue;
         outBelow.reset();
-        if (leftOut.contains(line.substr(depth, line.find(' ', depth) - depth))) outBelow = depth;
-        lines.push_back(std::regex_replace(line, place, ""));
+        if (leftOut.contains(line.substr(depth, line.find(' ', depth) - depth))) {
+            outBelow = depth;
+            continue;
+        }
+        // A bare name only holds the lines below it, which come and go with it.
+        line = std::regex_replace(line, place, "");
+        if (line.find(' ', depth) != line.npos) lines.push_back(line);
     }
     return lines;
 }
@@ -149,7 +154,7 @@ void AddLateCommands(CommandTable& table) {
     const auto memory = std::make_shared<PanelMemory>();
     const auto record = std::make_shared<SoundRecord>();
     table.Add({"remember-panel", "[but NAME...]",
-               "remembers the names, texts and pictures that the screen shows, not where, nor what those objects hold",
+               "remembers the names, texts and pictures that the screen shows, not where, and not those objects",
                std::bind_front(&PanelMemory::Remember, memory)});
     table.Add({"expect-same-panel", "", "the screen shows what it showed at the last remember-panel",
                std::bind_front(&PanelMemory::ExpectSame, memory)});
