@@ -18,12 +18,12 @@ AudioClipPtr AudioClip::Load(std::string_view path) {
     const std::string file = std::string(path) + ".wav";
     const std::optional<Bytes> bytes = Resources::ReadBytes(file);
     if (!bytes) return nullptr;
-    const AudioClipPtr clip = Decode(*bytes);
+    const AudioClipPtr clip = Decode(*bytes, std::string(path));
     if (!clip) Logger::Error(file + " is not a WAV file of 16-bit samples");
     return loaded.emplace(path, clip).first->second;
 }
 
-AudioClipPtr AudioClip::Decode(std::span<const uint8_t> bytes) {
+AudioClipPtr AudioClip::Decode(std::span<const uint8_t> bytes, std::string name) {
     if (bytes.empty() || bytes.size() > size_t(std::numeric_limits<int>::max())) return nullptr;
     SDL_AudioSpec format{};
     Uint8* data = nullptr;
@@ -34,7 +34,7 @@ AudioClipPtr AudioClip::Decode(std::span<const uint8_t> bytes) {
 
     std::vector<int16_t> samples(size / sizeof(int16_t));
     if (!samples.empty()) std::memcpy(samples.data(), data, samples.size() * sizeof(int16_t));
-    return std::make_shared<AudioClip>(std::move(samples), format.channels, format.freq);
+    return std::make_shared<AudioClip>(std::move(samples), format.channels, format.freq, std::move(name));
 }
 
 } // namespace engine

@@ -12,6 +12,7 @@ void AudioSource::Play() {
     _state = State::Playing;
     ++_run;
     AudioMixer::Get().Add(*this);
+    if (_onEachStart) _onEachStart(*this);
 }
 
 void AudioSource::Pause() {

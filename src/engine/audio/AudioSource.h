@@ -5,6 +5,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Component.h"
 
+#include <functional>
 #include <optional>
 
 namespace engine {
@@ -17,6 +18,9 @@ struct RollOff {
 /// The fields may be changed at any time.
 class AudioSource : public Component {
 public:
+    /// Told of each clip that starts to play, from the start, whether a device sounds it or not; null for none.
+    static void OnEachStart(std::function<void(const AudioSource&)> listener) { _onEachStart = std::move(listener); }
+
     /// From the start. With no clip it is over at once.
     void Play();
     void Pause();
@@ -45,6 +49,8 @@ private:
 
     /// Books the time played so far, so that a change of pitch counts from now on.
     void Mark();
+
+    static inline std::function<void(const AudioSource&)> _onEachStart;
 
     State _state = State::Stopped;
     double _played = 0;   // seconds of the clip, up to the mark

@@ -215,7 +215,8 @@ void ActiveObjectsPanel::CollectTribute() {
                                 OnServerUpdate(reply);
                                 if (GameContext::i->lootController)
                                     GameContext::i->lootController->ShowLootResult(reply->loot);
-                                SoundManager::PlaySound(SoundResources::coins_ringing);
+                                // The coins ring in the list; closed meanwhile, they only reach the feed.
+                                if (IsActive()) SoundManager::PlaySound(SoundResources::coins_ringing);
                             }))
             .OnFail(FadeNotification::ShowError);
     }

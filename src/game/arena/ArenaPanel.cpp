@@ -179,8 +179,8 @@ bool ArenaPanel::isTooFar() const {
     return _data && MapPlace::IsFartherThanActivationRadius(_data->coords->toGroundLevel());
 }
 
-bool ArenaPanel::IsShowing(const FArenaDetails& details) const {
-    return IsActive() && _data && _data->id == details.id;
+bool ArenaPanel::IsShowing(const std::string& buildingId) const {
+    return IsActive() && _data && _data->id == buildingId;
 }
 
 Relation ArenaPanel::RelationToPlayer() const {
@@ -312,6 +312,10 @@ void ArenaPanel::Fight() {
             HoldForFight(false);
             ShowErrorAndReloadArena(error);
         }));
+}
+
+void ArenaPanel::CloseByPlayer() {
+    if (!_fightInProgress) Close();
 }
 
 void ArenaPanel::HoldForFight(bool hold) {
@@ -524,7 +528,8 @@ void ArenaPanel::AddUnit() {
     }
     BackButtonBehaviour::SetPriorityOrder("/ArenaPanel", "/Storage");
     Services::battle.GetCreaturesForDefendArena(_data->CreateBuildingRequest())
-        .OnSuccess(Bind(this, [this](Ptr<FUserCreaturesList> list) {
+        .OnSuccess(Bind(this, [this, id = _data->id](Ptr<FUserCreaturesList> list) {
+            if (!IsShowing(id)) return;
             GameContext::i->Storage().ShowCreatures([](const FUserCreature& creature) { return creature.CanDefend(); },
                                                     [](const FUserCreature&) { return false; },
                                                     Bind(this, &ArenaPanel::OnDefenderSelected), nullptr, std::nullopt,
@@ -558,6 +563,13 @@ void ArenaPanel::AddDefenderToArena(const std::string& creatureId) {
     Services::battle.AddDefenderToArena(_data->CreateBuildingRequest(), FClientRequest::CurrentLocation(), creatureId)
         .Keeping(adding)
         .OnSuccess([type, creatureId](Ptr<FUpdate> update) {
+            // The building's new details refresh the dialog only while it shows that building.
+            if (const auto details = update->FindFirst<FArenaDetails>()) {
+                std::erase_if(update->items, [](const Ptr<FBaseItemUpdate>& item) {
+                    return item && item->GetClassId() == FArenaDetails::classId;
+                });
+                if (ArenaPanel* open = Open(); open && open->IsShowing(details->id)) open->Show(details);
+            }
             update->OnServerUpdate();
             Cache::UserCreatures().MarkAsDefender(type, creatureId);
         })
@@ -576,7 +588,7 @@ void ArenaPanel::RemoveCreatureFromArena() {
                               .Keeping(removing)
                               .OnSuccess(Bind(this,
                                               [this](Ptr<FArenaDetails> reply) {
-                                                  if (IsShowing(*reply)) Show(reply);
+                                                  if (IsShowing(reply->id)) Show(reply);
                                               }))
                               .OnFail(Bind(this, &ArenaPanel::ShowErrorAndReloadArena));
                       }));
@@ -750,8 +762,9 @@ void ArenaPanel::OnCreatureClick(CreatureTileController& tile, const Ptr<FUserCr
     const std::string tag = RelationToPlayer() == Relation::Own ? "attack_own_building" : "attack_enemy_building";
     const Ref<CreatureTileController> slot = &tile;
     Services::battle.GetCreaturesForAttackArena(_data->CreateBuildingRequest())
-        .OnSuccess(Bind(this, [this, slot, cr, cellIndex, tag](Ptr<FUserCreaturesList> list) {
-            if (slot) OnCreatureClick(*slot, cr, cellIndex, _selectedAttackers, *attackersList, tag, list, true);
+        .OnSuccess(Bind(this, [this, slot, cr, cellIndex, tag, id = _data->id](Ptr<FUserCreaturesList> list) {
+            if (slot && IsShowing(id))
+                OnCreatureClick(*slot, cr, cellIndex, _selectedAttackers, *attackersList, tag, list, true);
         }));
 }
 

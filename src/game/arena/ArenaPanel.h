@@ -37,6 +37,8 @@ public:
     using DialogBehaviour::Show;
     void Show(Ptr<FArenaDetails> details);
     void Close() { Hide(); }
+    /// The close button, and the back key: nothing while a fight is being started, which then starts from here.
+    void CloseByPlayer();
     const Ptr<FArenaDetails>& Data() const { return _data; }
 
     void UpdateForm(const Ptr<FArenaDetails>& details, bool tooFar);
@@ -109,7 +111,7 @@ private:
     ArenaRules::Relation RelationToPlayer() const;
     /// Whether that building is on view: a late reply about another, or about one the player has closed, must neither
     /// take the panel over nor open it again.
-    bool IsShowing(const FArenaDetails& details) const;
+    bool IsShowing(const std::string& buildingId) const;
     void ResetCarousel();
     void UpdateFormBackground(const FArenaDetails& details);
     void ApplyForm(const FArenaDetails& details, const ArenaRules::Form& form, bool tooFar);

@@ -322,7 +322,7 @@ void BuildArenaPanel(GameObject& root) {
                              .Into(panel.interfaceMarkers),
                          ErrorLine(panel),
                          Actions(panel),
-                         kit::CloseButton(Bind(&panel, &ArenaPanel::Close)),
+                         kit::CloseButton(Bind(&panel, &ArenaPanel::CloseByPlayer)),
                      });
     AttackersPanel(panel).BuildUnder(root);
     kit::Node("FightShield").Blocking().Filling().Hidden().Into(panel.fightShield).BuildUnder(root);

@@ -181,7 +181,9 @@ void EncounterPanelController::ShowSelectCreatureDialog(CreatureTileController&)
     std::vector<std::string> marked;
     if (_attacker) marked.push_back(_attacker->id);
     Services::encounter.GetCreaturesForEncounter(_data->id).OnSuccess(
-        Bind(this, [this, marked](Ptr<FUserCreaturesList> list) {
+        Bind(this, [this, marked, id = _data->id](Ptr<FUserCreaturesList> list) {
+            // Closed, or showing another offer, meanwhile: the chooser would open over whatever is shown now.
+            if (!IsActive() || !_data || _data->id != id) return;
             GameContext::i->Storage().ShowCreatures(
                 [](const FUserCreature& creature) { return creature.CanAttack(); },
                 [](const FUserCreature&) { return false; },

@@ -8,6 +8,7 @@
 #include "protocol/messages/FWizardBattleInfo.h"
 #include "service/Services.h"
 #include "shell/GameContext.h"
+#include "shell/dialogs/DialogBehaviour.h"
 #include "shell/dialogs/FadeNotification.h"
 #include "shell/resources/Prefabs.h"
 #include "state/ContestPrompts.h"
@@ -49,9 +50,10 @@ void RegisterDuels() {
 
 namespace Duels {
 
-void OpenLobby() {
+void OpenLobby(DialogBehaviour& asker) {
     Services::battle.GetWizardBattleInfo()
-        .OnSuccess([](Ptr<FWizardBattleInfo> info) {
+        .OnSuccess([asker = Ref(&asker)](Ptr<FWizardBattleInfo> info) {
+            if (!asker || !asker->IsActive()) return;
             GameContext::i->ShowScreen(
                 lobby, [info](GameObject& screen) { screen.Get<class WizardBattleScreen>().Prepapre(info); });
         })

@@ -3,11 +3,13 @@
 
 namespace KorvelithGo {
 
+class DialogBehaviour;
+
 void RegisterDuels();
 
 namespace Duels {
-/// Fetches the day's duels and opens the lobby with them.
-void OpenLobby();
+/// Fetches the day's duels and opens the lobby with them, unless the dialog that asks has closed meanwhile.
+void OpenLobby(DialogBehaviour& asker);
 } // namespace Duels
 
 } // namespace KorvelithGo

@@ -81,9 +81,9 @@ void RuneSlotButton::PutOrTakeRune() {
         }
         Services::magic.TakeRune(request, _altarPasswordHash, _slot)
             .Keeping(_sending.Begin())
-            .OnSuccess([](Ptr<FUpdate> update) {
+            .OnSuccess([button = Ref(this)](Ptr<FUpdate> update) {
                 ApplyUpdate(update);
-                SoundManager::PlaySound(SoundResources::state_change);
+                if (button && button->IsActive()) SoundManager::PlaySound(SoundResources::state_change);
             })
             .OnFail(FadeNotification::ShowError);
         return;
@@ -92,9 +92,10 @@ void RuneSlotButton::PutOrTakeRune() {
     if (_slot >= RuneCountOf(*_altarDetails)) return;
     Services::magic.PutRune(request, _altarPasswordHash, _slot)
         .Keeping(_sending.Begin())
-        .OnSuccess([](Ptr<FUpdate> update) {
+        .OnSuccess([button = Ref(this)](Ptr<FUpdate> update) {
             ApplyUpdate(update);
-            SoundManager::PlaySound(SoundResources::click);
+            // The slot sounds while the altar is shown; closed meanwhile, the rune only takes its place.
+            if (button && button->IsActive()) SoundManager::PlaySound(SoundResources::click);
         })
         .OnFail([](Ptr<FServiceError> error) {
             // A refusal may carry the altar as it now stands; it refreshes the dialog before the message.

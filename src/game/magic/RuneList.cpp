@@ -61,7 +61,8 @@ void AltarRuneRowView::ServerUpdate(Ptr<FBagUpdate> bagUpdate) {
     Cache::Bag().UpdateCachedValue(bagUpdate);
     if (auto* list = Object().FindInParents<RuneListController>()) list->UpdateRunes(bagUpdate);
     FadeNotification::Show(LocalizationManager::GetLocalizedValue("key.notification.done"));
-    SoundManager::PlaySound(SoundResources::state_change);
+    // The notice tells of the runes wherever the player is; the sound belongs to the open list.
+    if (IsActive()) SoundManager::PlaySound(SoundResources::state_change);
 }
 
 // The page

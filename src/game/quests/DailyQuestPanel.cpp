@@ -1,6 +1,7 @@
 #include "game/quests/DailyQuestPanel.h"
 
 #include "engine/ui/Text.h"
+#include "game/quests/ObeliskPanelController.h"
 #include "game/quests/QuestPanel.h"
 #include "game/quests/QuestRules.h"
 #include "protocol/EnumTraits.h"
@@ -12,6 +13,7 @@
 #include "protocol/messages/FObeliskDetails.h"
 #include "protocol/messages/FServiceError.h"
 #include "service/Services.h"
+#include "shell/GameContext.h"
 #include "shell/dialogs/FadeNotification.h"
 #include "shell/dialogs/ModalDialog.h"
 #include "shell/widgets/InteractiveButton.h"
@@ -133,8 +135,9 @@ void DailyQuestPanel::ChangeQuest() {
     Services::player
         .ChangeDailyQuest(FClientRequest::CurrentLocation(),
                           New<FBuildingRequest>(_obelisk->id, _obelisk->coords, std::nullopt))
-        .OnSuccess([](Ptr<FObeliskDetails> details) {
-            if (details) details->Handle();
+        .OnSuccess([id = _obelisk->id](Ptr<FObeliskDetails> details) {
+            // The obelisk shows its new quest while it is open; closed meanwhile, it shows it when opened again.
+            if (details && GameContext::i->Obelisk().Shows(id)) details->Handle();
         })
         .OnFail(FadeNotification::ShowError);
 }

@@ -14,6 +14,10 @@ void ObeliskPanelController::OnStart() {
     Every(1, [this] { UpdateLabels(); }, 1);
 }
 
+bool ObeliskPanelController::Shows(const std::string& obeliskId) const {
+    return IsActive() && _details && _details->id == obeliskId;
+}
+
 void ObeliskPanelController::Show(Ptr<FObeliskDetails> details) {
     _details = std::move(details);
     _detailsArrival = engine::Time::Real();

@@ -20,6 +20,8 @@ public:
     void UpdateLabels();
 
     const Ptr<FObeliskDetails>& Details() const { return _details; }
+    /// Whether it is open on that obelisk: a late answer about one that the player has closed opens nothing again.
+    bool Shows(const std::string& obeliskId) const;
 
     void OnStart() override;
 

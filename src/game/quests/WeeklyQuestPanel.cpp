@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/StackLayout.h"
 #include "engine/ui/Text.h"
+#include "game/quests/ObeliskPanelController.h"
 #include "game/quests/QuestPanel.h"
 #include "game/quests/QuestRules.h"
 #include "game/shop/ShopController.h"
@@ -266,9 +267,9 @@ void WeeklyQuestPanel::OpenWeeklyQuestFragment() {
         .OpenWeeklyQuestFragment(FClientRequest::CurrentLocation(),
                                  New<FBuildingRequest>(_obelisk->id, _obelisk->coords, std::nullopt))
         .OnSuccess(Bind(this,
-                        [this](Ptr<FObeliskDetails> details) {
+                        [this, id = _obelisk->id](Ptr<FObeliskDetails> details) {
                             SetFragmentButtonVisible(true, true);
-                            if (details) details->Handle();
+                            if (details && GameContext::i->Obelisk().Shows(id)) details->Handle();
                         }))
         .OnFail(Bind(this, [this](Ptr<FServiceError> error) {
             SetFragmentButtonVisible(true, true);

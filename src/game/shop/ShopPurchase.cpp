@@ -38,7 +38,9 @@ void HandleUpdate(const SharedOffer& offer, const Ptr<FAvaUpdate>& player) {
     offer->processing = false;
     CloseConfirmation();
     UpdateHandlers::Handle(player);
-    SoundManager::PlaySound(SoundResources::coins_ringing);
+    // The coins ring in the shop; closed meanwhile, the notice alone tells of the purchase.
+    if (GameContext::i && GameContext::i->ShopPanel().IsActive())
+        SoundManager::PlaySound(SoundResources::coins_ringing);
     FadeNotification::Show(LocalizationManager::GetLocalizedValue("key.notification.done"));
     if (offer->shopItemType == ShopItemType::UPGRADE) {
         // The lot is the held configuration's own, so the next freshness check sees the change. The tile that sells

@@ -212,11 +212,14 @@ void ActivePointPanel::OnPick() {
     // The reply is applied, and the look restored, whether or not the panel is still open.
     Services::map.TryUseBuilding(FClientRequest::CurrentLocation(), RequestFor(*_building))
         .OnSuccess([panel = Ref<ActivePointPanel>(this), id = _building->id](Ptr<FUpdate> update) {
+            // The loot sounds as it pops out of the stop on view; for a panel closed meanwhile it only reaches the
+            // feed.
+            const bool onView = panel && panel->IsActive() && panel->_building && panel->_building->id == id;
             if (panel)
                 panel->OnSpun(id, update);
             else
                 update->OnServerUpdate();
-            SoundManager::PlaySound(SoundResources::item_appeared);
+            if (onView) SoundManager::PlaySound(SoundResources::item_appeared);
         })
         .OnFail([stop, wasCooling](Ptr<FServiceError> error) {
             if (!wasCooling && stop) stop->SetCooldown(false);

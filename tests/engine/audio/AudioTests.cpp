@@ -42,9 +42,23 @@ TEST_F(AudioTest, LoadsAWavOnceAndRefusesOtherBytes) {
     ASSERT_TRUE(clip);
     EXPECT_THAT(clip->Samples(), testing::ElementsAre(1, 2, 3, -1));
     EXPECT_DOUBLE_EQ(clip->Seconds(), 2.0 / 8000);
+    EXPECT_EQ(clip->Name(), "Sounds/Tick");
 
     EXPECT_FALSE(AudioClip::Decode(std::span(bytes).first(30)));
     EXPECT_FALSE(AudioClip::Decode({}));
+}
+
+TEST_F(AudioTest, TellsOfEachStartButNotOfAResumeNorOfASourceWithoutAClip) {
+    int starts = 0;
+    AudioSource::OnEachStart([&](const AudioSource&) { ++starts; });
+    AudioSource& source = Play(2);
+    source.Pause();
+    source.Resume();
+    source.Play();
+    object.Add<AudioSource>().Play();
+    AudioSource::OnEachStart(nullptr);
+    source.Play();
+    EXPECT_EQ(starts, 2);
 }
 
 TEST_F(AudioTest, KeepsTimeThroughAPauseAndAChangeOfPitchWithNoDevice) {

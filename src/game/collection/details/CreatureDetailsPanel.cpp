@@ -382,6 +382,8 @@ void CreatureDetailsPanel::OnResistDetails() {
     Services::userCreature.GetResistDetails(creature->id)
         .OnSuccess(Bind(this,
                         [this, creature](const Ptr<FResistModifyDetails>& offer) {
+                            // Closed, or swiped on to another creature, meanwhile: the offer is for one not shown.
+                            if (!IsActive() || !_creature || _creature->id != creature->id) return;
                             GameContext::i->ResistDetailsPanel().ShowWithDetails(
                                 creature, offer, Bind(this, [this](Ptr<FUserCreature> changed) {
                                     // A swipe since may show another creature.

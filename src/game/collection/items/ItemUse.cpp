@@ -91,7 +91,8 @@ void UsePotions(ItemType type, int count) {
                         --*left;
                         Cache::UserCreatures().SetHp(creature->id, hp);
                         if (shown) shown->GetCreatureList().SetupHealTitle(type, *left);
-                        SoundManager::PlaySound(kind.sound);
+                        // The healing sounds in the chooser; closed meanwhile, it only reaches the records.
+                        if (shown && shown->IsActive()) SoundManager::PlaySound(kind.sound);
                         const bool full = ItemTypeEx::IsResurrection(type) || hp >= creature->totalHp;
                         if (tapped) tapped->PlayHealAnim(type, full, hp, nullptr);
                     }

@@ -138,7 +138,7 @@ void AccountPanelScreen::ShowStyle() {
 }
 
 void AccountPanelScreen::ShowMentorship() {
-    GameContext::i->MentorshipPanel().OpenPanel();
+    GameContext::i->MentorshipPanel().OpenPanel(this);
     CloseMenu();
 }
 

@@ -95,6 +95,8 @@ void BuddyPanel::OnChosen(CreatureTileController& tile) {
         .OnSuccess(Bind(this,
                         [this](Ptr<FAvaUpdate> update) {
                             update->Handle();
+                            // The player has left the chooser meanwhile: the buddy is chosen, and nothing opens again.
+                            if (!GameContext::i->Storage().IsActive()) return;
                             GameContext::i->Storage().Hide();
                             OnShow();
                             if (!Object().IsActiveSelf()) OnHide();

@@ -100,10 +100,11 @@ void ShareCodePanel::FillData(const FMentorshipInfo& info) {
     code->SetText(info.ownMentorCode);
 }
 
-void MentorshipController::OpenPanel() {
+void MentorshipController::OpenPanel(Component* asker) {
     Services::player.GetMentorshipInfo()
         .OnSuccess(Bind(this,
-                        [this](Ptr<FMentorshipInfo> info) {
+                        [this, asked = asker != nullptr, asker = Ref(asker)](Ptr<FMentorshipInfo> info) {
+                            if (asked && (!asker || !asker->IsActive())) return;
                             PopulateData(info);
                             ShowWithFadeEffect(
                                 Bind(this, [this, info] { tabNavigator->ShowPage(info->canBeMentor ? 1 : 0); }));

@@ -53,7 +53,8 @@ public:
 
 class MentorshipController final : public DialogBehaviour {
 public:
-    void OpenPanel();
+    /// Once the server has answered; asked from a screen, only while that screen is still shown.
+    void OpenPanel(Component* asker = nullptr);
     void PopulateData(Ptr<FMentorshipInfo> info);
     void SubmitMentorCode();
     void ShareMentorCode();

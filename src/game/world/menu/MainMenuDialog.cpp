@@ -138,7 +138,7 @@ void MainMenuDialog::OpenWizardDuels() {
             "key.error.needHigherLevelForSofaBattles", UserProfile::config->wizardAvailableFromLevel));
         return;
     }
-    Duels::OpenLobby();
+    Duels::OpenLobby(*this);
 }
 
 void MainMenuDialog::OpenRating() {
