@@ -20,8 +20,7 @@ using namespace KorvelithGo;
 
 /// Of the client, the parts that it has read: the bag and the storage only once a screen has asked for them.
 struct Stock {
-    int coins = 0;
-    int dust = 0;
+    std::optional<int> coins, dust;
     std::optional<std::map<std::string, int, std::less<>>> items;
     std::optional<int> creatures;
     std::optional<int> duelsUsed;
@@ -40,7 +39,11 @@ Stock Held(Session& session) {
 }
 
 Stock Shown() {
-    Stock stock{.coins = UserProfile::avaUpdate->coins, .dust = UserProfile::avaUpdate->dust};
+    Stock stock;
+    if (UserProfile::avaUpdate->level > 0) {
+        stock.coins = UserProfile::avaUpdate->coins;
+        stock.dust = UserProfile::avaUpdate->dust;
+    }
     if (const Ptr<FBagUpdate> bag = Cache::Bag().GetCachedValue()) {
         stock.items.emplace();
         for (const Ptr<FBagItem>& item : bag->items)
@@ -52,16 +55,21 @@ Stock Shown() {
 }
 
 std::string Describe(const Stock& stock) {
-    std::string text = fmt::format(R"({{"coins":{},"dust":{})", stock.coins, stock.dust);
+    std::string text;
+    const auto add = [&](std::string_view part, std::string value) {
+        text += fmt::format("{}\"{}\":{}", text.empty() ? "" : ",", part, value);
+    };
+    if (stock.coins) add("coins", std::to_string(*stock.coins));
+    if (stock.dust) add("dust", std::to_string(*stock.dust));
     if (stock.items) {
         std::string items;
         for (const auto& [type, count] : *stock.items)
             items += fmt::format("{}{}:{}", items.empty() ? "" : ",", engine::json::Quote(type), count);
-        text += fmt::format(R"(,"items":{{{}}})", items);
+        add("items", "{" + items + "}");
     }
-    if (stock.creatures) text += fmt::format(R"(,"creatures":{})", *stock.creatures);
-    if (stock.duelsUsed) text += fmt::format(R"(,"duelsUsed":{})", *stock.duelsUsed);
-    return text + "}";
+    if (stock.creatures) add("creatures", std::to_string(*stock.creatures));
+    if (stock.duelsUsed) add("duelsUsed", std::to_string(*stock.duelsUsed));
+    return "{" + text + "}";
 }
 
 /// By how much each part that the client showed differed from what the sandbox held at `stock mark`, as after a
@@ -83,8 +91,8 @@ std::vector<std::string> Differences(const Stock& shown, const Stock& held) {
         found.push_back(offset == 0 ? fmt::format("{} {} shown, {} held", what, seen, kept)
                                     : fmt::format("{} {} shown, {} held, {:+} at the mark", what, seen, kept, offset));
     };
-    compare("coins", shown.coins, held.coins);
-    compare("dust", shown.dust, held.dust);
+    if (shown.coins) compare("coins", *shown.coins, *held.coins);
+    if (shown.dust) compare("dust", *shown.dust, *held.dust);
     if (shown.items) {
         for (const auto& [type, count] : *held.items)
             compare(type, shown.items->contains(type) ? shown.items->at(type) : 0, count);
@@ -96,19 +104,20 @@ std::vector<std::string> Differences(const Stock& shown, const Stock& held) {
 }
 
 bool SignedIn() {
-    return UserProfile::UserId() && UserProfile::avaUpdate->level > 0;
+    return UserProfile::UserId().has_value();
 }
 
 /// With "mark": what is shown then is taken for the starting point of `expect-stock`.
 void PrintStock(Session& session, Words& words) {
     const bool mark = words.Take("mark");
     words.End();
-    session.Expect(SignedIn, [] { return std::string("nobody is signed in, or no update has come"); });
+    session.Expect(SignedIn, [] { return std::string("nobody is signed in"); });
     if (mark) {
         marked.clear();
         const Stock shown = Shown(), held = Held(session);
-        marked["coins"] = shown.coins - held.coins;
-        marked["dust"] = shown.dust - held.dust;
+        // Before the player's state has come, the client shows no coins: any it shows later must be the held ones.
+        marked["coins"] = shown.coins ? *shown.coins - *held.coins : 0;
+        marked["dust"] = shown.dust ? *shown.dust - *held.dust : 0;
         if (shown.items) {
             for (const auto& [type, count] : *held.items)
                 marked[type] = (shown.items->contains(type) ? shown.items->at(type) : 0) - count;
@@ -126,7 +135,7 @@ void ExpectStock(Session& session, Words& words) {
     std::vector<std::string> differences;
     session.Expect([&] { return SignedIn() && (differences = Differences(Shown(), Held(session))).empty(); },
                    [&] {
-                       if (!SignedIn()) return std::string("nobody is signed in, or no update has come");
+                       if (!SignedIn()) return std::string("nobody is signed in");
                        return fmt::format("what the client shows differs from what the sandbox holds: {}",
                                           fmt::join(differences, ", "));
                    });
