@@ -18,6 +18,7 @@
 #include "service/cache/Cache.h"
 #include "shell/GameContext.h"
 #include "shell/GameObjectEx.h"
+#include "shell/dialogs/FadeNotification.h"
 #include "shell/resources/IconResolver.h"
 #include "shell/resources/Prefabs.h"
 #include "shell/resources/Sprites.h"
@@ -299,9 +300,11 @@ void TutorQuestCompletedController::OnAcknowledged(const Ptr<FTutorQuestUpdate>&
     // and the player's state, with its coins, dust and experience, is read, so that no count waits for the next update.
     if (granted) {
         Cache::Bag().ApplyToCache(granted);
-        Services::player.GetAvaUpdate().OnSuccess([](const Ptr<FAvaUpdate>& ava) {
-            if (ava) ava->Handle();
-        });
+        Services::player.GetAvaUpdate()
+            .OnSuccess([](const Ptr<FAvaUpdate>& ava) {
+                if (ava) ava->Handle();
+            })
+            .OnFail([](const Ptr<FServiceError>& error) { FadeNotification::ShowError(error); });
     }
     if (update) update->Handle();
 }
