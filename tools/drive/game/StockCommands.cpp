@@ -11,6 +11,7 @@
 #include "tools/drive/game/Client.h"
 #include "tools/drive/game/Commands.h"
 
+#include <cstdlib>
 #include <map>
 
 namespace drive {
@@ -81,13 +82,15 @@ int MarkedOffset(std::string_view what) {
     return found == marked.end() ? 0 : found->second;
 }
 
-/// Each way in which what is shown differs from what is held, other than by what it differed by at the mark, where
-/// the client shows that part at all.
+/// Each way in which what is shown differs from what is held, other than by at most what it differed by at the mark,
+/// where the client shows that part at all.
 std::vector<std::string> Differences(const Stock& shown, const Stock& held) {
     std::vector<std::string> found;
     const auto compare = [&](std::string_view what, int seen, int kept) {
         const int offset = MarkedOffset(what);
-        if (seen == kept || seen - kept == offset) return; // caught up, or not yet
+        // Caught up, not yet, or part way, as when one of two gifts has been read and the other not yet.
+        const int behind = seen - kept;
+        if (behind == 0 || (offset != 0 && behind * offset > 0 && std::abs(behind) <= std::abs(offset))) return;
         found.push_back(offset == 0 ? fmt::format("{} {} shown, {} held", what, seen, kept)
                                     : fmt::format("{} {} shown, {} held, {:+} at the mark", what, seen, kept, offset));
     };
