@@ -4,6 +4,7 @@
 #include "protocol/messages/FBagUpdate.h"
 #include "protocol/messages/FCreadex.h"
 #include "protocol/messages/FUserCreaturesList.h"
+#include "sandbox/features/Duels.h"
 #include "sandbox/rules/Bestiary.h"
 #include "sandbox/rules/Buffs.h"
 #include "sandbox/rules/Player.h"
@@ -50,6 +51,17 @@ void SetLevel(Call& call, Words& words) {
     call.Own<Player>().goods.experience = 0;
 }
 
+/// One line of JSON of what the player holds, for a run to hold what the client shows against it.
+void PrintStock(Call& call, Words&) {
+    const Player& player = call.Own<Player>();
+    std::string items;
+    for (const auto& [type, count] : player.goods.items)
+        if (count != 0) items += fmt::format("{}\"{}\":{}", items.empty() ? "" : ",", type, count);
+    call.output =
+        fmt::format(R"({{"coins":{},"dust":{},"items":{{{}}},"creatures":{},"duelsUsed":{}}})", player.goods.coins,
+                    player.goods.dust, items, call.Own<Storage>().creatures.size(), DuelsUsedToday(call));
+}
+
 } // namespace
 
 void RegisterBelongings(Features& features) {
@@ -67,6 +79,8 @@ void RegisterBelongings(Features& features) {
     features.AddControl("give creatures N", "of any species and level", GiveCreatures);
     features.AddControl("give buff TYPE PERCENT SECONDS", "starts a timed effect", GiveBuff);
     features.AddControl("level N", "sets the player's level, without its rewards", SetLevel);
+    features.AddControl("stock", "prints the player's coins, dust, items, creatures and duels used today as JSON",
+                        PrintStock);
 }
 
 } // namespace sandbox

@@ -356,6 +356,10 @@ void GrantAward(Call& call, Words& words) {
 
 } // namespace
 
+int DuelsUsedToday(Call& call) {
+    return Today(call).used;
+}
+
 Ptr<FUserCreaturesList> FitAttackers(Call& call) {
     std::vector<Ptr<FUserCreature>> fit;
     for (const Creature& creature : call.Own<Storage>().creatures)

@@ -47,6 +47,9 @@ struct FightOutcome {
 FightOutcome WorkOutFight(Call& call, const std::vector<std::string>& attackers, const std::vector<Creature>& defenders,
                           const FFightRequest& request);
 
+/// Of today's; a new day starts again from none.
+int DuelsUsedToday(Call& call);
+
 /// A contest point holds a bot's contest, with the password of the contests' data.
 void DressContestPoint(FBuilding& point);
 

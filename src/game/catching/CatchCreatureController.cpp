@@ -747,7 +747,11 @@ void CatchCreatureController::UseFood(ItemType food) {
     if (!feeding) return;
     Services::gamePlay.FeedCreature(_catchingCreature->id, food, nullptr)
         .Keeping(feeding)
-        .OnSuccess(Bind(this, [this, food](Ptr<FCatchingCreature> reply) { OnFeedReply(food, std::move(reply)); }))
+        .OnSuccess([scene = Ref<CatchCreatureController>(this), food](Ptr<FCatchingCreature> reply) {
+            // The server has the food: it leaves the bag also when the player has left before the answer came.
+            Cache::Bag().RemoveFromCache(food, 1);
+            if (scene) scene->OnFeedReply(std::move(reply));
+        })
         .OnFail(Bind(this, &CatchCreatureController::OnFeedFailed));
 }
 
@@ -758,7 +762,7 @@ void CatchCreatureController::OnFeedFailed(Ptr<FServiceError> error) {
     Show(ballsQuantityContainer, _currentBallType.has_value());
 }
 
-void CatchCreatureController::OnFeedReply(ItemType food, Ptr<FCatchingCreature> reply) {
+void CatchCreatureController::OnFeedReply(Ptr<FCatchingCreature> reply) {
     if (!reply) return;
     ball->SetActive(true);
     if (feed) feed->SetActive(false);
@@ -772,7 +776,6 @@ void CatchCreatureController::OnFeedReply(ItemType food, Ptr<FCatchingCreature> 
     if (_catchingCreature->feedFoodType == ItemType::FOOD_CALM_DOWN && _model)
         if (auto* behavior = _model->TryGet<CreatureBehavior>())
             behavior->SetCalmDownTime(float(_catchingCreature->feedLeftTime));
-    Cache::Bag().RemoveFromCache(food, 1);
 }
 
 void CatchCreatureController::PlayFeedEffects(ItemType food, CreatureType candy) {

@@ -102,7 +102,7 @@ private:
     void OnHitReply(int throwNumber, Ptr<FCatchCreatureResult> result);
     void UpdateQuestButton(const Ptr<FTutorQuestUpdate>& quests);
     void ContinueCatchCreature(const Ptr<FRewardedVideoResult>& result);
-    void OnFeedReply(ItemType food, Ptr<FCatchingCreature> reply);
+    void OnFeedReply(Ptr<FCatchingCreature> reply);
     void OnFeedFailed(Ptr<FServiceError> error);
     void OnRefreshReply(std::optional<ItemType> before, Ptr<FCatchingCreature> reply);
     void PlayFeedEffects(ItemType food, CreatureType candy);

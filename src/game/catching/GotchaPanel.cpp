@@ -61,7 +61,10 @@ void ApplyCapture(const FCatchCreatureResult& r) {
 void AnnounceCapture(const Ptr<FCatchCreatureResult>& result) {
     if (!result || !result->caught || !result->userCreature) return;
     ApplyCapture(*result);
-    if (GameContext::i->lootController && result->loot) GameContext::i->lootController->ShowLootResult(result->loot);
+    // With no catching scene to show them, what the catch and a level that it brought give come into the feed now,
+    // and into the bag also where there is no feed.
+    if (result->loot) LootController::Receive(result->loot);
+    if (result->levelUpLoot) LootController::Receive(result->levelUpLoot);
     if (NotificationsController* queue = GameContext::i->notificationsController.Get())
         queue->QueueNotification({.type = NotificationsController::DelayedNotificationType::MONSTER,
                                   .qty = 1,

@@ -9,10 +9,12 @@
 #include "game/world/WorldContext.h"
 #include "protocol/ItemTypeEx.h"
 #include "protocol/messages/FAltarDetails.h"
+#include "protocol/messages/FBagItem.h"
 #include "protocol/messages/FBuildingRequest.h"
 #include "protocol/messages/FServiceError.h"
 #include "protocol/messages/FUpdate.h"
 #include "service/Services.h"
+#include "service/cache/Cache.h"
 #include "shell/GameContext.h"
 #include "shell/audio/SoundManager.h"
 #include "shell/dialogs/BackButtonBehaviour.h"
@@ -30,6 +32,14 @@ namespace {
 
 int RuneCountOf(const FAltarDetails& details) {
     return int(MagicRules::RunesOf(*UserProfile::config, details.recipeName, details.recipeLevel).size());
+}
+
+/// The rune that the altar's spell wants in that slot; none for a slot that it does not use.
+std::optional<ItemType> RuneOfSlot(const FAltarDetails& details, int slot) {
+    const std::vector<ItemType> runes =
+        MagicRules::RunesOf(*UserProfile::config, details.recipeName, details.recipeLevel);
+    if (slot < 0 || size_t(slot) >= runes.size()) return std::nullopt;
+    return runes[size_t(slot)];
 }
 
 std::string Localized(std::string_view key) {
@@ -79,9 +89,12 @@ void RuneSlotButton::PutOrTakeRune() {
             FadeNotification::ShowError(Localized("key.error.cantTakeAnotherUsersRune"));
             return;
         }
+        // A rune in a slot that the spell no longer uses is not given back.
+        const std::optional<ItemType> given = RuneOfSlot(*_altarDetails, _slot);
         Services::magic.TakeRune(request, _altarPasswordHash, _slot)
             .Keeping(_sending.Begin())
-            .OnSuccess([button = Ref(this)](Ptr<FUpdate> update) {
+            .OnSuccess([button = Ref(this), given](Ptr<FUpdate> update) {
+                if (given) Cache::Bag().OnCacheEntryUpdate(*given, [](FBagItem& item) { item.count += 1; });
                 ApplyUpdate(update);
                 if (button && button->IsActive()) SoundManager::PlaySound(SoundResources::state_change);
             })
@@ -89,10 +102,13 @@ void RuneSlotButton::PutOrTakeRune() {
         return;
     }
     // A slot that the spell does not use takes no rune.
-    if (_slot >= RuneCountOf(*_altarDetails)) return;
+    const std::optional<ItemType> wanted = RuneOfSlot(*_altarDetails, _slot);
+    if (!wanted) return;
     Services::magic.PutRune(request, _altarPasswordHash, _slot)
         .Keeping(_sending.Begin())
-        .OnSuccess([button = Ref(this)](Ptr<FUpdate> update) {
+        .OnSuccess([button = Ref(this), spent = *wanted](Ptr<FUpdate> update) {
+            // The rune has left the bag; the update brings the altar alone.
+            Cache::Bag().RemoveFromCache(spent, 1);
             ApplyUpdate(update);
             // The slot sounds while the altar is shown; closed meanwhile, the rune only takes its place.
             if (button && button->IsActive()) SoundManager::PlaySound(SoundResources::click);

@@ -10,12 +10,15 @@
 #include "game/quests/QuestRules.h"
 #include "game/world/WorldContext.h"
 #include "game/world/menu/MainMenuDialog.h"
+#include "protocol/messages/FAvaUpdate.h"
 #include "protocol/messages/FLoot.h"
 #include "protocol/messages/FServiceError.h"
 #include "protocol/messages/FTutorQuestUpdate.h"
 #include "service/Services.h"
+#include "service/cache/Cache.h"
 #include "shell/GameContext.h"
 #include "shell/GameObjectEx.h"
+#include "shell/dialogs/FadeNotification.h"
 #include "shell/resources/IconResolver.h"
 #include "shell/resources/Prefabs.h"
 #include "shell/resources/Sprites.h"
@@ -276,7 +279,8 @@ void TutorQuestCompletedController::OnHide() {
     const Ptr<FLoot> granted = _quest->reward ? _quest->reward : _quest->rewardConfig;
     if (granted) ItemsController::HandleLoot(*granted);
     Services::player.TutorQuestRewardAck(_quest->name)
-        .OnSuccess(Bind(this, &TutorQuestCompletedController::OnAcknowledged))
+        .OnSuccess(
+            Bind(this, [this, granted](const Ptr<FTutorQuestUpdate>& update) { OnAcknowledged(update, granted); }))
         .OnFail(Bind(this, [this](Ptr<FServiceError> error) {
             // The task stays unrewarded on the server: the next list that comes offers it again.
             Log::w("The tutorial reward was not acknowledged: " + error->GetLocalizedMessage());
@@ -290,8 +294,18 @@ void TutorQuestCompletedController::OnDisable() {
     LootController::SetCovered(*this, false);
 }
 
-void TutorQuestCompletedController::OnAcknowledged(const Ptr<FTutorQuestUpdate>& update) {
+void TutorQuestCompletedController::OnAcknowledged(const Ptr<FTutorQuestUpdate>& update, const Ptr<FLoot>& granted) {
     _rewardDialogPending = false;
+    // The reward is the player's from this answer on, which carries only the list: the bag takes its items at once,
+    // and the player's state, with its coins, dust and experience, is read, so that no count waits for the next update.
+    if (granted) {
+        Cache::Bag().ApplyToCache(granted);
+        Services::player.GetAvaUpdate()
+            .OnSuccess([](const Ptr<FAvaUpdate>& ava) {
+                if (ava) ava->Handle();
+            })
+            .OnFail([](const Ptr<FServiceError>& error) { FadeNotification::ShowError(error); });
+    }
     if (update) update->Handle();
 }
 

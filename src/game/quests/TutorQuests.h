@@ -120,7 +120,7 @@ protected:
 
 private:
     static Routine Offer(Ref<TutorQuestCompletedController> self);
-    void OnAcknowledged(const Ptr<FTutorQuestUpdate>& update);
+    void OnAcknowledged(const Ptr<FTutorQuestUpdate>& update, const Ptr<FLoot>& granted);
 
     Ptr<FTutorQuest> _quest;
     bool _rewardDialogPending = false;

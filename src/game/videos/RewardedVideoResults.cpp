@@ -33,6 +33,7 @@
 #include "protocol/messages/FRewardedVideoResult.h"
 #include "protocol/messages/FRewardedVideoUpdate.h"
 #include "protocol/messages/FServiceError.h"
+#include "service/cache/Cache.h"
 #include "shell/GameContext.h"
 #include "shell/GameObjectEx.h"
 #include "shell/resources/Prefabs.h"
@@ -89,6 +90,8 @@ void RewardedVideoResultPanel::ShowRewardedVideoResult(const Ptr<FRewardedVideoR
             UpdateHandlers::Handle(result->loot);
         HideSilent();
     } else if (id == Reward::FOOD) {
+        // The food is the player's, also when the scene that asked for it eats it at once.
+        if (result->loot) Cache::Bag().ApplyToCache(result->loot);
         // The bag's list, shown or hidden by the offer's watch action, remembers the scene it was opened from.
         ItemsListPanel& list = *GameContext::i->ItemsPanel().itemsList;
         if (list.creatureController && list.requestedAward) {
@@ -98,6 +101,8 @@ void RewardedVideoResultPanel::ShowRewardedVideoResult(const Ptr<FRewardedVideoR
             ShowGeneral(*result);
         }
     } else {
+        // What the panel shows is in the bag from now on, as every loot shown is.
+        if (result->loot) Cache::Bag().ApplyToCache(result->loot);
         ShowGeneral(*result);
     }
 }

@@ -50,6 +50,7 @@ void Client::AddCommands(CommandTable& table) {
     AddSignOutCommands(table);
     AddAccountCommands(table);
     AddLateCommands(table);
+    AddStockCommands(table);
 }
 
 void Client::Open(Session& session) {

@@ -19,6 +19,7 @@ void AddReturnCommands(CommandTable& table);
 void AddSignOutCommands(CommandTable& table);
 void AddAccountCommands(CommandTable& table);
 void AddLateCommands(CommandTable& table);
+void AddStockCommands(CommandTable& table);
 
 /// Holds the phone as at the start, as a player does who looks at the screen.
 void RaisePhone();
