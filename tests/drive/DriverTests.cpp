@@ -76,6 +76,7 @@ const Case failing[] = {
     {"HiddenByAPanel", "start; tap Open; tap Darken; expect Count", "Count is covered by /Screen/Dialog"},
     {"OutOfView", "start; tap Outside", "Outside is out of view"},
     {"BehindTheCamera", "start; tap Astern", "Astern is out of view"},
+    {"DrawnOutOfView", "start; tree all; tap Ledge", "Ledge (is out of view)\n"},
     {"Disabled", "start; tap Disabled", "Disabled is disabled"},
     {"NoRayTarget", "start; tap Hollow", "lets the pointer pass"},
     {"WrongAncestor", "start; expect List/Count", "there is no List/Count"},
@@ -173,7 +174,8 @@ TEST_F(Driver, TheTreeListsWhatTheWorldShows) {
     EXPECT_THAT(before, HasSubstr("\n  Bust  900,960 "));
     EXPECT_THAT(before, HasSubstr("\n  Lamp  1"));
     EXPECT_THAT(before, HasSubstr("\n  Chest [tap]  706,960\n"));
-    for (const char* absent : {"Body", "Head", "Faraway", "Packed", "Astern", "Stage"})
+    // Ledge's tap area is in view, but nothing of what it draws: it cannot be tapped, and the tree says so.
+    for (const char* absent : {"Body", "Head", "Faraway", "Packed", "Astern", "Stage", "Ledge"})
         EXPECT_THAT(before, Not(HasSubstr(absent)));
     EXPECT_THAT(after, Not(HasSubstr("Statue")));
     EXPECT_THAT(after, Not(HasSubstr("Bust")));

@@ -4,6 +4,8 @@
 
 #include <fmt/ranges.h>
 
+#include <algorithm>
+
 namespace drive {
 namespace {
 
@@ -110,6 +112,17 @@ TEST(Translation, ATargetStandsForWholeLabelsInAnyCase) {
     };
     for (const auto& [label, labels] : cases)
         EXPECT_EQ(translation.Label(label), labels) << label;
+}
+
+TEST(Translation, ANameOfWordsIsFoundThoughTheGameTrimsTheBlankThatItsEmptyLastWordLeaves) {
+    // The game trims a composed name: "{0} {1} Arena {2}" with no third word shows no blank at its end, in either
+    // language, so a text that ends before that blank wants none in the translation either.
+    const Translation translation({{"arena", "{0} {1} Arena {2}"}, {"first", "Mossy"}, {"second", "Hearth"}},
+                                  {{"arena", "Arena {0} {1} {2}"}, {"first", "Moosiger"}, {"second", "Herd"}}, "de_DE");
+    const std::vector<Pieces> wanted = translation.Text("Mossy Hearth Arena");
+    EXPECT_TRUE(std::ranges::any_of(wanted, [](const Pieces& pieces) { return Holds("Arena Moosiger Herd", pieces); }))
+        << fmt::format("{}", wanted);
+    EXPECT_FALSE(std::ranges::any_of(wanted, [](const Pieces& pieces) { return Holds("Arena Moosiger", pieces); }));
 }
 
 TEST(Translation, ShownTextsHoldThePiecesInOrder) {

@@ -168,6 +168,15 @@ private:
         GameObject& lamp = GameObject::Create("Lamp");
         lamp.Pose().SetPosition({3, 3, 10});
         lamp.Add<MeshRenderer>(Mesh::Sphere(), Material::Create("Lit"));
+        // One whose tap area lies in view while what it draws stands beyond the edge of the screen.
+        GameObject& ledge = GameObject::Create("Ledge");
+        ledge.Pose().SetPosition({-3, 1, 10});
+        ledge.AddChild("TapArea").Add<SphereCollider>();
+        ledge.AddChild("Rock")
+            .Add<MeshRenderer>(Mesh::Sphere(), Material::Create("Lit"))
+            .Pose()
+            .SetLocalPosition({-4, 0, 0});
+        ledge.Add<Button>().onClick.AddListener(Bind(this, [this] { Say("opened Ledge"); }));
         // A camera's picture in the interface, of a stage far away that holds a bust.
         GameObject& stage = GameObject::Create("Stage");
         stage.Pose().SetPosition({0, -1000, 0});

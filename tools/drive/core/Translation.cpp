@@ -340,6 +340,10 @@ std::vector<Pieces> Translation::Text(std::string_view part) const {
     }
     if (found.empty()) return {{std::string(part)}};
     for (Pieces& pieces : found) {
+        // The blanks around it are the text's own: a translation's blank beside an empty placeholder at its end,
+        // as a name's missing last word leaves, is one that the game trims.
+        pieces.front().erase(0, pieces.front().find_first_not_of(' '));
+        pieces.back().erase(pieces.back().find_last_not_of(' ') + 1);
         pieces.front().insert(0, part.substr(0, begin));
         pieces.back() += part.substr(end);
     }

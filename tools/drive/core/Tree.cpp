@@ -144,10 +144,12 @@ private:
         }
         int others = 0;
         for (GameObject* object : PressableWorldObjects()) {
-            if (const auto point = ReachOf(*object, _sight).point)
-                lines += fmt::format("  {} [tap]  {:.0f},{:.0f}\n", object->Name(), point->x, point->y);
+            // As a tap aims: only at what is seen, so a tap area in view beside a model beyond the edge is not.
+            const Reach reach = _sight.Shows(*object) ? ReachOf(*object, _sight) : Reach{.obstacle = "is out of view"};
+            if (reach.point)
+                lines += fmt::format("  {} [tap]  {:.0f},{:.0f}\n", object->Name(), reach.point->x, reach.point->y);
             else if (_everything)
-                lines += fmt::format("  {} ({})\n", object->Name(), ReachOf(*object, _sight).obstacle);
+                lines += fmt::format("  {} ({})\n", object->Name(), reach.obstacle);
             else
                 ++others;
         }
