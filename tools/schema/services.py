@@ -58,7 +58,8 @@ def stubs_source(schema):
              "static Async<Result> Call(const Method<Result(Parameters...)>& method, bool mayBeAbsent,",
              "                          const Parameters&... arguments) {",
              "    CallArguments boxed{{WireValue(arguments)...}, method.secretArguments};",
-             "    return Async<Result>(std::string(method.service), std::string(method.name), std::move(boxed), mayBeAbsent);",
+             "    return Async<Result>(std::string(method.service), std::string(method.name), std::move(boxed),",
+             "                         mayBeAbsent);",
              "}", ""]
     types = []
     for service in schema.services.values():
