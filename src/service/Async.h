@@ -15,10 +15,12 @@ namespace KorvelithGo {
 template <class T>
 class Async {
 public:
-    Async(std::string service, std::string method, CallArguments args)
-        : _call(ServiceCall::Start({std::move(service), std::move(method), std::move(args), CheckResult})) {}
+    /// An absent message fails the call unless `mayBeAbsent`: its callers then take it as an answer.
+    Async(std::string service, std::string method, CallArguments args, bool mayBeAbsent)
+        : _call(ServiceCall::Start(
+              {std::move(service), std::move(method), std::move(args), CheckResult, isA<T, Ptr> && !mayBeAbsent})) {}
 
-    /// A message is absent when the server sent none.
+    /// A message is absent only where the method's result may be.
     Async OnSuccess(Callback<void(T)> onSuccess) const {
         _call->onSuccess = [onSuccess = std::move(onSuccess)](const WireValue& result) { onSuccess(Convert(result)); };
         return *this;

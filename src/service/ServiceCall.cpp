@@ -159,6 +159,10 @@ ServiceCall::Next ServiceCall::ProcessRefusal(const HttpResponse& response, cons
 }
 
 void ServiceCall::ProcessResult(const HttpResponse& response, const WireValue& result) {
+    if (result.IsNull() && _invocation.needsResult) {
+        Warn("Response processing failed: the result is absent");
+        return Fail(ErrorOf(response, result), false);
+    }
     try {
         _invocation.checkResult(result);
     } catch (const WireError& error) {

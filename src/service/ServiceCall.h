@@ -24,6 +24,7 @@ public:
         std::string method;
         CallArguments args;
         void (*checkResult)(const WireValue&); ///< throws a WireError for a result of the wrong type
+        bool needsResult = false;              ///< an absent result is a reply that the callers cannot use
     };
 
     /// Queues the call, which then keeps itself alive.

@@ -3,11 +3,14 @@
 #include "phone/desktop/DesktopLinks.h"
 #include "protocol/messages/AuthData.h"
 #include "protocol/messages/FAccount.h"
+#include "protocol/messages/FAvaUpdate.h"
 #include "protocol/messages/FClientInfo.h"
 #include "protocol/messages/FConfig.h"
 #include "protocol/messages/FServiceError.h"
+#include "protocol/messages/FTutorQuestUpdate.h"
 #include "protocol/messages/FUpdate.h"
 #include "protocol/messages/FUpdateRequest.h"
+#include "protocol/messages/FUserHatchingInfo.h"
 #include "service/Handler.h"
 #include "service/Identifiers.h"
 #include "service/VersionQuery.h"
@@ -94,6 +97,7 @@ TEST_F(CallTest, CallsLeaveOneAtATimeEachAfterTheCallbacksOfTheOneBefore) {
         outcomes.emplace_back("first");
     });
     EXPECT_EQ(Http::InFlight(), 1); // the idle queue sent it inside the stub
+    Script("AddRunes", {Result(New<FAvaUpdate>())});
     Watch(Services::player.ChangeLanguage("en"));
     Watch(Services::devMode.AddRunes());
     EXPECT_EQ(Http::InFlight(), 1);
@@ -218,6 +222,20 @@ TEST_F(CallTest, AResultReachesTheCallerOnlyAsExactlyItsType) {
     Settle();
     EXPECT_THAT(TakeOutcomes(), ElementsAre("none", "5", "RESPONSE_CODE", "2.5", "RESPONSE_CODE", "RESPONSE_CODE", "[]",
                                             "[a,b]", "RESPONSE_CODE", "2 bytes", "RESPONSE_CODE"));
+}
+
+TEST_F(CallTest, AnAbsentMessageFailsTheCallUnlessItsCallersTakeItAsAnAnswer) {
+    Script("getHatchingInfo", {Result(nullptr), Result(New<FUserHatchingInfo>())});
+    Script("getTutorQuestUpdate", {Result(nullptr)});
+    for (int attempt = 0; attempt < 2; ++attempt)
+        Watch(Services::userCreature.GetHatchingInfo()).OnSuccess([this](const Ptr<FUserHatchingInfo>& info) {
+            outcomes.push_back(info ? "hatching info" : "absent hatching info");
+        });
+    Watch(Services::player.GetTutorQuestUpdate()).OnSuccess([this](const Ptr<FTutorQuestUpdate>& update) {
+        outcomes.push_back(update ? "quests" : "no new quests");
+    });
+    Settle();
+    EXPECT_THAT(TakeOutcomes(), ElementsAre("RESPONSE_CODE", "hatching info", "no new quests"));
 }
 
 TEST_F(CallTest, ASilentServerTimesOutAfterFortySeconds) {

@@ -55,15 +55,19 @@ def stubs_header(schema):
 
 def stubs_source(schema):
     lines = ["template <class Result, class... Parameters>",
-             "static Async<Result> Call(const Method<Result(Parameters...)>& method, const Parameters&... arguments) {",
+             "static Async<Result> Call(const Method<Result(Parameters...)>& method, bool mayBeAbsent,",
+             "                          const Parameters&... arguments) {",
              "    CallArguments boxed{{WireValue(arguments)...}, method.secretArguments};",
-             "    return Async<Result>(std::string(method.service), std::string(method.name), std::move(boxed));",
+             "    return Async<Result>(std::string(method.service), std::string(method.name), std::move(boxed),",
+             "                         mayBeAbsent);",
              "}", ""]
     types = []
     for service in schema.services.values():
         for method in service.methods:
             types += [method.result, *(each.type for each in method.parameters)]
-            arguments = [f"Methods::{service.name}::{method.stub}", *(each.name for each in method.parameters)]
+            may_be_absent = "true" if method.result.optional else "false"
+            arguments = [f"Methods::{service.name}::{method.stub}", may_be_absent,
+                         *(each.name for each in method.parameters)]
             lines += [f"{stub_signature(schema, method, service.name + '::')} {{",
                       f"    return Call({', '.join(arguments)});", "}", ""]
     includes = ["protocol/CallArguments.h", "protocol/Methods.h", "service/Stubs.h"]

@@ -23,20 +23,21 @@ namespace {
 
 const auto& dev = Services::devMode;
 
+void ShowError(Ptr<FServiceError> error) {
+    FadeNotification::ShowError(error);
+}
+
 // Each reply is the player's state and must be applied even when the panel has closed, so none is bound to it.
 void ApplyUpdate(Async<Ptr<FUpdate>> call) {
-    call.OnSuccess([](Ptr<FUpdate> update) { update->OnServerUpdate(); });
+    call.OnSuccess([](Ptr<FUpdate> update) { update->OnServerUpdate(); }).OnFail(ShowError);
 }
 
 void Done(Async<Ptr<FAvaUpdate>> call) {
     call.OnSuccess([](Ptr<FAvaUpdate> update) {
-        update->Handle();
-        FadeNotification::ShowQuick("Done");
-    });
-}
-
-void ShowError(Ptr<FServiceError> error) {
-    FadeNotification::ShowError(error);
+            update->Handle();
+            FadeNotification::ShowQuick("Done");
+        })
+        .OnFail(ShowError);
 }
 
 void ShowReferralDetails(const Ptr<FHatchingResult>& result) {
