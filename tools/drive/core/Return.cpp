@@ -6,6 +6,8 @@
 
 #include <fmt/ranges.h>
 
+#include <set>
+
 namespace drive {
 
 using namespace engine;
@@ -17,15 +19,6 @@ constexpr size_t mostMoves = 30;
 constexpr double secondsToArrive = 3;
 /// For a screen to answer the back key.
 constexpr double secondsAfterBack = 1;
-
-bool Closes(const std::string& name) {
-    return name.starts_with("Close") || name.starts_with("Cancel") || name.ends_with("Ok") || name.ends_with("OK");
-}
-
-struct Exit {
-    Vec2 point;
-    std::string path;
-};
 
 /// Of those that can be clicked, the topmost button that closes; or else the only button, as on a screen that a
 /// player can only leave onwards.
@@ -56,6 +49,26 @@ std::vector<std::string> PressableNow() {
 }
 
 } // namespace
+
+bool Closes(const std::string& name) {
+    return name.starts_with("Close") || name.starts_with("Cancel") || name.ends_with("Ok") || name.ends_with("OK");
+}
+
+bool SendsAway(const std::string& name) {
+    static const std::set<std::string, std::less<>> others{"Back", "Fold", "Later", "Leave", "No"};
+    return Closes(name) || others.contains(name);
+}
+
+std::optional<Exit> TopmostClose() {
+    const Sight sight;
+    for (auto element = sight.Elements().rbegin(); element != sight.Elements().rend(); ++element) {
+        GameObject& object = *element->object;
+        if (!IsPressable(object) || !SendsAway(object.Name())) continue;
+        const Reach reach = ReachOf(object, sight);
+        if (reach.point && Hand::ObstacleToClick(*reach.point).empty()) return Exit{*reach.point, object.Path()};
+    }
+    return std::nullopt;
+}
 
 void ReturnTo(Session& session, const Target& target) {
     Hand hand(session);

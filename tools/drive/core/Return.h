@@ -1,11 +1,30 @@
 // The way back to a screen after wandering off, as a player finds it: the back key, and the buttons that close.
 #pragma once
 
+#include "engine/math/Math.h"
 #include "tools/drive/core/Target.h"
+
+#include <optional>
+#include <string>
 
 namespace drive {
 
 class Session;
+
+/// A button that closes what holds it, by its name: a close, cancel or OK button.
+bool Closes(const std::string& name);
+
+/// A button that the way back taps, and where.
+struct Exit {
+    engine::Vec2 point;
+    std::string path;
+};
+
+/// A button that closes what holds it, or declines or leaves it, as "No", "Later" and "Leave" do.
+bool SendsAway(const std::string& name);
+
+/// Of those that can be clicked, the topmost button that sends away.
+std::optional<Exit> TopmostClose();
 
 /// Presses the back key, or when that changes nothing taps the topmost close, cancel or OK button in view, or the only
 /// button there is, until the target can be tapped; where the subject knows a move onwards, it takes that first. Fails

@@ -49,6 +49,7 @@ void Client::AddCommands(CommandTable& table) {
     AddReturnCommands(table);
     AddSignOutCommands(table);
     AddAccountCommands(table);
+    AddBackKeyCommands(table);
 }
 
 void Client::Open(Session& session) {

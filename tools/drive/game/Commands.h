@@ -18,6 +18,7 @@ void AddProfileCommands(CommandTable& table);
 void AddReturnCommands(CommandTable& table);
 void AddSignOutCommands(CommandTable& table);
 void AddAccountCommands(CommandTable& table);
+void AddBackKeyCommands(CommandTable& table);
 
 /// Holds the phone as at the start, as a player does who looks at the screen.
 void RaisePhone();

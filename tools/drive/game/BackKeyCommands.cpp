@@ -1,0 +1,66 @@
+// What the back key and the topmost closing button do, written so that the two can be set side by side.
+#include "engine/format/Json.h"
+#include "tools/drive/core/Failure.h"
+#include "tools/drive/core/Hand.h"
+#include "tools/drive/core/Return.h"
+#include "tools/drive/core/Session.h"
+#include "tools/drive/core/Tree.h"
+#include "tools/drive/game/Client.h"
+#include "tools/drive/game/Commands.h"
+
+#include <regex>
+#include <sstream>
+
+namespace drive {
+namespace {
+
+void TapClose(Session& session, Words& words) {
+    words.End();
+    session.RunFrame();
+    const std::optional<Exit> exit = TopmostClose();
+    if (!exit) {
+        fmt::print("no button that closes is shown\n");
+        return;
+    }
+    fmt::print("tapped {}\n", exit->path);
+    Hand(session).Tap(exit->point);
+}
+
+/// The screen by its names, texts and states, without the places and sizes, which a button's press moves a little.
+std::string ScreenInWords() {
+    static const std::regex place(R"(  -?\d+,-?\d+( \d+x\d+)?$)");
+    std::istringstream lines(DescribeScreen());
+    std::string text;
+    for (std::string line; std::getline(lines, line);)
+        text += std::regex_replace(line, place, "") + "\n";
+    return text;
+}
+
+/// Prints the screen and the calls since the last record.
+class Recorder {
+public:
+    void Record(Session& session, Words& words) {
+        words.End();
+        session.RunFrame();
+        const std::vector<sandbox::CallRecord> calls = Client::Sandbox(session).Calls();
+        fmt::print("=== screen\n{}=== calls\n", ScreenInWords());
+        for (size_t i = std::min(_seen, calls.size()); i < calls.size(); ++i)
+            fmt::print("{} {}\n", calls[i].name, calls[i].arguments);
+        fmt::print("=== end\n");
+        _seen = calls.size();
+    }
+
+private:
+    size_t _seen = 0;
+};
+
+} // namespace
+
+void AddBackKeyCommands(CommandTable& table) {
+    const auto recorder = std::make_shared<Recorder>();
+    table.Add({"tap-close", "", "taps the topmost close, cancel, OK, no or leave button in view, or says that none is", TapClose});
+    table.Add({"record", "", "prints the screen by names and texts, and the calls since the last record",
+               std::bind_front(&Recorder::Record, recorder)});
+}
+
+} // namespace drive
