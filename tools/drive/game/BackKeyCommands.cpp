@@ -58,7 +58,8 @@ private:
 
 void AddBackKeyCommands(CommandTable& table) {
     const auto recorder = std::make_shared<Recorder>();
-    table.Add({"tap-close", "", "taps the topmost close, cancel, OK, no or leave button in view, or says that none is", TapClose});
+    table.Add({"tap-close", "", "taps the topmost close, cancel, OK, no or leave button in view, or says that none is",
+               TapClose});
     table.Add({"record", "", "prints the screen by names and texts, and the calls since the last record",
                std::bind_front(&Recorder::Record, recorder)});
 }
