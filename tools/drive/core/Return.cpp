@@ -61,13 +61,18 @@ bool SendsAway(const std::string& name) {
 
 std::optional<Exit> TopmostClose() {
     const Sight sight;
+    std::optional<Exit> found;
     for (auto element = sight.Elements().rbegin(); element != sight.Elements().rend(); ++element) {
         GameObject& object = *element->object;
         if (!IsPressable(object) || !SendsAway(object.Name())) continue;
         const Reach reach = ReachOf(object, sight);
-        if (reach.point && Hand::ObstacleToClick(*reach.point).empty()) return Exit{*reach.point, object.Path()};
+        if (!reach.point || !Hand::ObstacleToClick(*reach.point).empty()) continue;
+        // Of an OK beside a cancel, as in one row of a question, the cancel.
+        if (found && object.Parent() != found->object->Parent()) break;
+        found = Exit{*reach.point, object.Path(), &object};
+        if (!object.Name().ends_with("Ok") && !object.Name().ends_with("OK")) break;
     }
-    return std::nullopt;
+    return found;
 }
 
 void ReturnTo(Session& session, const Target& target) {

@@ -1,6 +1,7 @@
 // The way back to a screen after wandering off, as a player finds it: the back key, and the buttons that close.
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/math/Math.h"
 #include "tools/drive/core/Target.h"
 
@@ -18,12 +19,13 @@ bool Closes(const std::string& name);
 struct Exit {
     engine::Vec2 point;
     std::string path;
+    engine::GameObject* object = nullptr;
 };
 
 /// A button that closes what holds it, or declines or leaves it, as "No", "Later" and "Leave" do.
 bool SendsAway(const std::string& name);
 
-/// Of those that can be clicked, the topmost button that sends away.
+/// Of those that can be clicked, the topmost button that sends away; of an OK and a cancel side by side, the cancel.
 std::optional<Exit> TopmostClose();
 
 /// Presses the back key, or when that changes nothing taps the topmost close, cancel or OK button in view, or the only

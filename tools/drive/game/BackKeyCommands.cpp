@@ -36,11 +36,16 @@ std::string ScreenInWords() {
     return text;
 }
 
-/// Prints the screen and the calls since the last record.
+/// Prints the screen and the calls since the last record; given seconds, first lets time pass until that long after
+/// the last record, so that ways of different lengths are written down at one moment.
 class Recorder {
 public:
     void Record(Session& session, Words& words) {
-        words.End();
+        if (!words.IsEmpty()) {
+            const double until = _last + words.Number();
+            words.End();
+            if (const double left = until - session.clock->Seconds(); left > 0) session.Wait(left);
+        }
         session.RunFrame();
         const std::vector<sandbox::CallRecord> calls = Client::Sandbox(session).Calls();
         fmt::print("=== screen\n{}=== calls\n", ScreenInWords());
@@ -48,10 +53,12 @@ public:
             fmt::print("{} {}\n", calls[i].name, calls[i].arguments);
         fmt::print("=== end\n");
         _seen = calls.size();
+        _last = session.clock->Seconds();
     }
 
 private:
     size_t _seen = 0;
+    double _last = 0;
 };
 
 } // namespace
@@ -60,7 +67,8 @@ void AddBackKeyCommands(CommandTable& table) {
     const auto recorder = std::make_shared<Recorder>();
     table.Add({"tap-close", "", "taps the topmost close, cancel, OK, no or leave button in view, or says that none is",
                TapClose});
-    table.Add({"record", "", "prints the screen by names and texts, and the calls since the last record",
+    table.Add({"record", "[SECONDS]",
+               "prints the screen by names and texts, and the calls since the last record; after SECONDS since it",
                std::bind_front(&Recorder::Record, recorder)});
 }
 
