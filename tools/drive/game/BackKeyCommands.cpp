@@ -4,6 +4,7 @@
 #include "tools/drive/core/Hand.h"
 #include "tools/drive/core/Return.h"
 #include "tools/drive/core/Session.h"
+#include "tools/drive/core/Sight.h"
 #include "tools/drive/core/Tree.h"
 #include "tools/drive/game/Client.h"
 #include "tools/drive/game/Commands.h"
@@ -17,6 +18,13 @@ namespace {
 void TapClose(Session& session, Words& words) {
     words.End();
     session.RunFrame();
+    const Sight sight;
+    if (std::ranges::any_of(sight.Elements(), [](const Element& element) {
+            return element.object->Path().starts_with("/PhoneSheet/");
+        })) {
+        fmt::print("the phone's own sheet is shown\n");
+        return;
+    }
     const std::optional<Exit> exit = TopmostClose();
     if (!exit) {
         fmt::print("no button that closes is shown\n");
