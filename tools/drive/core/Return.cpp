@@ -24,17 +24,13 @@ constexpr double secondsAfterBack = 1;
 /// player can only leave onwards.
 std::optional<Exit> WayOut() {
     const Sight sight;
-    std::vector<Exit> buttons;
     for (auto element = sight.Elements().rbegin(); element != sight.Elements().rend(); ++element) {
         GameObject& object = *element->object;
-        if (!IsPressable(object)) continue;
+        if (!IsPressable(object) || !Closes(object.Name())) continue;
         const Reach reach = ReachOf(object, sight);
-        if (!reach.point || !Hand::ObstacleToClick(*reach.point).empty()) continue;
-        if (Closes(object.Name())) return Exit{*reach.point, object.Path()};
-        buttons.push_back({*reach.point, object.Path()});
+        if (reach.point && Hand::ObstacleToClick(*reach.point).empty()) return Exit{*reach.point, object.Path()};
     }
-    if (buttons.size() == 1) return buttons.front();
-    return std::nullopt;
+    return OnlyButton();
 }
 
 /// What can be pressed, and where it is drawn.
@@ -57,6 +53,20 @@ bool Closes(const std::string& name) {
 bool SendsAway(const std::string& name) {
     static const std::set<std::string, std::less<>> others{"Back", "Fold", "Later", "Leave", "No"};
     return Closes(name) || others.contains(name);
+}
+
+std::optional<Exit> OnlyButton() {
+    const Sight sight;
+    std::optional<Exit> found;
+    for (const Element& element : sight.Elements()) {
+        GameObject& object = *element.object;
+        if (!IsPressable(object)) continue;
+        const Reach reach = ReachOf(object, sight);
+        if (!reach.point || !Hand::ObstacleToClick(*reach.point).empty()) continue;
+        if (found) return std::nullopt;
+        found = Exit{*reach.point, object.Path(), &object};
+    }
+    return found;
 }
 
 std::optional<Exit> TopmostClose() {

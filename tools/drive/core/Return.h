@@ -22,6 +22,9 @@ struct Exit {
     engine::GameObject* object = nullptr;
 };
 
+/// The one button that can be clicked, where there is only one.
+std::optional<Exit> OnlyButton();
+
 /// A button that closes what holds it, or declines or leaves it, as "No", "Later" and "Leave" do.
 bool SendsAway(const std::string& name);
 

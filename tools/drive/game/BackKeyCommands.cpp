@@ -25,7 +25,8 @@ void TapClose(Session& session, Words& words) {
         fmt::print("the phone's own sheet is shown\n");
         return;
     }
-    const std::optional<Exit> exit = TopmostClose();
+    std::optional<Exit> exit = TopmostClose();
+    if (!exit && (exit = OnlyButton())) fmt::print("the only button: ");
     if (!exit) {
         fmt::print("no button that closes is shown\n");
         return;
@@ -73,7 +74,7 @@ private:
 
 void AddBackKeyCommands(CommandTable& table) {
     const auto recorder = std::make_shared<Recorder>();
-    table.Add({"tap-close", "", "taps the topmost close, cancel, OK, no or leave button in view, or says that none is",
+    table.Add({"tap-close", "", "taps the topmost close, cancel, OK, no or leave button in view, or else the only button, or says that none is",
                TapClose});
     table.Add({"record", "[SECONDS]",
                "prints the screen by names and texts, and the calls since the last record; after SECONDS since it",
