@@ -52,7 +52,7 @@ bool Closes(const std::string& name) {
 
 bool SendsAway(const std::string& name) {
     static const std::set<std::string, std::less<>> others{"Back", "Fold", "Later", "Leave", "No"};
-    return Closes(name) || others.contains(name);
+    return Closes(name) || name.ends_with("Close") || name.ends_with("Cancel") || others.contains(name);
 }
 
 std::optional<Exit> OnlyButton() {

@@ -25,7 +25,7 @@ struct Exit {
 /// The one button that can be clicked, where there is only one.
 std::optional<Exit> OnlyButton();
 
-/// A button that closes what holds it, or declines or leaves it, as "No", "Later" and "Leave" do.
+/// A button that closes what holds it, or declines or leaves it, as "OfferClose", "No", "Later" and "Leave" do.
 bool SendsAway(const std::string& name);
 
 /// Of those that can be clicked, the topmost button that sends away; of an OK and a cancel side by side, the cancel.
