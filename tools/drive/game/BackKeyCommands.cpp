@@ -74,7 +74,9 @@ private:
 
 void AddBackKeyCommands(CommandTable& table) {
     const auto recorder = std::make_shared<Recorder>();
-    table.Add({"tap-close", "", "taps the topmost close, cancel, OK, no or leave button in view, or else the only button, or says that none is",
+    table.Add({"tap-close", "",
+               "taps the topmost close, cancel, OK, no or leave button in view, or else the only button, or says that "
+               "none is",
                TapClose});
     table.Add({"record", "[SECONDS]",
                "prints the screen by names and texts, and the calls since the last record; after SECONDS since it",
