@@ -1,6 +1,4 @@
 // What the back key and the topmost closing button do, written so that the two can be set side by side.
-#include "engine/format/Json.h"
-#include "tools/drive/core/Failure.h"
 #include "tools/drive/core/Hand.h"
 #include "tools/drive/core/Return.h"
 #include "tools/drive/core/Session.h"
