@@ -298,6 +298,7 @@ kit::Node AttackersPanel(ArenaPanel& panel) {
                                   kit::Cells(3, 410).Named("AttackersList").Into(panel.attackersList),
                                   kit::SecondaryButton("key.arena.attackersDone")
                                       .Named("CloseSelection")
+                                      .OnBackKey()
                                       .OnClick(Bind(&panel, &ArenaPanel::CloseSelection)),
                               })
                       .Spacing(3 * kit::step)

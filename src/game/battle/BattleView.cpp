@@ -344,6 +344,7 @@ void BuildInterface(GameObject& root, BattleController& battle) {
                                 kit::GlyphButton("flag-variant", 120)
                                     .Named("Leave")
                                     .Into(battle.LeaveButton)
+                                    .OnBackKey()
                                     .OnClick(Bind(&battle, &BattleController::Leave)),
                                 kit::Spacer(),
                                 kit::HudPill({kit::Glyph("timer", 48), kit::Heading().Bold().Into(battle.TimerText)})

@@ -43,8 +43,9 @@ void ContestController::HandleContestUpdate(Ptr<FContestUpdate> update) {
     if (layout.progress) ProgressPanel->HandleContestUpdate(update);
     CompletedPanel->Object().SetActive(layout.completed);
     if (layout.completed) CompletedPanel->HandleContestUpdate(update);
-    if (layout.results) ResultsPanel->HandleContestUpdate(update);
+    // The screen's close comes first, so that the back key takes the results away before the screen.
     CloseBtn->Object().SetActive(layout.closeButton);
+    if (layout.results) ResultsPanel->HandleContestUpdate(update);
 }
 
 void ContestController::GetContestUpdate() {

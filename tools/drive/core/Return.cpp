@@ -6,6 +6,8 @@
 
 #include <fmt/ranges.h>
 
+#include <set>
+
 namespace drive {
 
 using namespace engine;
@@ -18,30 +20,17 @@ constexpr double secondsToArrive = 3;
 /// For a screen to answer the back key.
 constexpr double secondsAfterBack = 1;
 
-bool Closes(const std::string& name) {
-    return name.starts_with("Close") || name.starts_with("Cancel") || name.ends_with("Ok") || name.ends_with("OK");
-}
-
-struct Exit {
-    Vec2 point;
-    std::string path;
-};
-
 /// Of those that can be clicked, the topmost button that closes; or else the only button, as on a screen that a
 /// player can only leave onwards.
 std::optional<Exit> WayOut() {
     const Sight sight;
-    std::vector<Exit> buttons;
     for (auto element = sight.Elements().rbegin(); element != sight.Elements().rend(); ++element) {
         GameObject& object = *element->object;
-        if (!IsPressable(object)) continue;
+        if (!IsPressable(object) || !Closes(object.Name())) continue;
         const Reach reach = ReachOf(object, sight);
-        if (!reach.point || !Hand::ObstacleToClick(*reach.point).empty()) continue;
-        if (Closes(object.Name())) return Exit{*reach.point, object.Path()};
-        buttons.push_back({*reach.point, object.Path()});
+        if (reach.point && Hand::ObstacleToClick(*reach.point).empty()) return Exit{*reach.point, object.Path()};
     }
-    if (buttons.size() == 1) return buttons.front();
-    return std::nullopt;
+    return OnlyButton();
 }
 
 /// What can be pressed, and where it is drawn.
@@ -56,6 +45,45 @@ std::vector<std::string> PressableNow() {
 }
 
 } // namespace
+
+bool Closes(const std::string& name) {
+    return name.starts_with("Close") || name.starts_with("Cancel") || name.ends_with("Ok") || name.ends_with("OK");
+}
+
+bool SendsAway(const std::string& name) {
+    static const std::set<std::string, std::less<>> others{"Back", "Fold", "Later", "Leave", "No"};
+    return Closes(name) || name.ends_with("Close") || name.ends_with("Cancel") || others.contains(name);
+}
+
+std::optional<Exit> OnlyButton() {
+    const Sight sight;
+    std::optional<Exit> found;
+    for (const Element& element : sight.Elements()) {
+        GameObject& object = *element.object;
+        if (!IsPressable(object)) continue;
+        const Reach reach = ReachOf(object, sight);
+        if (!reach.point || !Hand::ObstacleToClick(*reach.point).empty()) continue;
+        if (found) return std::nullopt;
+        found = Exit{*reach.point, object.Path(), &object};
+    }
+    return found;
+}
+
+std::optional<Exit> TopmostClose() {
+    const Sight sight;
+    std::optional<Exit> found;
+    for (auto element = sight.Elements().rbegin(); element != sight.Elements().rend(); ++element) {
+        GameObject& object = *element->object;
+        if (!IsPressable(object) || !SendsAway(object.Name())) continue;
+        const Reach reach = ReachOf(object, sight);
+        if (!reach.point || !Hand::ObstacleToClick(*reach.point).empty()) continue;
+        // Of an OK beside a cancel, as in one row of a question, the cancel.
+        if (found && object.Parent() != found->object->Parent()) break;
+        found = Exit{*reach.point, object.Path(), &object};
+        if (!object.Name().ends_with("Ok") && !object.Name().ends_with("OK")) break;
+    }
+    return found;
+}
 
 void ReturnTo(Session& session, const Target& target) {
     Hand hand(session);

@@ -26,6 +26,8 @@ namespace {
 
 constexpr std::string_view fatalQuestions[] = {"key.modal.doYouWantToCloseApp",
                                                "key.settings.removeAccount.confirmModal"};
+/// The back key asks before it gives up a fight, and the next press declines; a player who wants back says yes.
+constexpr std::string_view giveUpQuestions[] = {"key.confirm.giveUpEncounter", "key.confirm.giveUpBattle"};
 /// Signed out of a linked account, the player could only come back by choosing that account again.
 constexpr std::string_view signOut = "Logout";
 
@@ -51,6 +53,7 @@ void Client::AddCommands(CommandTable& table) {
     AddAccountCommands(table);
     AddLateCommands(table);
     AddStockCommands(table);
+    AddBackKeyCommands(table);
 }
 
 void Client::Open(Session& session) {
@@ -100,7 +103,7 @@ bool Client::IsOffLimits(const engine::GameObject& control) {
 // it. An egg whose creature the player chooses stays up until it is chosen: the back key closes the bestiary that
 // chooses it, and the egg's button opens that again. A player who wants to play on chooses one, and says yes.
 // The phone's own questions take no back key, and the player who wants to play on answers them with the choice that
-// grants nothing, which is the last; the terms close only when accepted.
+// grants nothing, which is the last; the terms close only when accepted. A fight is given up when it asks.
 std::optional<std::string> Client::GoOnwards(Session& session) {
     const Sight sight;
     const auto reachable = [&](engine::GameObject& object) -> std::optional<engine::Vec2> {
@@ -124,6 +127,13 @@ std::optional<std::string> Client::GoOnwards(Session& session) {
         if (auto tapped = tap(*lastChoice)) return tapped;
     if (EulaDialog::i && EulaDialog::i->acceptButton && EulaDialog::i->acceptButton->IsActive())
         if (auto tapped = tap(*EulaDialog::i->acceptButton)) return tapped;
+    const std::vector<std::string> shown = sight.Texts();
+    const bool givingUp = std::ranges::any_of(giveUpQuestions, [&](std::string_view key) {
+        return std::ranges::count(shown, LocalizationManager::GetLocalizedValueOrNull(key).value_or("")) > 0;
+    });
+    for (const Element& element : sight.Elements())
+        if (const auto* question = element.object->TryGet<ModalDialog>(); givingUp && question && question->buttonYes)
+            if (auto tapped = tap(question->buttonYes->Object())) return tapped;
     const auto choosing = [](const engine::GameObject& object) {
         const auto* chooser = object.FindInParents<CreadexController>();
         return chooser && chooser->IsChoosing();

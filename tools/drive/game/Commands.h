@@ -20,6 +20,7 @@ void AddSignOutCommands(CommandTable& table);
 void AddAccountCommands(CommandTable& table);
 void AddLateCommands(CommandTable& table);
 void AddStockCommands(CommandTable& table);
+void AddBackKeyCommands(CommandTable& table);
 
 /// Holds the phone as at the start, as a player does who looks at the screen.
 void RaisePhone();

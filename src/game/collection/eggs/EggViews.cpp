@@ -133,6 +133,7 @@ kit::Node Chooser(Ref<IncubatorsSelection>& into) {
                                        .OnClick(Bind(&chooser, &IncubatorsSelection::OpenShop)),
                                    kit::TextButton("key.button.cancel.pure")
                                        .Named("CloseChooser")
+                                       .OnBackKey()
                                        .OnClick(Bind(&chooser, &IncubatorsSelection::Hide)),
                                })
                                .Spacing(kit::gap)

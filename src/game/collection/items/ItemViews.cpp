@@ -17,7 +17,7 @@ void BuildUseItem(GameObject& root) {
                   kit::Title().Named("Name").Into(dialog.itemName),
                   kit::Body().Inked(kit::softInk).Lines(4).Named("Description").Into(dialog.description),
                   kit::PrimaryButton("key.button.use").Named("Use").Into(dialog.buttonUse).Into(dialog.buttonUseText),
-                  kit::TextButton("key.button.cancel.pure").Named("Cancel").Into(dialog.buttonClose),
+                  kit::TextButton("key.button.cancel.pure").Named("Cancel").OnBackKey().Into(dialog.buttonClose),
               });
 }
 

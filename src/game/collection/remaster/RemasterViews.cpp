@@ -90,6 +90,7 @@ void BuildRemaster(GameObject& root) {
             kit::PrimaryButton("key.button.ok")
                 .Named("Confirm")
                 .Hidden()
+                .OnBackKey()
                 .OnClick(Bind(&panel, &RemasterPanel::Close))
                 .Into(panel.confirmButton),
             kit::CloseButton(Bind(&panel, &RemasterPanel::Close)).Into(panel.closeButton),

@@ -91,24 +91,26 @@ void BuildLevelUp(GameObject& root) {
             kit::Title("levelUp.title"),
             kit::PrimaryButton("levelUp.ok", kit::Tone::Gold)
                 .Named("LevelUpOk")
+                .OnBackKey()
                 .OnClick(Bind(&panel, &LevelUpPanelController::OnClick)),
         });
 }
 
 void BuildLayerUp(GameObject& root) {
     auto& panel = root.Add<LayerUpPanel>();
-    kit::Dialog(root,
-                {
-                    kit::Layers({
-                                    kit::Picture(300, "UI/Sprites/Common/layer0").Into(panel.bronzeImg),
-                                    kit::Picture(300, "UI/Sprites/Common/layer1").Into(panel.silverImg),
-                                    kit::Picture(300, "UI/Sprites/Common/layer2").Into(panel.goldImg),
-                                })
-                        .Size(300),
-                    kit::Title("layerUp.title"),
-                    kit::Body().Into(panel.description),
-                    kit::PrimaryButton("layerUp.ok").Named("LayerUpOk").OnClick(Bind(&panel, &LayerUpPanel::Close)),
-                });
+    kit::Dialog(
+        root,
+        {
+            kit::Layers({
+                            kit::Picture(300, "UI/Sprites/Common/layer0").Into(panel.bronzeImg),
+                            kit::Picture(300, "UI/Sprites/Common/layer1").Into(panel.silverImg),
+                            kit::Picture(300, "UI/Sprites/Common/layer2").Into(panel.goldImg),
+                        })
+                .Size(300),
+            kit::Title("layerUp.title"),
+            kit::Body().Into(panel.description),
+            kit::PrimaryButton("layerUp.ok").Named("LayerUpOk").OnBackKey().OnClick(Bind(&panel, &LayerUpPanel::Close)),
+        });
 }
 
 kit::Node Portrait(AvaSmallPanel& panel) {
