@@ -211,7 +211,7 @@ void EncounterPanelController::Fight() {
         return;
     }
     if (_searchInProgress) return;
-    _searchInProgress = true;
+    HoldForFight(true);
     auto request = New<FStartEncounterRequest>();
     request->defenderId = _data->id;
     request->attackerId = _attacker->id;
@@ -219,7 +219,7 @@ void EncounterPanelController::Fight() {
         .OnSuccess(Bind(this, &EncounterPanelController::OnStarted))
         .OnFail(Bind(this, [this](Ptr<FServiceError> error) {
             FadeNotification::ShowError(error);
-            _searchInProgress = false;
+            HoldForFight(false);
             Close();
         }));
 }
@@ -232,8 +232,13 @@ void EncounterPanelController::OnStarted(Ptr<FEncounterUpdate> update) {
             SmartCoroutine::Start(&battle, battle.StartEncounter(update));
         },
         nullptr);
-    _searchInProgress = false;
+    HoldForFight(false);
     Close();
+}
+
+void EncounterPanelController::HoldForFight(bool hold) {
+    _searchInProgress = hold;
+    if (fightShield) fightShield->SetActive(hold);
 }
 
 void EncounterPanelController::GiveUp() {
@@ -242,6 +247,10 @@ void EncounterPanelController::GiveUp() {
                           Services::encounter.GiveUpEncounter().OnFail(FadeNotification::ShowError);
                           Close();
                       }));
+}
+
+void EncounterPanelController::CloseByPlayer() {
+    if (!_searchInProgress) Close();
 }
 
 void EncounterPanelController::Close() {

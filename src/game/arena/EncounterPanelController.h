@@ -20,6 +20,8 @@ public:
     using DialogBehaviour::Show;
     void Show(Ptr<FEncounterDetails> details);
     void Close();
+    /// The close button, and the back key: nothing while the fight is being started, which then starts from here.
+    void CloseByPlayer();
 
     void Fight();
     void GiveUp();
@@ -41,6 +43,8 @@ public:
     Ref<Button> fightButton, selectButton, attackerCpRewardButton;
     Ref<Text> attackerCpBuffValue;
     Ref<CreaturePodium> mainPodium;
+    /// Covers the dialog while the fight is being started, so that nothing else is asked of it meanwhile.
+    Ref<GameObject> fightShield;
 
     void OnStart() override;
     void OnEnable() override;
@@ -50,6 +54,7 @@ private:
     void RefreshView();
     void UpdateRewardInfo();
     void OnStarted(Ptr<FEncounterUpdate> update);
+    void HoldForFight(bool hold);
 
     Ptr<FEncounterDetails> _data;
     Ptr<FUserCreature> _attacker;

@@ -88,8 +88,9 @@ void BuildEncounterPanel(GameObject& root) {
                                                .Into(panel.fightButton),
                                        })
                              .Spacing(kit::gap),
-                         kit::CloseButton(Bind(&panel, &EncounterPanelController::Close)),
+                         kit::CloseButton(Bind(&panel, &EncounterPanelController::CloseByPlayer)),
                      });
+    kit::Node("FightShield").Blocking().Filling().Hidden().Into(panel.fightShield).BuildUnder(root);
     root.SetActive(false);
 }
 

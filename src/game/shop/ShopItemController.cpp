@@ -174,6 +174,7 @@ void ShopItemController::OnClick() {
         break;
     default: confirmation.ShowLot(*_offer, image->GetTexture(), title, confirm); break;
     }
+    confirmation.AskAbout(_offer);
 }
 
 } // namespace KorvelithGo

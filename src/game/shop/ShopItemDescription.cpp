@@ -138,6 +138,7 @@ void ShopItemDescription::ShowForRemove(ArtifactName artifact, Action onConfirm)
                                                                 LocalizedTitles::Artifact(artifact), dust));
     Object().SetActive(true);
     _onConfirm = std::move(onConfirm);
+    _offer.reset();
 }
 
 void ShopItemDescription::Open(std::string buttonKey, Action onConfirm) {
@@ -146,6 +147,7 @@ void ShopItemDescription::Open(std::string buttonKey, Action onConfirm) {
     ShowAffordability();
     Object().SetActive(true);
     _onConfirm = std::move(onConfirm);
+    _offer.reset();
 }
 
 void ShopItemDescription::ShowAffordability() {
@@ -164,6 +166,14 @@ void ShopItemDescription::Close() {
 
 bool ShopItemDescription::IsOpen() const {
     return Object().IsActiveSelf();
+}
+
+void ShopItemDescription::AskAbout(const SharedOffer& offer) {
+    _offer = offer;
+}
+
+bool ShopItemDescription::AsksAbout(const ShopOffer& offer) const {
+    return IsOpen() && _offer.lock().get() == &offer;
 }
 
 void ShopItemDescription::SetBalance(int coins) {

@@ -8,6 +8,7 @@
 #include "engine/render/Texture.h"
 #include "game/shop/ShopOffer.h"
 
+#include <memory>
 #include <optional>
 
 namespace KorvelithGo {
@@ -33,6 +34,10 @@ public:
     void DoConfirm();
     void Close();
     bool IsOpen() const;
+    /// The offer that the view just shown asks about; a view of no offer (giving an artifact up) keeps none.
+    void AskAbout(const SharedOffer& offer);
+    /// Whether it is open on that offer: a purchase answered once the player has gone on to another leaves it be.
+    bool AsksAbout(const ShopOffer& offer) const;
     void SetBalance(int coins);
 
     Ref<GameObject> BalanceRow, saleSetContent, PriceCoinImg;
@@ -55,6 +60,7 @@ private:
     /// Of the view shown, when it is paid in coins.
     std::optional<int> _coinPrice;
     Ref<CreatureWrapper> _creatureModel;
+    std::weak_ptr<ShopOffer> _offer;
 };
 
 /// One row of a sale set's contents.

@@ -25,8 +25,11 @@
 namespace KorvelithGo {
 namespace {
 
-void CloseConfirmation() {
-    if (GameContext::i) GameContext::i->ShopPanel().itemDescription->Close();
+/// Only while it still asks about that offer: the player may have gone on to another meanwhile.
+void CloseConfirmation(const ShopOffer& offer) {
+    if (!GameContext::i) return;
+    ShopItemDescription& confirmation = *GameContext::i->ShopPanel().itemDescription;
+    if (confirmation.AsksAbout(offer)) confirmation.Close();
 }
 
 void HandleError(const SharedOffer& offer, const Ptr<FServiceError>& error) {
@@ -36,7 +39,7 @@ void HandleError(const SharedOffer& offer, const Ptr<FServiceError>& error) {
 
 void HandleUpdate(const SharedOffer& offer, const Ptr<FAvaUpdate>& player) {
     offer->processing = false;
-    CloseConfirmation();
+    CloseConfirmation(*offer);
     UpdateHandlers::Handle(player);
     // The coins ring in the shop; closed meanwhile, the notice alone tells of the purchase.
     if (GameContext::i && GameContext::i->ShopPanel().IsActive())
