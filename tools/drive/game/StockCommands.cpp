@@ -11,7 +11,6 @@
 #include "tools/drive/game/Client.h"
 #include "tools/drive/game/Commands.h"
 
-#include <cstdlib>
 #include <map>
 
 namespace drive {
@@ -88,9 +87,10 @@ std::vector<std::string> Differences(const Stock& shown, const Stock& held) {
     std::vector<std::string> found;
     const auto compare = [&](std::string_view what, int seen, int kept) {
         const int offset = MarkedOffset(what);
-        // Caught up, not yet, or part way, as when one of two gifts has been read and the other not yet.
+        // Caught up, or not yet: the client reads each part anew whole. Part way would let a spend taken unseen
+        // pass for a gift read, when the two move the count the same way.
         const int behind = seen - kept;
-        if (behind == 0 || (offset != 0 && behind * offset > 0 && std::abs(behind) <= std::abs(offset))) return;
+        if (behind == 0 || behind == offset) return;
         found.push_back(offset == 0 ? fmt::format("{} {} shown, {} held", what, seen, kept)
                                     : fmt::format("{} {} shown, {} held, {:+} at the mark", what, seen, kept, offset));
     };
@@ -136,9 +136,17 @@ void PrintStock(Session& session, Words& words) {
 void ExpectStock(Session& session, Words& words) {
     words.End();
     std::vector<std::string> differences;
-    session.Expect([&] { return SignedIn() && (differences = Differences(Shown(), Held(session))).empty(); },
+    // Where the client shows nothing of the player's belongings, nothing is compared: that is no pass.
+    const auto showsNothing = [] {
+        const Stock shown = Shown();
+        return !shown.coins && !shown.dust && !shown.items && !shown.creatures;
+    };
+    session.Expect([&] {
+        return SignedIn() && !showsNothing() && (differences = Differences(Shown(), Held(session))).empty();
+    },
                    [&] {
                        if (!SignedIn()) return std::string("nobody is signed in");
+                       if (showsNothing()) return std::string("the client shows none of the player's belongings");
                        return fmt::format("what the client shows differs from what the sandbox holds: {}",
                                           fmt::join(differences, ", "));
                    });
