@@ -141,15 +141,14 @@ void ExpectStock(Session& session, Words& words) {
         const Stock shown = Shown();
         return !shown.coins && !shown.dust && !shown.items && !shown.creatures;
     };
-    session.Expect([&] {
-        return SignedIn() && !showsNothing() && (differences = Differences(Shown(), Held(session))).empty();
-    },
-                   [&] {
-                       if (!SignedIn()) return std::string("nobody is signed in");
-                       if (showsNothing()) return std::string("the client shows none of the player's belongings");
-                       return fmt::format("what the client shows differs from what the sandbox holds: {}",
-                                          fmt::join(differences, ", "));
-                   });
+    session.Expect(
+        [&] { return SignedIn() && !showsNothing() && (differences = Differences(Shown(), Held(session))).empty(); },
+        [&] {
+            if (!SignedIn()) return std::string("nobody is signed in");
+            if (showsNothing()) return std::string("the client shows none of the player's belongings");
+            return fmt::format("what the client shows differs from what the sandbox holds: {}",
+                               fmt::join(differences, ", "));
+        });
 }
 
 } // namespace
