@@ -74,12 +74,13 @@ std::string Describe(const Stock& stock) {
 }
 
 /// By how much each part that the client showed differed from what the sandbox held at `stock mark`, as after a
-/// journey's own gifts from the sandbox, which the client learns of at its next read. A new process has read all anew.
-std::map<std::string, int, std::less<>> marked;
+/// journey's own gifts from the sandbox, which the client learns of at its next read; and what it showed of each then.
+/// A new process has read all anew.
+std::map<std::string, int, std::less<>> marked, shownAtMark;
 
-int MarkedOffset(std::string_view what) {
-    const auto found = marked.find(what);
-    return found == marked.end() ? 0 : found->second;
+int Find(const std::map<std::string, int, std::less<>>& parts, std::string_view what) {
+    const auto found = parts.find(what);
+    return found == parts.end() ? 0 : found->second;
 }
 
 /// Each way in which what is shown differs from what is held, other than by at most what it differed by at the mark,
@@ -87,10 +88,14 @@ int MarkedOffset(std::string_view what) {
 std::vector<std::string> Differences(const Stock& shown, const Stock& held) {
     std::vector<std::string> found;
     const auto compare = [&](std::string_view what, int seen, int kept) {
-        const int offset = MarkedOffset(what);
-        // Caught up, not yet, or part way, as when one of two gifts has been read and the other not yet.
+        const int offset = Find(marked, what);
         const int behind = seen - kept;
-        if (behind == 0 || (offset != 0 && behind * offset > 0 && std::abs(behind) <= std::abs(offset))) return;
+        // Caught up, or not yet where the client shows the part as it did at the mark.
+        if (behind == 0 || behind == offset) return;
+        // Part way only where the client has since learnt of some of it, as from a reward that the sandbox gave
+        // before the mark: a count that the client left alone while the sandbox's moved went unseen.
+        const bool learnt = seen != Find(shownAtMark, what);
+        if (learnt && behind * offset > 0 && std::abs(behind) <= std::abs(offset)) return;
         found.push_back(offset == 0 ? fmt::format("{} {} shown, {} held", what, seen, kept)
                                     : fmt::format("{} {} shown, {} held, {:+} at the mark", what, seen, kept, offset));
     };
@@ -117,6 +122,7 @@ void PrintStock(Session& session, Words& words) {
     session.Expect(SignedIn, [] { return std::string("nobody is signed in"); });
     if (mark) {
         marked.clear();
+        shownAtMark.clear();
         const Stock shown = Shown(), held = Held(session);
         // Before the player's state has come, the client shows no coins: any it shows later must be the held ones.
         marked["coins"] = shown.coins ? *shown.coins - *held.coins : 0;
@@ -129,6 +135,10 @@ void PrintStock(Session& session, Words& words) {
         }
         if (shown.creatures) marked["creatures"] = *shown.creatures - *held.creatures;
         std::erase_if(marked, [](const auto& part) { return part.second == 0; });
+        if (shown.coins) shownAtMark["coins"] = *shown.coins;
+        if (shown.dust) shownAtMark["dust"] = *shown.dust;
+        if (shown.items) shownAtMark.insert(shown.items->begin(), shown.items->end());
+        if (shown.creatures) shownAtMark["creatures"] = *shown.creatures;
     }
     fmt::print("stock {{\"held\":{},\"shown\":{}}}\n", Describe(Held(session)), Describe(Shown()));
 }
@@ -136,12 +146,19 @@ void PrintStock(Session& session, Words& words) {
 void ExpectStock(Session& session, Words& words) {
     words.End();
     std::vector<std::string> differences;
-    session.Expect([&] { return SignedIn() && (differences = Differences(Shown(), Held(session))).empty(); },
-                   [&] {
-                       if (!SignedIn()) return std::string("nobody is signed in");
-                       return fmt::format("what the client shows differs from what the sandbox holds: {}",
-                                          fmt::join(differences, ", "));
-                   });
+    // Where the client shows nothing of the player's belongings, nothing is compared: that is no pass.
+    const auto showsNothing = [] {
+        const Stock shown = Shown();
+        return !shown.coins && !shown.dust && !shown.items && !shown.creatures;
+    };
+    session.Expect(
+        [&] { return SignedIn() && !showsNothing() && (differences = Differences(Shown(), Held(session))).empty(); },
+        [&] {
+            if (!SignedIn()) return std::string("nobody is signed in");
+            if (showsNothing()) return std::string("the client shows none of the player's belongings");
+            return fmt::format("what the client shows differs from what the sandbox holds: {}",
+                               fmt::join(differences, ", "));
+        });
 }
 
 } // namespace

@@ -124,8 +124,12 @@ void UseSuperVision() {
     const LocationManager* location = GameContext::i->locationManager.Get();
     if (WorldContext::i && WorldContext::i->IsGpsAvailable() && location && location->currentLocation) {
         const maps::Coordinates& here = *location->currentLocation;
+        // The server takes one for the vision it grants; the bag has it no more, even if the reply comes late.
         Services::Item.UseSuperVision(New<GeoCoords>(here.latitude, here.longitude))
-            .OnSuccess(ApplyPlayer)
+            .OnSuccess([](const Ptr<FAvaUpdate>& update) {
+                TakeOne(ItemType::SUPER_VISION);
+                ApplyPlayer(update);
+            })
             .OnFail(FadeNotification::ShowError);
     } else {
         FadeNotification::ShowError(Localized("key.error.gps.signal.notFound"));
