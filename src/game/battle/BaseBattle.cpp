@@ -247,8 +247,10 @@ void ContestBattle::FinishBattle() {
     Services::contest.FinishContestBattle(request, _defenderNickname)
         .RetryOnTryAgainLaterError(10)
         .OnSuccess([callbacks](Ptr<FUpdate> update) {
-            if (update) update->OnServerUpdate();
-            // A contest screen replaces this one by its own update; there is no result to wait for.
+            // A contest screen replaces this one by its own update; there is no result to wait for. With nothing
+            // to show, the battle gives way to the map.
+            if (!update) return callbacks.Succeeded(false);
+            update->OnServerUpdate();
             ApplyItems(callbacks.items);
         })
         .OnFail([callbacks](Ptr<FServiceError> error) {

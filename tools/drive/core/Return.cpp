@@ -6,6 +6,7 @@
 
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <set>
 
 namespace drive {
@@ -85,13 +86,14 @@ std::optional<Exit> TopmostClose() {
     return found;
 }
 
-void ReturnTo(Session& session, const Target& target) {
+void ReturnTo(Session& session, const Target& target, std::span<const Target> orElse) {
     Hand hand(session);
     std::vector<std::string> moves;
     bool backChangedNothing = false;
-    const auto arrived = [&] {
-        return !target.Candidates().empty() && Hand::ReachNow(target, Hand::Need::Click).point;
+    const auto canTap = [](const Target& each) {
+        return !each.Candidates().empty() && Hand::ReachNow(each, Hand::Need::Click).point;
     };
+    const auto arrived = [&] { return canTap(target) || std::ranges::any_of(orElse, canTap); };
     while (!session.WaitUntil(arrived, secondsToArrive)) {
         if (session.HasQuit()) Fail("the game has quit on the way back, after {}", fmt::join(moves, ", "));
         if (moves.size() == mostMoves) {

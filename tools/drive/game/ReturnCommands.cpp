@@ -3,6 +3,9 @@
 #include "tools/drive/core/Session.h"
 #include "tools/drive/game/Commands.h"
 
+#include <algorithm>
+#include <array>
+
 namespace drive {
 namespace {
 
@@ -22,12 +25,14 @@ bool CanTap(const Target& target) {
                                [&](engine::GameObject* button) { return ReachOf(*button, sight).point.has_value(); });
 }
 
-/// A player without a figure yet plays on from its creation, and one whose account has gone from the sign-in.
+/// A player without a figure yet plays on from its creation, and one whose account has gone, or whose new sign-in
+/// failed, from the sign-in; that one may open only once a message about it is closed.
 void ReturnToPlay(Session& session, Words& words) {
     words.End();
     RaisePhone();
-    const Target create("Create"), signIn("LoginPanel/Google");
-    if (!session.WaitUntil([&] { return CanTap(create) || CanTap(signIn); }, 2)) ReturnTo(session, Target(mapMark));
+    const std::array ends{Target("Create"), Target("LoginPanel/Google")};
+    if (!session.WaitUntil([&] { return std::ranges::any_of(ends, CanTap); }, 2))
+        ReturnTo(session, Target(mapMark), ends);
 }
 
 } // namespace
@@ -36,10 +41,10 @@ void AddReturnCommands(CommandTable& table) {
     table.Add({"to-map", "",
                "back to the map as a player gets there, the phone raised, until its menu button can be tapped",
                ReturnToMap});
-    table.Add(
-        {"to-play", "",
-         "to-map, or to the creation of a figure where the player has none, or to the sign-in where it has no account",
-         ReturnToPlay});
+    table.Add({"to-play", "",
+               "to-map, or to the creation of a figure where the player has none, or to the sign-in where it has no "
+               "account or must sign in again",
+               ReturnToPlay});
 }
 
 } // namespace drive
