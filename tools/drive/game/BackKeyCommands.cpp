@@ -1,4 +1,5 @@
 // What the back key and the topmost closing button do, written so that the two can be set side by side.
+#include "shell/dialogs/ModalDialog.h"
 #include "tools/drive/core/Hand.h"
 #include "tools/drive/core/Return.h"
 #include "tools/drive/core/Session.h"
@@ -13,6 +14,22 @@
 namespace drive {
 namespace {
 
+/// The screen by its names, texts and states, without the places and sizes, which a button's press moves a little.
+std::string ScreenInWords() {
+    static const std::regex place(R"(  -?\d+,-?\d+( \d+x\d+)?$)");
+    std::istringstream lines(DescribeScreen());
+    std::string text;
+    for (std::string line; std::getline(lines, line);)
+        text += std::regex_replace(line, place, "") + "\n";
+    return text;
+}
+
+/// A question that opens under a cover, as the battery saver's black screen, is open all the same, though no tap
+/// reaches it.
+bool QuestionCovered(const std::string& screen) {
+    return KorvelithGo::ModalDialog::IsOpen() && screen.find("ModalDialog") == std::string::npos;
+}
+
 void TapClose(Session& session, Words& words) {
     words.End();
     session.RunFrame();
@@ -23,6 +40,10 @@ void TapClose(Session& session, Words& words) {
         fmt::print("the phone's own sheet is shown\n");
         return;
     }
+    if (QuestionCovered(ScreenInWords())) {
+        fmt::print("a question is open under a cover\n");
+        return;
+    }
     std::optional<Exit> exit = TopmostClose();
     if (!exit && (exit = OnlyButton())) fmt::print("the only button: ");
     if (!exit) {
@@ -31,16 +52,6 @@ void TapClose(Session& session, Words& words) {
     }
     fmt::print("tapped {}\n", exit->path);
     Hand(session).Tap(exit->point);
-}
-
-/// The screen by its names, texts and states, without the places and sizes, which a button's press moves a little.
-std::string ScreenInWords() {
-    static const std::regex place(R"(  -?\d+,-?\d+( \d+x\d+)?$)");
-    std::istringstream lines(DescribeScreen());
-    std::string text;
-    for (std::string line; std::getline(lines, line);)
-        text += std::regex_replace(line, place, "") + "\n";
-    return text;
 }
 
 /// Prints the screen and the calls since the last record; given seconds, first lets time pass until that long after
@@ -55,7 +66,8 @@ public:
         }
         session.RunFrame();
         const std::vector<sandbox::CallRecord> calls = Client::Sandbox(session).Calls();
-        fmt::print("=== screen\n{}=== calls\n", ScreenInWords());
+        const std::string screen = ScreenInWords();
+        fmt::print("=== screen\n{}{}=== calls\n", screen, QuestionCovered(screen) ? "(a question, covered)\n" : "");
         for (size_t i = std::min(_seen, calls.size()); i < calls.size(); ++i)
             fmt::print("{} {}\n", calls[i].name, calls[i].arguments);
         fmt::print("=== end\n");

@@ -82,12 +82,15 @@ void BuildNotice(GameObject& root) {
     kit::Dialog(
         root,
         {
-            kit::Row({
-                         kit::Chip("key.artifact.marker.new").Named("New").Into(notice.newMarker),
-                         kit::Node("Spacer").Width(kit::gap).Into(notice.spacerTopMarker),
-                         kit::Chip("key.artifact.marker.stronger").Named("Stronger").Into(notice.newStrongerMarker),
-                         kit::Chip("key.artifact.marker.weaker").Named("Weaker").Into(notice.weakerMarker),
-                     })
+            kit::Row(
+                {
+                    kit::Badge(kit::deepAction, "key.artifact.marker.new").Named("New").Into(notice.newMarker),
+                    kit::Node("Spacer").Width(kit::gap).Into(notice.spacerTopMarker),
+                    kit::Badge(kit::deepAction, "key.artifact.marker.stronger")
+                        .Named("Stronger")
+                        .Into(notice.newStrongerMarker),
+                    kit::Badge(kit::softInk, "key.artifact.marker.weaker").Named("Weaker").Into(notice.weakerMarker),
+                })
                 .Spacing(kit::step),
             kit::Title().Lines(2).Named("NoticeTitle").Into(notice.notificationTitle),
             kit::Layers({kit::Glow(360, kit::gold), kit::Picture(320).Named("Picture").Into(notice.icon)}).Size(360),
